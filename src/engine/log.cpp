@@ -1,0 +1,54 @@
+#include "engine/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+struct LogState {
+    std::mutex mutex;  // the analytics start-up check may log from its worker thread
+    std::vector<LogEntry> entries;
+    bool echo = true;
+    std::function<void(const LogEntry&)> listener;
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Write(LogLevel level, std::string text) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.echo) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
+    s.entries.push_back({level, std::move(text)});
+    if (s.listener) s.listener(s.entries.back());
+}
+
+const std::vector<LogEntry>& Log::Entries() { return State().entries; }
+
+std::vector<std::string> Log::Lines(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    std::vector<std::string> out;
+    for (const auto& e : State().entries)
+        if (e.level == level) out.push_back(e.text);
+    return out;
+}
+
+void Log::Clear() {
+    std::lock_guard lock(State().mutex);
+    State().entries.clear();
+}
+void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetListener(std::function<void(const LogEntry&)> listener) { State().listener = std::move(listener); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The engine's log: info, warning and error entries, echoed to stderr and kept for the state dump.
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Write(LogLevel level, std::string text);
+    static void Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
+    static void Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
+    static void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+
+    template <class... A>
+    static void InfoF(fmt::format_string<A...> f, A&&... a) { Info(fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void WarningF(fmt::format_string<A...> f, A&&... a) { Warning(fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void ErrorF(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
+
+    // Every entry written since start-up (or the last Clear), oldest first.
+    static const std::vector<LogEntry>& Entries();
+    static std::vector<std::string> Lines(LogLevel level);
+    static void Clear();
+    // Whether entries are echoed to stderr (on by default; tests turn it off).
+    static void SetEcho(bool echo);
+    // Extra sink called for every entry (the on-screen console, tests).
+    static void SetListener(std::function<void(const LogEntry&)> listener);
+};
+
+const char* LogLevelName(LogLevel level);
+
+}  // namespace engine
