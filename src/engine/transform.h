@@ -1,0 +1,51 @@
+#pragma once
+// Position, rotation (Euler degrees) and scale of a GameObject, relative to its parent.
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    // World-space values, computed through the parents.
+    Affine LocalToWorld() const;
+    Vec3 position() const { return LocalToWorld().Translation(); }
+    void SetPosition(Vec3 world);
+    // World rotation as Euler degrees: the sum of the chain's angles (exact for turns about z).
+    Vec3 eulerAngles() const;
+    void SetEulerAngles(Vec3 world);
+
+    // Null for a scene root.
+    Transform* parent() const;
+    // Moves this object under `parent` (null: to the scene root), keeping its local values; goes last.
+    void SetParent(Transform* parent);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(index); }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    // Child found by a '/'-separated path of names, or null.
+    Transform* Find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;  // the world's hidden root for scene roots
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

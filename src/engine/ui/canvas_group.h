@@ -1,0 +1,23 @@
+#pragma once
+// Fades and blocks input for a whole UI subtree at once.
+
+#include "engine/component.h"
+#include "engine/registry.h"
+
+namespace engine {
+
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    // Product of the alphas of this object's groups and its parents' groups.
+    static float EffectiveAlpha(const GameObject& object);
+    // False when a group on the object or a parent blocks interaction.
+    static bool AllowsInput(const GameObject& object);
+
+    static void Reflect(TypeBuilder<CanvasGroup>& t);
+};
+
+}  // namespace engine
