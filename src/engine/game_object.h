@@ -74,6 +74,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class Template;
     World* world_;
     std::string name_;
     bool activeSelf_ = true;

@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/registry.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ public:
     void SetAsLastSibling();
     // Child found by a '/'-separated path of names, or null.
     Transform* Find(std::string_view path) const;
+
+    // Templates give the transform by position, rotation and scale, not by fields.
+    static void Reflect(TypeBuilder<Transform>&) {}
 
 private:
     friend class GameObject;

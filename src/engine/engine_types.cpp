@@ -1,0 +1,36 @@
+#include "engine/engine_types.h"
+
+#include "engine/registry.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/sorting_group.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/sprite_loader.h"
+#include "engine/template.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    RegisterType<Transform>("Transform");
+    RegisterType<Camera>("Camera");
+    RegisterType<SpriteRenderer>("SpriteRenderer");
+    RegisterType<SortingGroup>("SortingGroup");
+    RegisterType<RectTransform>("RectTransform");
+    RegisterType<Canvas>("Canvas");
+    RegisterType<CanvasScaler>("CanvasScaler");
+    RegisterType<CanvasGroup>("CanvasGroup");
+    RegisterType<Image>("Image");
+    RegisterType<Text>("Text");
+    RegisterType<Button>("Button");
+    RegisterTemplateLoader();
+    RegisterSpriteLoader();
+}
+
+}  // namespace engine
