@@ -30,12 +30,13 @@ uint32_t Manager::Root(uint32_t index) {
 }
 
 void Manager::Update(float deltaTime) {
+    const double step = std::max(deltaTime, 0.0f);
     updating_ = true;
     // Tweens made during this loop go to joining_, so running_ does not change under it.
     for (const uint32_t index : running_) {
         const Node& n = pool_[index];
         if (!n.alive || n.paused || n.parent != kNoNode) continue;
-        Drive(index, std::max(n.elapsed, 0.0) + deltaTime);
+        Drive(index, std::max(n.elapsed, 0.0) + step);
     }
     updating_ = false;
     Collect(true);

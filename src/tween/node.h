@@ -32,7 +32,8 @@ struct Child {
     double span;
 };
 
-struct Node {
+// Fields the per-frame step reads come first and fill two cache lines.
+struct alignas(64) Node {
     uint32_t generation = 0;
     uint32_t parent = kNoNode;  // the sequence holding this node
     Kind kind = Kind::Float;
@@ -46,17 +47,19 @@ struct Node {
     bool relative = false;         // `to` is an offset from the start values
     bool busy = false;             // being advanced by the manager
     bool completeRequested = false;
+    bool hasLink = false;          // linkToken is set
     int loops = 1;                 // -1: endless
-    double delay = 0;
+    float delay = 0;
     double duration = 0;           // one cycle; for a sequence, the end of its last child
     double elapsed = kFresh;       // own time, for a node the manager advances directly
+    engine::Vec3 from, to;         // scalar kinds use x
 
     engine::Object* target = nullptr;  // the component a leaf writes
     std::weak_ptr<char> targetToken;
-    std::weak_ptr<char> linkToken;      // another object whose destruction ends the tween
-    bool hasLink = false;
+    std::function<void(float)> set;
 
-    engine::Vec3 from, to;              // scalar kinds use x
+    std::weak_ptr<char> linkToken;     // another object whose destruction ends the tween
+    std::function<float()> get;
     float jumpHeight = 0;
     int jumps = 1;
     engine::Vec3 shakeStrength;
@@ -64,8 +67,6 @@ struct Node {
     float randomness = 90;
     std::vector<engine::Vec3> shakePath;
 
-    std::function<float()> get;
-    std::function<void(float)> set;
     std::function<void()> callback;     // a Callback node's call
     std::function<void()> onComplete;
 
@@ -75,7 +76,7 @@ struct Node {
     bool IsEndless() const { return loops < 0; }
     // Delay plus every cycle; infinite when endless.
     double Total() const {
-        return IsEndless() ? std::numeric_limits<double>::infinity() : delay + duration * loops;
+        return IsEndless() ? std::numeric_limits<double>::infinity() : double{delay} + duration * loops;
     }
     // Whether the target or the linked object has been destroyed.
     bool IsOrphaned() const {

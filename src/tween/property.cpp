@@ -30,7 +30,7 @@ float Blend(float from, float to, float eased, double runs) {
         from += shift;
         to += shift;
     }
-    return std::lerp(from, to, eased);
+    return eased == 1 ? to : from + (to - from) * eased;
 }
 
 Vec3 Blend(Vec3 from, Vec3 to, float eased, double runs) {

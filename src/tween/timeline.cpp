@@ -48,10 +48,16 @@ bool AdvanceLeaf(Node& n, double from, double to, double runs) {
         StartLeaf(n);
         n.started = true;
     }
-    const long long cycle = CycleAt(n, t);
-    double progress = 1;
-    if (n.duration > 0 && !(!n.IsEndless() && t >= n.duration * n.loops))
-        progress = (t - static_cast<double>(cycle) * n.duration) / n.duration;
+    long long cycle;
+    double progress;
+    if (n.duration <= 0 || to >= total) {
+        cycle = n.IsEndless() ? 0 : n.loops - 1;
+        progress = 1;
+    } else {
+        const double cycles = t / n.duration;  // not negative, so truncation floors
+        cycle = static_cast<long long>(cycles);
+        progress = cycles - static_cast<double>(cycle);
+    }
     const float p = static_cast<float>(Reversed(n, cycle) ? 1 - progress : progress);
     ApplyLeaf(n, Evaluate(n.ease, p), ContentRuns(n, runs, cycle));
     return from < total && to >= total;
