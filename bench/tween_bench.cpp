@@ -1,4 +1,5 @@
-// 10,000 concurrent eased float tweens stepped once per frame: ours against tweeny on the same work.
+// 10,000 concurrent eased float tweens stepped once per frame (time per iteration = time per frame):
+// ours against tweeny on the same work.
 // Each tween runs 0.5 to 2 s with in-out quadratic easing, back and forth without end, writing a float.
 
 #include <benchmark/benchmark.h>
@@ -71,8 +72,6 @@ void BM_Frame(benchmark::State& state) {
         tweens.Step();
         benchmark::DoNotOptimize(tweens.Sample());
     }
-    state.counters["ms_per_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1e3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Both in the same run, frame by frame, timed apart: the ratio is ours over tweeny's.
@@ -100,8 +99,8 @@ void BM_SideBySide(benchmark::State& state) {
     state.counters["ratio_ours_to_tweeny"] = ourMs / theirMs;
 }
 
-BENCHMARK(BM_Frame<OurTweens>)->Name("ours/frame")->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame<TweenyTweens>)->Name("tweeny/frame")->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SideBySide)->Name("side_by_side")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<OurTweens>)->Name("ours/frame")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame<TweenyTweens>)->Name("tweeny/frame")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideBySide)->Name("side_by_side")->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

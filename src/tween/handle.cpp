@@ -56,13 +56,13 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (Node* n = Find()) n->onComplete = std::move(callback);
+    if (Node* n = Find()) n->extras->onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::LinkTo(const engine::Object& object) {
     if (Node* n = Find()) {
-        n->linkToken = object.Token();
+        n->extras->linkToken = object.Token();
         n->hasLink = true;
     }
     return *this;
@@ -109,9 +109,9 @@ bool Sequence::Place(Tween tween, double start) {
         child->loops = 1;
     }
     const double span = child->Total();
-    s->children.push_back({tween.index_, start, span});
+    s->extras->children.push_back({tween.index_, start, span});
     s->duration = std::max(s->duration, start + span);
-    if (child->kind != Kind::Callback) s->lastStart = start;
+    if (child->kind != Kind::Callback) s->extras->lastStart = start;
     M().Nest(tween.index_, index_);
     return true;
 }
@@ -122,7 +122,7 @@ Sequence& Sequence::Append(Tween tween) {
 }
 
 Sequence& Sequence::Join(Tween tween) {
-    if (Node* s = Find()) Place(tween, s->lastStart);
+    if (Node* s = Find()) Place(tween, s->extras->lastStart);
     return *this;
 }
 
@@ -140,7 +140,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     Node* s = Find();
     if (!s) return *this;
     Tween call(M().Create(Kind::Callback));
-    M().At(call.index_).callback = std::move(callback);
+    M().At(call.index_).extras->callback = std::move(callback);
     if (!Place(call, s->duration)) call.Kill();
     return *this;
 }

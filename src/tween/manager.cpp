@@ -69,7 +69,7 @@ void Manager::Drive(uint32_t index, double to) {
 
 void Manager::Finish(uint32_t index) {
     Node& n = pool_[index];
-    auto onComplete = std::move(n.onComplete);
+    auto onComplete = std::move(n.extras->onComplete);
     MarkDead(n);
     if (onComplete) onComplete();
 }
@@ -79,7 +79,7 @@ void Manager::MarkDead(Node& n) {
     n.alive = false;
     ++n.generation;
     changed_ = true;
-    for (const Child& c : n.children) MarkDead(pool_[c.node]);
+    for (const Child& c : n.extras->children) MarkDead(pool_[c.node]);
 }
 
 void Manager::Complete(uint32_t index) {

@@ -32,7 +32,23 @@ struct Child {
     double span;
 };
 
-// Fields the per-frame step reads come first and fill two cache lines.
+// What a plain tween's per-frame step does not read, kept apart so the step touches less memory.
+struct NodeExtras {
+    std::weak_ptr<char> linkToken;      // another object whose destruction ends the tween
+    std::function<float()> get;
+    std::function<void()> callback;     // a Callback node's call
+    std::function<void()> onComplete;
+    float jumpHeight = 0;
+    int jumps = 1;
+    engine::Vec3 shakeStrength;
+    int vibrato = 10;
+    float randomness = 90;
+    std::vector<engine::Vec3> shakePath;
+    std::vector<Child> children;        // a sequence's nodes, in the order added
+    double lastStart = 0;               // where Join places the next node
+};
+
+// Two cache lines: everything a plain tween's step reads.
 struct alignas(64) Node {
     uint32_t generation = 0;
     uint32_t parent = kNoNode;  // the sequence holding this node
@@ -40,38 +56,23 @@ struct alignas(64) Node {
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     RotateMode rotateMode = RotateMode::Shortest;
-    unsigned char axis = 0;        // for LocalMoveAxis: 0 x, 1 y, 2 z
-    bool alive = false;
-    bool paused = false;
-    bool started = false;          // a leaf has taken its start values
-    bool relative = false;         // `to` is an offset from the start values
-    bool busy = false;             // being advanced by the manager
-    bool completeRequested = false;
-    bool hasLink = false;          // linkToken is set
-    int loops = 1;                 // -1: endless
+    unsigned char axis = 0;              // for LocalMoveAxis: 0 x, 1 y, 2 z
+    bool alive : 1 = false;
+    bool paused : 1 = false;
+    bool started : 1 = false;            // a leaf has taken its start values
+    bool relative : 1 = false;           // `to` is an offset from the start values
+    bool busy : 1 = false;               // being advanced by the manager
+    bool completeRequested : 1 = false;
+    bool hasLink : 1 = false;            // extras->linkToken is set
+    int loops = 1;                       // -1: endless
     float delay = 0;
-    double duration = 0;           // one cycle; for a sequence, the end of its last child
-    double elapsed = kFresh;       // own time, for a node the manager advances directly
-    engine::Vec3 from, to;         // scalar kinds use x
-
-    engine::Object* target = nullptr;  // the component a leaf writes
+    double duration = 0;                 // one cycle; for a sequence, the end of its last child
+    double elapsed = kFresh;             // own time, for a node the manager advances directly
+    engine::Vec3 from, to;               // scalar kinds use x
+    engine::Object* target = nullptr;    // the component a leaf writes
     std::weak_ptr<char> targetToken;
     std::function<void(float)> set;
-
-    std::weak_ptr<char> linkToken;     // another object whose destruction ends the tween
-    std::function<float()> get;
-    float jumpHeight = 0;
-    int jumps = 1;
-    engine::Vec3 shakeStrength;
-    int vibrato = 10;
-    float randomness = 90;
-    std::vector<engine::Vec3> shakePath;
-
-    std::function<void()> callback;     // a Callback node's call
-    std::function<void()> onComplete;
-
-    std::vector<Child> children;        // a sequence's nodes, in the order added
-    double lastStart = 0;               // where Join places the next node
+    std::unique_ptr<NodeExtras> extras;  // always present; kept when the slot is reused
 
     bool IsEndless() const { return loops < 0; }
     // Delay plus every cycle; infinite when endless.
@@ -80,7 +81,7 @@ struct alignas(64) Node {
     }
     // Whether the target or the linked object has been destroyed.
     bool IsOrphaned() const {
-        return (target && targetToken.expired()) || (hasLink && linkToken.expired());
+        return (target && targetToken.expired()) || (hasLink && extras->linkToken.expired());
     }
 };
 

@@ -1,10 +1,15 @@
 #include "tween/pool.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tween {
 
 uint32_t Pool::Create(Kind kind) {
     uint32_t index;
     if (!free_.empty()) {
+        // Lowest slot first, so running nodes stay packed and in memory order.
+        std::pop_heap(free_.begin(), free_.end(), std::greater<>());
         index = free_.back();
         free_.pop_back();
     } else {
@@ -12,6 +17,7 @@ uint32_t Pool::Create(Kind kind) {
         index = used_++;
     }
     Node& n = (*this)[index];
+    if (!n.extras) n.extras = std::make_unique<NodeExtras>();
     n.kind = kind;
     n.alive = true;
     // Time inside a sequence runs straight unless its caller asks for a curve.
@@ -27,18 +33,23 @@ Node* Pool::Find(uint32_t index, uint32_t generation) {
 
 void Pool::Release(uint32_t index) {
     Node& n = (*this)[index];
-    for (const Child& c : n.children) Release(c.node);
-    // Reset to defaults but keep the vectors' capacity and the generation, so old handles stay stale.
-    std::vector<Child> children = std::move(n.children);
-    std::vector<engine::Vec3> path = std::move(n.shakePath);
+    NodeExtras& x = *n.extras;
+    for (const Child& c : x.children) Release(c.node);
+    // Back to defaults, keeping the generation (old handles stay stale) and the extras' vector capacity.
+    std::vector<Child> children = std::move(x.children);
+    std::vector<engine::Vec3> path = std::move(x.shakePath);
+    children.clear();
+    path.clear();
+    x = NodeExtras{};
+    x.children = std::move(children);
+    x.shakePath = std::move(path);
+    std::unique_ptr<NodeExtras> extras = std::move(n.extras);
     const uint32_t generation = n.generation;
     n = Node{};
     n.generation = generation;
-    children.clear();
-    path.clear();
-    n.children = std::move(children);
-    n.shakePath = std::move(path);
+    n.extras = std::move(extras);
     free_.push_back(index);
+    std::push_heap(free_.begin(), free_.end(), std::greater<>());
 }
 
 }  // namespace tween

@@ -26,7 +26,7 @@ private:
     static constexpr uint32_t kBlockMask = (1u << kBlockBits) - 1;
 
     std::vector<std::unique_ptr<Node[]>> blocks_;
-    std::vector<uint32_t> free_;
+    std::vector<uint32_t> free_;  // a min-heap of released slots
     uint32_t used_ = 0;  // slots handed out at least once
 };
 

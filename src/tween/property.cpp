@@ -56,7 +56,7 @@ float* ScalarField(const Node& n) {
 
 void StartLeaf(Node& n) {
     switch (n.kind) {
-        case Kind::Float: n.from.x = n.get(); break;
+        case Kind::Float: n.from.x = n.extras->get(); break;
         case Kind::LocalMove:
         case Kind::LocalJump:
         case Kind::Shake: n.from = TargetAs<engine::Transform>(n).localPosition(); break;
@@ -77,7 +77,8 @@ void StartLeaf(Node& n) {
         n.to = {ShortestTurn(n.from.x, n.to.x), ShortestTurn(n.from.y, n.to.y), ShortestTurn(n.from.z, n.to.z)};
     if (n.kind == Kind::Shake) {
         n.to = n.from;
-        MakeShakePath(n.shakePath, static_cast<float>(n.duration), n.shakeStrength, n.vibrato, n.randomness,
+        const NodeExtras& x = *n.extras;
+        MakeShakePath(n.extras->shakePath, static_cast<float>(n.duration), x.shakeStrength, x.vibrato, x.randomness,
                       engine::Random::Global());
     }
 }
@@ -104,15 +105,15 @@ void ApplyLeaf(Node& n, float eased, double runs) {
         case Kind::Rotate: TargetAs<engine::Transform>(n).SetEulerAngles(Blend(n.from, n.to, eased, runs)); break;
         case Kind::LocalJump: {
             // Hops are equal arcs over the eased progress; the last one lands exactly on the end point.
-            const float hop = eased * n.jumps;
+            const float hop = eased * n.extras->jumps;
             const float within = hop - std::floor(hop);
             Vec3 p = Blend(n.from, n.to, eased, runs);
-            p.y += n.jumpHeight * 4 * within * (1 - within);
+            p.y += n.extras->jumpHeight * 4 * within * (1 - within);
             TargetAs<engine::Transform>(n).SetLocalPosition(p);
             break;
         }
         case Kind::Shake:
-            TargetAs<engine::Transform>(n).SetLocalPosition(n.from + SampleShakePath(n.shakePath, eased));
+            TargetAs<engine::Transform>(n).SetLocalPosition(n.from + SampleShakePath(n.extras->shakePath, eased));
             break;
         case Kind::Sequence:
         case Kind::Callback: break;

@@ -76,9 +76,9 @@ void Pose(Pool& pool, Node& n, bool atEnd, double runs);
 // Sets every child of `s` to its start (in reverse order, so the earliest wins) or its end, running nothing.
 void PoseChildren(Pool& pool, Node& s, bool atEnd, double runs) {
     if (atEnd) {
-        for (const Child& c : s.children) Pose(pool, pool[c.node], true, runs);
+        for (const Child& c : s.extras->children) Pose(pool, pool[c.node], true, runs);
     } else {
-        for (auto c = s.children.rbegin(); c != s.children.rend(); ++c) Pose(pool, pool[c->node], false, runs);
+        for (auto c = s.extras->children.rbegin(); c != s.extras->children.rend(); ++c) Pose(pool, pool[c->node], false, runs);
     }
 }
 
@@ -99,25 +99,25 @@ void Pose(Pool& pool, Node& n, bool atEnd, double runs) {
 // Moves the children of `s` from sequence-local time a to b, running callbacks passed on the way.
 void RunChildren(Pool& pool, Node& s, double a, double b, double runs, const Node& root) {
     if (a == b) return;
-    const size_t count = s.children.size();
+    const size_t count = s.extras->children.size();
     if (b > a) {
         for (size_t i = 0; i < count; ++i) {
-            const Child c = s.children[i];
+            const Child c = s.extras->children[i];
             if (b < c.start || a >= c.start + c.span) continue;
             Node& child = pool[c.node];
             if (child.kind == Kind::Callback) {
-                if (child.callback) child.callback();
-            } else if (Advance(pool, child, a - c.start, b - c.start, runs, root) && child.onComplete) {
-                child.onComplete();
+                if (child.extras->callback) child.extras->callback();
+            } else if (Advance(pool, child, a - c.start, b - c.start, runs, root) && child.extras->onComplete) {
+                child.extras->onComplete();
             }
             if (!root.alive) return;
         }
     } else {
         for (size_t i = count; i-- > 0;) {
-            const Child c = s.children[i];
+            const Child c = s.extras->children[i];
             Node& child = pool[c.node];
             if (child.kind == Kind::Callback) {
-                if (b <= c.start && c.start < a && child.callback) child.callback();
+                if (b <= c.start && c.start < a && child.extras->callback) child.extras->callback();
             } else if (a > c.start && b < c.start + c.span) {
                 Advance(pool, child, a - c.start, b - c.start, runs, root);
             }

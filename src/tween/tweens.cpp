@@ -67,17 +67,17 @@ Tween Rotate(engine::Transform& target, Vec3 to, float duration, RotateMode mode
 Tween LocalJump(engine::Transform& target, Vec3 to, float height, int jumps, float duration) {
     uint32_t index;
     Node& n = Make(Kind::LocalJump, &target, to, duration, index);
-    n.jumpHeight = height;
-    n.jumps = std::max(jumps, 1);
+    n.extras->jumpHeight = height;
+    n.extras->jumps = std::max(jumps, 1);
     return Tween(index);
 }
 
 Tween Shake(engine::Transform& target, float duration, Vec3 strength, int vibrato, float randomness) {
     uint32_t index;
     Node& n = Make(Kind::Shake, &target, {}, duration, index);
-    n.shakeStrength = strength;
-    n.vibrato = vibrato;
-    n.randomness = randomness;
+    n.extras->shakeStrength = strength;
+    n.extras->vibrato = vibrato;
+    n.extras->randomness = randomness;
     return Tween(index);
 }
 
@@ -103,7 +103,7 @@ Tween OrthoSize(engine::Camera& target, float to, float duration) {
 Tween Float(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
     uint32_t index;
     Node& n = Make(Kind::Float, nullptr, {to, 0, 0}, duration, index);
-    n.get = std::move(get);
+    n.extras->get = std::move(get);
     n.set = std::move(set);
     return Tween(index);
 }
