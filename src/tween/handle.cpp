@@ -10,7 +10,7 @@ namespace {
 
 Manager& M() { return Manager::Get(); }
 
-// The node a control acts on: the outermost sequence holding `n`.
+// The node a control acts on: the outermost sequence holding the node at `index`, or that node.
 Node& RootOf(uint32_t index) { return M().At(M().Root(index)); }
 
 // Whether sequence `s` may still take content; logs why not.

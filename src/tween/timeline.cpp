@@ -67,7 +67,8 @@ bool AdvanceLeaf(Node& n, double from, double to, double runs) {
 double LocalTime(const Node& s, double t, long long cycle) {
     double x = std::clamp(t - static_cast<double>(cycle) * s.duration, 0.0, s.duration);
     if (Reversed(s, cycle)) x = s.duration - x;
-    if (s.ease != Ease::Linear) x = s.duration * std::clamp(Evaluate(s.ease, static_cast<float>(x / s.duration)), 0.0f, 1.0f);
+    if (s.ease != Ease::Linear)
+        x = s.duration * std::clamp(Evaluate(s.ease, static_cast<float>(x / s.duration)), 0.0f, 1.0f);
     return x;
 }
 
@@ -78,7 +79,8 @@ void PoseChildren(Pool& pool, Node& s, bool atEnd, double runs) {
     if (atEnd) {
         for (const Child& c : s.extras->children) Pose(pool, pool[c.node], true, runs);
     } else {
-        for (auto c = s.extras->children.rbegin(); c != s.extras->children.rend(); ++c) Pose(pool, pool[c->node], false, runs);
+        const auto& children = s.extras->children;
+        for (auto c = children.rbegin(); c != children.rend(); ++c) Pose(pool, pool[c->node], false, runs);
     }
 }
 
@@ -96,6 +98,10 @@ void Pose(Pool& pool, Node& n, bool atEnd, double runs) {
     AdvanceLeaf(n, t, t, runs);
 }
 
+// A child's own time at sequence time `b`, exactly its span once `b` is past its end (so rounding in
+// start + span cannot keep it from ending).
+double Until(const Child& c, double b) { return b >= c.start + c.span ? c.span : b - c.start; }
+
 // Moves the children of `s` from sequence-local time a to b, running callbacks passed on the way.
 void RunChildren(Pool& pool, Node& s, double a, double b, double runs, const Node& root) {
     if (a == b) return;
@@ -107,7 +113,7 @@ void RunChildren(Pool& pool, Node& s, double a, double b, double runs, const Nod
             Node& child = pool[c.node];
             if (child.kind == Kind::Callback) {
                 if (child.extras->callback) child.extras->callback();
-            } else if (Advance(pool, child, a - c.start, b - c.start, runs, root) && child.extras->onComplete) {
+            } else if (Advance(pool, child, a - c.start, Until(c, b), runs, root) && child.extras->onComplete) {
                 child.extras->onComplete();
             }
             if (!root.alive) return;
