@@ -39,7 +39,6 @@ public:
     void RejectUnknownFields() const;
     // Throws a ConfigError "<where>: field "<field>": <problem>".
     [[noreturn]] void Fail(const char* field, const std::string& problem) const;
-    const std::string& Where() const { return where_; }
 
 private:
     const nlohmann::json* Find(const char* field);

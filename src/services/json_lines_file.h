@@ -20,7 +20,6 @@ public:
     void Append(nlohmann::ordered_json record);
     // Every record appended since construction, oldest first.
     std::vector<nlohmann::ordered_json> Records() const;
-    const std::filesystem::path& Path() const { return path_; }
 
 private:
     void ReportFailure(const std::string& reason);
