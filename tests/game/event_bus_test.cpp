@@ -51,7 +51,8 @@ TEST_F(EventBusTest, SignalsHandsOutOneInstancePerEventClass) {
     WinEvent& a = Signals::Get<WinEvent>();
     EXPECT_EQ(&a, &Signals::Get<WinEvent>());
     EXPECT_NE(static_cast<void*>(&a), static_cast<void*>(&Signals::Get<LoseEvent>()));
-    EXPECT_NE(static_cast<void*>(&Signals::Get<ChooseFailItem>()), static_cast<void*>(&Signals::Get<ChooseSuccessItem>()));
+    EXPECT_NE(static_cast<void*>(&Signals::Get<ChooseFailItem>()),
+              static_cast<void*>(&Signals::Get<ChooseSuccessItem>()));
 }
 
 TEST_F(EventBusTest, DispatchWithNoListenersDoesNothing) {

@@ -36,7 +36,8 @@ private:
     }
 
     void* receiver_;
-    void (*call_)(const Listener&, Args...);  // one per receiver class, so the stored bytes are read as they were written
+    // One per receiver class, so the stored bytes are read back as the type they were written as.
+    void (*call_)(const Listener&, Args...);
     alignas(void*) unsigned char method_[2 * sizeof(void*)] = {};
 };
 

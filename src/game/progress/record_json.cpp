@@ -39,12 +39,13 @@ bool Read(std::string_view text, std::span<const std::string_view> names, std::s
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto member = parsed.find(names[i]);
         if (member == parsed.end()) return fail(fmt::format("member \"{}\" is missing", names[i]));
-        if (!IsInt32(*member)) return fail(fmt::format("member \"{}\" is not a 32-bit integer: {}", names[i], member->dump()));
+        if (!IsInt32(*member))
+            return fail(fmt::format("member \"{}\" is not a 32-bit integer: {}", names[i], member->dump()));
         values[i] = member->get<int32_t>();
     }
-    for (const auto& [key, value] : parsed.items()) {
-        if (std::find(names.begin(), names.end(), key) == names.end())
-            return fail(fmt::format("unexpected member \"{}\"", key));
+    for (const auto& item : parsed.items()) {
+        if (std::find(names.begin(), names.end(), item.key()) == names.end())
+            return fail(fmt::format("unexpected member \"{}\"", item.key()));
     }
     return true;
 }
