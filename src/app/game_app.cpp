@@ -6,6 +6,7 @@
 #include "app/state_dump.h"
 #include "engine/data_dir.h"
 #include "engine/engine_types.h"
+#include "engine/load_error.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/pref_store.h"
