@@ -168,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "$.components[0].onDone[0].arg", "whole number"},
         BadCase{"unknown node key", R"({"postion": [0, 0]})", "$.postion", "unknown key 'postion'"},
         BadCase{"unknown record field", R"({"components": [{"type": "Widget", "items": [{"wieght": 1}]}]})",
-                "$.components[0].items[0].wieght", "unknown field 'wieght'"}));
+                "$.components[0].items[0].wieght", "unknown field 'wieght'"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/util/utils.h"
 
+#include "engine/scene/camera.h"
+#include "engine/screen.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -32,5 +35,12 @@ float Utils::GetBannerOptionsGapY(float aspect) {
     if (aspect == ASPECT_RATIO_FULL_HD) return CHOOSE_STAGE_OPTION_GAP_Y_HD;
     return CHOOSE_STAGE_OPTION_GAP_Y_BOLD;
 }
+
+float Utils::GetCurrentScreenAspect() {
+    const engine::Camera* camera = engine::Camera::main();
+    return Round(camera ? camera->aspect() : engine::Screen::Aspect(), 2);
+}
+
+float Utils::GetBannerOptionsGapY() { return GetBannerOptionsGapY(GetCurrentScreenAspect()); }
 
 }  // namespace Torvane::Dralen

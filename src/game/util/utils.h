@@ -31,6 +31,10 @@ public:
     static float CalculateOrthographicSize(float screenAspect, float ppu);
     // Gap above the banner for a screen of `aspect` (already rounded to two decimals).
     static float GetBannerOptionsGapY(float aspect);
+    // The main camera's width over height, rounded to two decimals (read anew each call).
+    static float GetCurrentScreenAspect();
+    // GetBannerOptionsGapY of the current screen aspect.
+    static float GetBannerOptionsGapY();
 };
 
 }  // namespace Torvane::Dralen
