@@ -1,5 +1,7 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/registry.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sorting_group.h"
@@ -29,8 +31,10 @@ void RegisterEngineTypes() {
     RegisterType<Image>("Image");
     RegisterType<Text>("Text");
     RegisterType<Button>("Button");
+    RegisterType<AudioSource>("AudioSource");
     RegisterTemplateLoader();
     RegisterSpriteLoader();
+    RegisterAudioClipLoader();
 }
 
 }  // namespace engine

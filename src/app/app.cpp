@@ -1,0 +1,72 @@
+#include "app/app.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "app/game_app.h"
+#include "app/options.h"
+#include "app/validate.h"
+#include "engine/log.h"
+
+namespace app {
+namespace {
+
+// The assets beside the working directory, else the ones in the source tree this program was built from.
+std::string DefaultAssets() {
+    if (std::filesystem::is_directory("assets")) return "assets";
+    return DRALEN_SOURCE_ASSETS;
+}
+
+bool ParseScreenshot(const std::string& spec, Screenshot& out) {
+    const size_t colon = spec.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == spec.size()) return false;
+    try {
+        size_t used = 0;
+        out.time = std::stof(spec.substr(0, colon), &used);
+        if (used != colon) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    out.file = spec.substr(colon + 1);
+    return true;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    CLI::App cli{"Dralen: a story-and-choice game"};
+    Options options;
+    options.assets = DefaultAssets();
+    std::vector<std::string> screenshots;
+    cli.add_option("--assets", options.assets, "Resource root")->check(CLI::ExistingDirectory);
+    cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and settings");
+    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
+    cli.add_option("--seconds", options.seconds, "Headless: game seconds to run (an upper bound with a script)");
+    cli.add_option("--script", options.script, "Headless: script of steps to run")->check(CLI::ExistingFile);
+    cli.add_option("--dump-state", options.dumpState, "Write the state dump here when the run ends");
+    cli.add_option("--screenshot", screenshots, "T:FILE: write a PNG of the frame at game time T");
+
+    std::string validateDir;
+    CLI::App* validate = cli.add_subcommand("validate", "Check the authored data and report every error");
+    validate->add_option("dir", validateDir, "Asset folder (default: the resource root)");
+    cli.require_subcommand(0, 1);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    for (const auto& spec : screenshots) {
+        Screenshot shot;
+        if (!ParseScreenshot(spec, shot)) {
+            engine::Log::ErrorF("--screenshot expects TIME:FILE, got '{}'", spec);
+            return 2;
+        }
+        options.screenshots.push_back(shot);
+    }
+    if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
+    return RunGame(options);
+}
+
+}  // namespace app

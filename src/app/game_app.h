@@ -1,0 +1,51 @@
+#pragma once
+// One run of the game: the world, a backend, the services and the main scene, and the frame loop.
+
+#include <memory>
+
+#include "app/options.h"
+#include "engine/backend.h"
+#include "engine/world.h"
+
+namespace engine {
+class PrefStore;
+}
+
+namespace app {
+
+class GameApp {
+public:
+    GameApp(Options options, std::unique_ptr<engine::Backend> backend);
+    ~GameApp();
+
+    // Registers types, opens the saved data and instantiates the main scene; false when it cannot start.
+    bool Boot();
+    // One frame: input, the world's step, audio, drawing, due screenshots.
+    void Frame();
+    // Set when the player closed the window or pressed Escape on the menu.
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    engine::World& world() { return *world_; }
+    engine::Backend& backend() { return *backend_; }
+    const Options& options() const { return options_; }
+    // Writes the state dump; false with an error logged when the file cannot be written.
+    bool DumpState(const std::string& file) const;
+
+private:
+    void HandleInput(const std::vector<engine::InputEvent>& events);
+    void TakeDueScreenshots();
+
+    Options options_;
+    std::unique_ptr<engine::Backend> backend_;
+    std::unique_ptr<engine::PrefStore> prefs_;
+    std::unique_ptr<engine::World> world_;
+    std::vector<engine::InputEvent> events_;
+    size_t nextScreenshot_ = 0;
+    bool quit_ = false;
+};
+
+// Runs the game as the options say; returns the process exit status.
+int RunGame(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// What the command line asks of one run of the game.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Screenshot {
+    float time;        // game seconds
+    std::string file;  // PNG to write
+};
+
+struct Options {
+    std::string assets;        // resource root
+    std::string dataDir;       // user data folder; empty: the platform's default
+    uint64_t seed = 1;
+    bool headless = false;
+    float seconds = -1;        // headless: stop after this much game time (< 0: no limit unless a script ends)
+    std::string script;        // headless: steps to run
+    std::string dumpState;     // write the state dump here when the run ends
+    std::vector<Screenshot> screenshots;
+};
+
+}  // namespace app

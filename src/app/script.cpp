@@ -1,0 +1,79 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace app {
+namespace {
+
+constexpr float kDefaultTimeout = 10;
+
+std::optional<float> Number(const std::string& word) {
+    float value = 0;
+    const auto* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, ScriptError& error) {
+    std::vector<ScriptStep> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](std::string message) {
+        error = {lineNo, std::move(message)};
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        const std::string& verb = w[0];
+        ScriptStep step{ScriptStep::Kind::Wait, lineNo, {}, 0, 0, kDefaultTimeout};
+        auto timeoutAt = [&](size_t index) -> bool {
+            if (w.size() <= index) return true;
+            auto t = Number(w[index]);
+            if (!t || *t < 0) return false;
+            step.seconds = *t;
+            return true;
+        };
+        if (verb == "wait") {
+            if (w.size() != 2 || !Number(w[1]) || *Number(w[1]) < 0) return fail("expected: wait SECONDS");
+            step.seconds = *Number(w[1]);
+        } else if (verb == "wait_active" || verb == "wait_popup") {
+            if (w.size() < 2 || w.size() > 3 || !timeoutAt(2)) return fail("expected: " + verb + " NAME [TIMEOUT]");
+            step.kind = verb == "wait_active" ? ScriptStep::Kind::WaitActive : ScriptStep::Kind::WaitPopup;
+            step.target = w[1];
+        } else if (verb == "tap") {
+            if (w.size() != 2) return fail("expected: tap PATH");
+            step.kind = ScriptStep::Kind::Tap;
+            step.target = w[1];
+        } else if (verb == "tap_at") {
+            if (w.size() != 3 || !Number(w[1]) || !Number(w[2])) return fail("expected: tap_at X Y");
+            step.kind = ScriptStep::Kind::TapAt;
+            step.x = *Number(w[1]);
+            step.y = *Number(w[2]);
+        } else if (verb == "choose") {
+            const bool known = w.size() >= 2 && (w[1] == "right" || w[1] == "wrong" || (Number(w[1]) && *Number(w[1]) >= 1));
+            if (!known || w.size() > 3 || !timeoutAt(2)) return fail("expected: choose right|wrong|N [TIMEOUT]");
+            step.kind = ScriptStep::Kind::Choose;
+            step.target = w[1];
+        } else if (verb == "key" || verb == "screenshot" || verb == "dump") {
+            if (w.size() != 2) return fail("expected: " + verb + (verb == "key" ? " NAME" : " FILE"));
+            step.kind = verb == "key" ? ScriptStep::Kind::Key : verb == "screenshot" ? ScriptStep::Kind::Screenshot : ScriptStep::Kind::Dump;
+            step.target = w[1];
+        } else {
+            return fail("unknown step '" + verb + "'");
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+}  // namespace app

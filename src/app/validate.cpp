@@ -1,0 +1,41 @@
+#include "app/validate.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/game_boot.h"
+#include "engine/engine_types.h"
+#include "engine/load_error.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/template.h"
+
+namespace app {
+
+int Validate(const std::string& assetDir) {
+    namespace fs = std::filesystem;
+    engine::Log::SetEcho(false);
+    engine::Resources::SetRoot(assetDir);
+    engine::RegisterEngineTypes();
+    RegisterGameLayers();
+    int errors = 0;
+    int checked = 0;
+    for (const char* folder : {"Scenes", "LevelNormal", "Prefabs"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(assetDir) / folder, ec)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const std::string path = (fs::relative(entry.path(), assetDir).parent_path() / entry.path().stem()).generic_string();
+            ++checked;
+            try {
+                if (!engine::Template::Load(path)) throw engine::LoadError(path, "$", "cannot be read");
+            } catch (const engine::LoadError& e) {
+                std::printf("error: %s\n", e.what());
+                ++errors;
+            }
+        }
+    }
+    std::printf("%d file(s) checked, %d error(s)\n", checked, errors);
+    return errors == 0 ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// What a platform backend provides to the app's frame loop: input, the frame clock, drawing, audio.
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/input_event.h"
+
+namespace engine {
+
+class World;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Input that arrived since the last call, oldest first.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Real seconds the next frame advances the clocks by (virtual: a fixed step; window: measured).
+    virtual float NextFrameDelta() = 0;
+    // Draws the world as it is now.
+    virtual void Present(World& world) = 0;
+    // Writes a PNG of the last presented frame; false with an error logged when it cannot.
+    virtual bool SaveScreenshot(const std::string& file) = 0;
+    virtual AudioDevice& audio() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "game/core/game_config_manager.h"
+
+namespace Torvane::Dralen {
+
+GameConfigManager* GameConfigManager::instance = nullptr;
+
+void GameConfigManager::Awake() {
+    instance = this;
+    gameconfig = GameConfig::Load();
+}
+
+void GameConfigManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+}  // namespace Torvane::Dralen

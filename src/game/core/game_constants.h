@@ -1,0 +1,43 @@
+#pragma once
+// Constant tables of the game: level template prefix, tags, layers and texts.
+
+namespace Torvane::Dralen {
+
+struct ObjTag {
+    static constexpr const char* LevelPath = "LevelNormal/Level";
+    static constexpr const char* Respawn = "Respawn";
+    static constexpr const char* Finish = "Finish";
+    static constexpr const char* EditorOnly = "EditorOnly";
+    static constexpr const char* MainCamera = "MainCamera";
+    static constexpr const char* Player = "Player";
+    static constexpr const char* GameController = "GameController";
+    static constexpr const char* ScrollRectTag = "ScrollRectTag";
+    static constexpr const char* _TagUICamera = "_TagUICamera";
+    static constexpr const char* _TagCanvas = "_TagCanvas";
+    static constexpr const char* ScrollButtonTag = "ScrollButtonTag";
+    static constexpr const char* Guard = "Guard";
+};
+
+struct ObjLayer {
+    static constexpr const char* PostProcessing = "PostProcessing";
+    static constexpr const char* Ground = "Ground";
+    static constexpr const char* Character = "Character";
+    static constexpr const char* Editor = "Editor";
+    static constexpr const char* EndGame = "EndGame";
+    static constexpr const char* Prop = "Prop";
+    static constexpr const char* Item = "Item";
+    static constexpr const char* Decorate = "Decorate";
+    static constexpr const char* Guard = "Guard";
+    static constexpr const char* Boss = "Boss";
+    static constexpr const char* BlowerEditor = "BlowerEditor";
+};
+
+struct Strings {
+    static constexpr const char* SAVE_HER_TEXT = "Save her";
+    static constexpr const char* SAVE_HIM_TEXT = "救他";
+    static constexpr const char* COMMON_ERROR_MESSAGE = "Something went wrong. Please try again.";
+    static constexpr const char* NETWORK_ERROR_MESSAGE = "No connection. Please check your network.";
+    static constexpr const char* LEVEL_TEXT_FORMAT = "关卡 {0}";
+};
+
+}  // namespace Torvane::Dralen

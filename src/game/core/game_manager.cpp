@@ -1,0 +1,115 @@
+#include "game/core/game_manager.h"
+
+#include "engine/codecs.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/world.h"
+#include "game/core/game_config_manager.h"
+#include "game/core/game_events.h"
+#include "game/core/signals.h"
+#include "game/progress/section_settings.h"
+
+namespace Torvane::Dralen {
+namespace {
+
+// Keeps a stored text that could not be read, so that nothing the player had is lost.
+void BackUpUnreadable(std::string_view key, const std::string& text, const std::string& error) {
+    const std::string backup = std::string(key) + ".unreadable";
+    engine::Log::ErrorF("Saved record '{}' is unreadable ({}); kept it under '{}' and started a fresh one", key, error, backup);
+    engine::PlayerPrefs::SetString(backup, text);
+}
+
+}  // namespace
+
+GameManager* GameManager::instance = nullptr;
+
+void GameManager::Awake() {
+    world().SetTargetFrameRate(60);
+    MakeSingleton();
+    if (instance != this) return;
+    currentState = GameState::SessionStart;
+    InitThirdPartySdks();
+    LoadUserData();
+    LoadLevelData();
+    lastTimeShowInters = -1.0;
+}
+
+void GameManager::MakeSingleton() {
+    if (instance) {
+        world().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void GameManager::InitThirdPartySdks() {}
+
+void GameManager::LoadUserData() {
+    const bool has = SectionSettings::HasUserData();
+    userData = UserData{};
+    if (!has) {
+        userData.FailCount = 0;
+        SectionSettings::SetUserData(userData.ToJson());
+        return;
+    }
+    const std::string text = SectionSettings::UserData();
+    std::string error;
+    if (auto loaded = UserData::FromJson(text, &error)) {
+        userData = *loaded;
+        return;
+    }
+    BackUpUnreadable(SectionSettings::UserDataKey, text, error);
+    SectionSettings::SetUserData(userData.ToJson());
+}
+
+void GameManager::LoadLevelData() {
+    const bool has = SectionSettings::HasLevelData();
+    levelData = LevelData{};
+    const int levelCount = GameConfigManager::instance ? GameConfigManager::instance->gameconfig.levelCount : GameConfig{}.levelCount;
+    if (has) {
+        const std::string text = SectionSettings::LevelData();
+        std::string error;
+        if (auto loaded = LevelData::FromJson(text, &error)) {
+            levelData = *loaded;
+            return;
+        }
+        BackUpUnreadable(SectionSettings::LevelDataKey, text, error);
+    }
+    levelData.Count = levelCount;
+    SectionSettings::SetLevelData(levelData.ToJson());
+}
+
+void GameManager::OnEnable() {
+    Signals::Get<SetTimeIntersShowCompleted>().AddListener({this, &GameManager::SetLastTimeShowIntersAds});
+}
+
+void GameManager::OnDisable() {
+    Signals::Get<SetTimeIntersShowCompleted>().RemoveListener({this, &GameManager::SetLastTimeShowIntersAds});
+}
+
+void GameManager::Start() {}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::SetLastTimeShowIntersAds() { lastTimeShowInters = static_cast<double>(world().time().time); }
+
+void GameManager::SaveData() { SectionSettings::SetUserData(userData.ToJson()); }
+
+void GameManager::SaveLevelData() { SectionSettings::SetLevelData(levelData.ToJson()); }
+
+void GameManager::HandleUserFailCountChange() {
+    userData.UpdateFailCount();
+    SaveData();
+}
+
+void GameManager::RequestInAppReview() {}
+
+bool GameManager::HasWatchedStoryIntroOfLevel(int levelId) const { return SectionSettings::HasWatchedStory(levelId); }
+
+void GameManager::SetWatchedStoryIntroOfLevel(int levelId) { SectionSettings::SetWatchedStory(levelId); }
+
+void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) { t.Field("IsTestApp", &GameManager::IsTestApp); }
+
+}  // namespace Torvane::Dralen

@@ -1,0 +1,27 @@
+#pragma once
+// LevelData: the saved level-progress record; every id is a 0-based level id.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Torvane::Dralen {
+
+struct LevelData {
+    // Highest unlocked level.
+    int32_t LastProcessing = 0;
+    // The level the player is on.
+    int32_t Current = 0;
+    // Highest won level; -1 for none.
+    int32_t LastWin = -1;
+    // Level count the record was last reconciled with.
+    int32_t Count = 0;
+
+    // {"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40}
+    std::string ToJson() const;
+    // The record from its JSON form; nullopt, with the reason in `error`, for any other text.
+    static std::optional<LevelData> FromJson(std::string_view text, std::string* error = nullptr);
+};
+
+}  // namespace Torvane::Dralen

@@ -1,0 +1,53 @@
+#include "game/progress/record_json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace Torvane::Dralen::record_json {
+
+namespace {
+bool IsInt32(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!value.is_number_integer()) return false;
+    const auto i = value.get<int64_t>();
+    return i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max();
+}
+}  // namespace
+
+std::string Write(std::span<const std::string_view> names, std::span<const int32_t> values) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < names.size(); ++i) object[std::string(names[i])] = values[i];
+    return object.dump();
+}
+
+bool Read(std::string_view text, std::span<const std::string_view> names, std::span<int32_t> values,
+          std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        return fail(fmt::format("not valid JSON: {}", e.what()));
+    }
+    if (!parsed.is_object()) return fail(fmt::format("expected an object, found {}", parsed.type_name()));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto member = parsed.find(names[i]);
+        if (member == parsed.end()) return fail(fmt::format("member \"{}\" is missing", names[i]));
+        if (!IsInt32(*member))
+            return fail(fmt::format("member \"{}\" is not a 32-bit integer: {}", names[i], member->dump()));
+        values[i] = member->get<int32_t>();
+    }
+    for (const auto& item : parsed.items()) {
+        if (std::find(names.begin(), names.end(), item.key()) == names.end())
+            return fail(fmt::format("unexpected member \"{}\"", item.key()));
+    }
+    return true;
+}
+
+}  // namespace Torvane::Dralen::record_json

@@ -1,0 +1,29 @@
+#pragma once
+// The null backend: no window, a virtual clock of fixed 1/60 s steps, simulated audio.
+
+#include <vector>
+
+#include "engine/backend.h"
+#include "platform/headless/simulated_audio.h"
+
+namespace headless {
+
+class HeadlessBackend final : public engine::Backend {
+public:
+    static constexpr float kFrameStep = 1.0f / 60.0f;
+
+    // Queues input for the next frame (the script runner taps and presses keys through this).
+    void Push(engine::InputEvent event) { pending_.push_back(std::move(event)); }
+
+    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    float NextFrameDelta() override { return kFrameStep; }
+    void Present(engine::World&) override {}
+    bool SaveScreenshot(const std::string& file) override;
+    engine::AudioDevice& audio() override { return audio_; }
+
+private:
+    std::vector<engine::InputEvent> pending_;
+    SimulatedAudio audio_;
+};
+
+}  // namespace headless

@@ -1,0 +1,41 @@
+#include "services/json_lines_file.h"
+
+#include "engine/log.h"
+
+#include <system_error>
+
+namespace services {
+
+JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {
+    std::error_code error;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
+    if (error) {
+        ReportFailure(error.message());
+        return;
+    }
+    out_.open(path_, std::ios::app);
+    if (!out_) ReportFailure("cannot open for appending");
+}
+
+void JsonLinesFile::ReportFailure(const std::string& reason) {
+    if (failed_) return;
+    failed_ = true;
+    engine::Log::ErrorF("{}: {}; records are kept in memory only", path_.string(), reason);
+}
+
+void JsonLinesFile::Append(nlohmann::ordered_json record) {
+    std::lock_guard lock(mutex_);
+    if (!failed_) {
+        out_ << record.dump() << '\n';
+        out_.flush();
+        if (!out_) ReportFailure("write failed");
+    }
+    records_.push_back(std::move(record));
+}
+
+std::vector<nlohmann::ordered_json> JsonLinesFile::Records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+}
+
+}  // namespace services

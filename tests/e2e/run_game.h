@@ -1,0 +1,49 @@
+#pragma once
+// RunGame: runs the real program headless in a scratch data folder and reads its state dump.
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/scratch_dir.h"
+
+struct GameRun {
+    int exitCode = -1;
+    nlohmann::json dump;
+    std::string output;  // stdout and stderr
+};
+
+class GameRunner {
+public:
+    // Runs `dralen --headless` with `arguments`, the data folder and a dump file added.
+    GameRun Run(const std::string& arguments) const {
+        const auto dumpFile = scratch_ / "dump.json";
+        const auto outFile = scratch_ / "out.txt";
+        std::filesystem::remove(dumpFile);
+        const std::string command = std::string(DRALEN_BINARY) + " --headless --assets " + DRALEN_ASSETS + " --data-dir " +
+                                    dataDir().string() + " --dump-state " + dumpFile.string() + " " + arguments + " > " +
+                                    outFile.string() + " 2>&1";
+        GameRun run;
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream out(outFile);
+        std::stringstream text;
+        text << out.rdbuf();
+        run.output = text.str();
+        std::ifstream dump(dumpFile);
+        if (dump) run.dump = nlohmann::json::parse(dump, nullptr, false);
+        return run;
+    }
+    std::filesystem::path dataDir() const { return scratch_ / "data"; }
+    // A script file in the scratch folder with these lines.
+    std::string Script(const std::string& lines) const {
+        const auto file = scratch_ / "script.txt";
+        std::ofstream(file) << lines;
+        return file.string();
+    }
+
+private:
+    ScratchDir scratch_;
+};

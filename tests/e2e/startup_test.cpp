@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "e2e/run_game.h"
+
+namespace {
+
+TEST(StartupTest, FreshDataFolderGetsBothRecordsAndASecondRunWritesNothing) {
+    GameRunner runner;
+    GameRun first = runner.Run("--seconds 1");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const auto& prefs = first.dump["prefs"];
+    EXPECT_EQ(prefs["Data"], R"({"FailCount":0})");
+    EXPECT_EQ(prefs["DataLevelNormal"], R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":2})");
+    EXPECT_EQ(first.dump["log"].size(), 0u) << first.dump["log"];
+
+    const auto store = runner.dataDir() / "prefs.sqlite";
+    const auto written = std::filesystem::last_write_time(store);
+    GameRun second = runner.Run("--seconds 1");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.dump["prefs"], prefs);
+    EXPECT_EQ(std::filesystem::last_write_time(store), written);
+}
+
+TEST(StartupTest, ACorruptPreferenceFileIsMovedAsideAndTheGameStarts) {
+    GameRunner runner;
+    std::filesystem::create_directories(runner.dataDir());
+    std::ofstream(runner.dataDir() / "prefs.sqlite") << "this is not a database";
+    GameRun run = runner.Run("--seconds 0.5");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["prefs"]["Data"], R"({"FailCount":0})");
+    ASSERT_GE(run.dump["log"].size(), 1u);
+    EXPECT_NE(run.dump["log"][0].get<std::string>().find("prefs.sqlite"), std::string::npos);
+    bool movedAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(runner.dataDir()))
+        movedAside = movedAside || entry.path().filename().string().starts_with("prefs.sqlite.corrupt");
+    EXPECT_TRUE(movedAside);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "engine/data_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/log_capture.h"
+#include "engine/scratch_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::DataDir;
+
+TEST(DataDirTest, ChoosesTheFirstUsableSource) {
+    struct Case { const char* explicitDir; const char* xdg; const char* home; const char* expected; };
+    const Case cases[] = {
+        {"/given", "/xdg", "/home/u", "/given"},
+        {"", "/xdg", "/home/u", "/xdg/dralen"},
+        {"", nullptr, "/home/u", "/home/u/.local/share/dralen"},
+        {"", "", "/home/u", "/home/u/.local/share/dralen"},
+        {"", "relative/xdg", "/home/u", "/home/u/.local/share/dralen"},
+        {"", nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.explicitDir << " | " << (c.xdg ? c.xdg : "null"));
+        EXPECT_EQ(DataDir::Choose(c.explicitDir, c.xdg, c.home), fs::path(c.expected));
+    }
+}
+
+TEST(DataDirTest, PrepareCreatesTheFolderFromTheEnvironment) {
+    ScratchDir scratch;
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    setenv("XDG_DATA_HOME", (scratch / "xdg").c_str(), 1);
+    const auto dir = DataDir::Prepare();
+    previous ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+
+    ASSERT_TRUE(dir.has_value());
+    EXPECT_EQ(*dir, scratch / "xdg" / "dralen");
+    EXPECT_TRUE(fs::is_directory(*dir));
+}
+
+TEST(DataDirTest, PrepareCreatesAnExplicitFolderAndItsParents) {
+    ScratchDir scratch;
+    const auto dir = DataDir::Prepare(scratch / "a" / "b");
+    ASSERT_TRUE(dir.has_value());
+    EXPECT_TRUE(fs::is_directory(scratch / "a" / "b"));
+    EXPECT_EQ(DataDir::Prepare(scratch / "a" / "b"), dir);  // already there is fine
+}
+
+TEST(DataDirTest, AFileInTheWayIsReportedByName) {
+    LogCapture log;
+    ScratchDir scratch;
+    std::ofstream(scratch / "taken") << "x";
+    EXPECT_FALSE(DataDir::Prepare(scratch / "taken").has_value());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], testing::HasSubstr((scratch / "taken").string()));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "engine/pref_store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "engine/log_capture.h"
+#include "engine/scratch_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::PrefStore;
+using engine::PrefValue;
+using testing::HasSubstr;
+
+class PrefStoreTest : public testing::Test {
+protected:
+    LogCapture log;
+    ScratchDir dir;
+    fs::path file = dir / "prefs.db";
+};
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+TEST_F(PrefStoreTest, ReadsEachTypeBackAndOtherTypesAsTheFallback) {
+    auto store = PrefStore::Open(file);
+    ASSERT_TRUE(store->SetInt("i", 42));
+    ASSERT_TRUE(store->SetFloat("f", 0.1f));
+    ASSERT_TRUE(store->SetString("s", "hello"));
+
+    struct Case { const char* key; int asInt; float asFloat; std::string asString; };
+    const Case cases[] = {
+        {"i", 42, -1.0f, "fallback"},
+        {"f", -1, 0.1f, "fallback"},
+        {"s", -1, -1.0f, "hello"},
+        {"absent", -1, -1.0f, "fallback"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key, -1), c.asInt);
+        EXPECT_EQ(store->GetFloat(c.key, -1.0f), c.asFloat);  // exact: floats survive the round trip bit for bit
+        EXPECT_EQ(store->GetString(c.key, "fallback"), c.asString);
+        EXPECT_EQ(store->HasKey(c.key), c.key != std::string("absent"));
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PrefStoreTest, AWriteReplacesTheValueAndItsType) {
+    auto store = PrefStore::Open(file);
+    store->SetInt("k", 1);
+    store->SetString("k", "now text");
+    EXPECT_EQ(store->GetInt("k", -1), -1);
+    EXPECT_EQ(store->GetString("k"), "now text");
+    store->SetInt("k", 7);
+    EXPECT_EQ(store->GetInt("k"), 7);
+    EXPECT_EQ(store->Entries().size(), 1u);
+}
+
+TEST_F(PrefStoreTest, EveryWriteIsVisibleToAnotherConnectionAtOnce) {
+    auto writer = PrefStore::Open(file);
+    auto reader = PrefStore::Open(file);
+    writer->SetInt("Data", 5);
+    EXPECT_EQ(reader->GetInt("Data"), 5);
+    writer->SetString("Data", "x");
+    EXPECT_EQ(reader->GetString("Data"), "x");
+    writer->DeleteKey("Data");
+    EXPECT_FALSE(reader->HasKey("Data"));
+}
+
+TEST_F(PrefStoreTest, ValuesSurviveClosingAndReopening) {
+    PrefStore::Open(file)->SetString("DataLevelNormal", R"({"LastWin":-1})");
+    EXPECT_EQ(PrefStore::Open(file)->GetString("DataLevelNormal"), R"({"LastWin":-1})");
+}
+
+TEST_F(PrefStoreTest, DeleteKeyRemovesOnlyThatKey) {
+    auto store = PrefStore::Open(file);
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    EXPECT_TRUE(store->DeleteKey("a"));
+    EXPECT_TRUE(store->DeleteKey("never there"));
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("b"), 2);
+}
+
+TEST_F(PrefStoreTest, KeysAndValuesAreDataNeverSql) {
+    auto store = PrefStore::Open(file);
+    const std::string hostile = "x'); DROP TABLE prefs; --";
+    const std::string withNul("a\0b", 3);
+    store->SetInt("keep", 1);
+    ASSERT_TRUE(store->SetString(hostile, hostile));
+    ASSERT_TRUE(store->SetString("", withNul));
+    ASSERT_TRUE(store->SetString("关卡", "救他"));
+    EXPECT_EQ(store->GetString(hostile), hostile);
+    EXPECT_EQ(store->GetString(""), withNul);
+    EXPECT_EQ(store->GetString("关卡"), "救他");
+    EXPECT_EQ(store->GetInt("keep"), 1);
+}
+
+TEST_F(PrefStoreTest, EntriesListEveryKeyInOrderWithItsType) {
+    auto store = PrefStore::Open(file);
+    store->SetString("b", "two");
+    store->SetFloat("c", 2.5f);
+    store->SetInt("a", 1);
+    const std::vector<std::pair<std::string, PrefValue>> expected = {
+        {"a", PrefValue(1)}, {"b", PrefValue(std::string("two"))}, {"c", PrefValue(2.5f)}};
+    EXPECT_EQ(store->Entries(), expected);
+}
+
+TEST_F(PrefStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndReplaced) {
+    WriteFile(file, "this is not a database, just some text that happens to be here");
+    auto store = PrefStore::Open(file);
+    ASSERT_TRUE(store->SetInt("k", 3));
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("k"), 3);
+    EXPECT_EQ(store->Path(), file);
+
+    const fs::path aside = dir / "prefs.db.corrupt-1";
+    ASSERT_TRUE(fs::exists(aside));
+    std::ifstream kept(aside);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(kept), {}), HasSubstr("not a database"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr(file.string()));
+    EXPECT_THAT(log.Errors()[0], HasSubstr(aside.string()));
+}
+
+TEST_F(PrefStoreTest, EachBrokenFileGetsItsOwnAsideName) {
+    WriteFile(dir / "prefs.db.corrupt-1", "an earlier broken store");
+    WriteFile(file, "garbage");
+    PrefStore::Open(file);
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.corrupt-2"));
+    std::ifstream earlier(dir / "prefs.db.corrupt-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier broken store");
+}
+
+TEST_F(PrefStoreTest, ADamagedDatabaseIsMovedAside) {
+    PrefStore::Open(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const char* fill =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+        "INSERT INTO prefs (key, value) SELECT 'key' || i, printf('%.100c', 'v') FROM n";
+    ASSERT_EQ(sqlite3_exec(db, fill, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    // Overwrite the middle of the file: the header stays valid, the tree pages do not.
+    const auto size = fs::file_size(file);
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(size / 2));
+        const std::string junk(4096, '\xAB');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    auto store = PrefStore::Open(file);
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.corrupt-1"));
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(store->SetInt("k", 1));
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(PrefStoreTest, ADatabaseOfAnotherLayoutIsMovedAside) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, number INTEGER)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = PrefStore::Open(file);
+    EXPECT_TRUE(store->SetInt("k", 1));
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.corrupt-1"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("table layout"));
+}
+
+TEST_F(PrefStoreTest, AFolderInTheWayIsMovedAside) {
+    fs::create_directory(file);
+    auto store = PrefStore::Open(file);
+    EXPECT_TRUE(store->SetInt("k", 1));
+    EXPECT_TRUE(fs::is_directory(dir / "prefs.db.corrupt-1"));
+    EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+TEST_F(PrefStoreTest, WithNowhereToWriteTheStoreLivesInMemory) {
+    const fs::path unreachable = dir / "missing-folder" / "prefs.db";
+    auto store = PrefStore::Open(unreachable);
+    EXPECT_TRUE(store->Path().empty());
+    EXPECT_TRUE(store->SetInt("k", 9));
+    EXPECT_EQ(store->GetInt("k"), 9);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr(unreachable.string()));
+    EXPECT_THAT(log.Errors()[0], HasSubstr("in memory"));
+}
+
+TEST_F(PrefStoreTest, ARefusedWriteReturnsFalseAndIsLogged) {
+    auto store = PrefStore::Open(file);
+    store->SetInt("k", 1);
+    // Another connection holds the write lock, so this store's writes cannot commit.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->SetInt("k", 2));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(store->GetInt("k"), 1);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_THAT(log.Errors()[0], HasSubstr("'k'"));
+}
+
+}  // namespace

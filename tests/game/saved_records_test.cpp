@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/in_memory_prefs.h"
+#include "game/progress/level_data.h"
+#include "game/progress/section_settings.h"
+#include "game/progress/user_data.h"
+
+namespace {
+using namespace Torvane::Dralen;
+using testing::HasSubstr;
+
+TEST(SavedRecordsTest, FreshRecordsHaveTheirExactJsonForm) {
+    EXPECT_EQ(UserData{}.ToJson(), R"({"FailCount":0})");
+    LevelData fresh;
+    fresh.Count = 40;
+    EXPECT_EQ(fresh.ToJson(), R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40})");
+}
+
+TEST(SavedRecordsTest, ALevelRecordSurvivesTheStoreUnchanged) {
+    InMemoryPrefs store;
+    const LevelData saved{.LastProcessing = 7, .Current = 5, .LastWin = -1, .Count = 40};
+    SectionSettings::SetLevelData(saved.ToJson());
+    const auto loaded = LevelData::FromJson(SectionSettings::LevelData());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->LastProcessing, 7);
+    EXPECT_EQ(loaded->Current, 5);
+    EXPECT_EQ(loaded->LastWin, -1);
+    EXPECT_EQ(loaded->Count, 40);
+    EXPECT_EQ(loaded->ToJson(), saved.ToJson());
+}
+
+TEST(SavedRecordsTest, ReadingAcceptsAnyMemberOrderAndWhitespace) {
+    const auto level = LevelData::FromJson(" {\n \"Count\": 3, \"LastWin\": 2147483647,\n"
+                                           " \"Current\": -2147483648, \"LastProcessing\": 0 } ");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(level->ToJson(), R"({"LastProcessing":0,"Current":-2147483648,"LastWin":2147483647,"Count":3})");
+    EXPECT_EQ(UserData::FromJson(R"({"FailCount":12})")->FailCount, 12);
+}
+
+TEST(SavedRecordsTest, AnyOtherTextIsRejectedWithTheReason) {
+    struct Case { const char* text; const char* reason; };
+    const Case cases[] = {
+        {"", "not valid JSON"},
+        {"{\"FailCount\":1", "not valid JSON"},
+        {"FailCount=1", "not valid JSON"},
+        {"[1]", "expected an object"},
+        {"null", "expected an object"},
+        {"{}", "\"FailCount\" is missing"},
+        {R"({"failcount":1})", "\"FailCount\" is missing"},
+        {R"({"FailCount":"1"})", "not a 32-bit integer"},
+        {R"({"FailCount":1.5})", "not a 32-bit integer"},
+        {R"({"FailCount":1.0})", "not a 32-bit integer"},
+        {R"({"FailCount":true})", "not a 32-bit integer"},
+        {R"({"FailCount":null})", "not a 32-bit integer"},
+        {R"({"FailCount":2147483648})", "not a 32-bit integer"},
+        {R"({"FailCount":-2147483649})", "not a 32-bit integer"},
+        {R"({"FailCount":18446744073709551615})", "not a 32-bit integer"},
+        {R"({"FailCount":1,"Extra":2})", "unexpected member \"Extra\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(UserData::FromJson(c.text, &error).has_value()) << c.text;
+        EXPECT_THAT(error, HasSubstr(c.reason)) << c.text;
+    }
+    EXPECT_FALSE(LevelData::FromJson(R"({"LastProcessing":0,"Current":0,"LastWin":-1})").has_value());
+    EXPECT_FALSE(UserData::FromJson("{}").has_value()) << "the reason is optional";
+}
+
+TEST(SavedRecordsTest, FailCountOnlyGrows) {
+    UserData user;
+    user.UpdateFailCount();
+    user.UpdateFailCount();
+    EXPECT_EQ(user.FailCount, 2);
+    user.FailCount = 2147483647;
+    user.UpdateFailCount();
+    EXPECT_EQ(user.FailCount, 2147483647);
+}
+
+}  // namespace
