@@ -1,66 +1,62 @@
 #include "skeleton/animation.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace skeleton {
 namespace {
 
-// The equivalent turn in -180..180 degrees.
-float ShortestTurn(float degrees) { return degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f); }
-
-// Index of the last key at or before `time`, or 0 before the first.
-size_t KeyAt(const std::vector<float>& times, float time) {
-    const auto after = std::upper_bound(times.begin(), times.end(), time);
-    return after == times.begin() ? 0 : static_cast<size_t>(after - times.begin()) - 1;
+// The equivalent turn in -180..180 degrees. Rounding through an int is cheaper than std::floor,
+// and any turn a pose holds is far inside int range.
+float ShortestTurn(float degrees) {
+    const float turns = degrees * (1.0f / 360.0f);
+    return degrees - 360.0f * static_cast<float>(static_cast<int>(turns + (turns >= 0 ? 0.5f : -0.5f)));
 }
 
 }  // namespace
 
-int CurveTimeline::Stride() const {
+void CurveTimeline::Sample(float time, const Curve* curveTable, float* out) const {
+    const KeySpot spot = Locate(time);
     switch (property) {
-        case Property::Rotate: return 1;
+        case Property::Rotate: return Blend<1>(spot, curveTable, out);
         case Property::Translate:
-        case Property::Scale: return 2;
-        case Property::Color: return 4;
+        case Property::Scale: return Blend<2>(spot, curveTable, out);
+        case Property::Color: return Blend<4>(spot, curveTable, out);
     }
-    return 1;
 }
 
-void CurveTimeline::Sample(float time, float* out) const {
-    const int stride = Stride();
-    const size_t key = KeyAt(times, time);
-    const float* from = &values[key * stride];
-    if (key + 1 >= times.size() || time <= times[key]) {
-        std::copy(from, from + stride, out);
-        return;
-    }
-    const float span = times[key + 1] - times[key];
-    const float t = curves[key].Ease(span > 0 ? (time - times[key]) / span : 1.0f);
-    const float* to = from + stride;
-    for (int i = 0; i < stride; ++i) out[i] = from[i] + (to[i] - from[i]) * t;
+int AttachmentTimeline::At(float time) const {
+    const auto after = std::upper_bound(times.begin(), times.end(), time);
+    return attachments[after == times.begin() ? 0 : static_cast<size_t>(after - times.begin()) - 1];
 }
-
-int AttachmentTimeline::At(float time) const { return attachments[KeyAt(times, time)]; }
 
 void Animation::Apply(Pose& pose, const Pose& under, float time, float weight) const {
     float v[4];
+    const Curve* table = curves.data();
+    KeySpot spot;
+    int spotId = -1;
     for (const CurveTimeline& timeline : curveTimelines) {
-        timeline.Sample(time, v);
+        if (timeline.keyTimesId < 0 || timeline.keyTimesId != spotId) {
+            spot = timeline.Locate(time);
+            spotId = timeline.keyTimesId;
+        }
         const int i = timeline.target;
         switch (timeline.property) {
             case CurveTimeline::Property::Rotate:
+                timeline.Blend<1>(spot, table, v);
                 pose.bones[i].rotation += weight * ShortestTurn(v[0] - under.bones[i].rotation);
                 break;
             case CurveTimeline::Property::Translate:
+                timeline.Blend<2>(spot, table, v);
                 pose.bones[i].x += weight * (v[0] - under.bones[i].x);
                 pose.bones[i].y += weight * (v[1] - under.bones[i].y);
                 break;
             case CurveTimeline::Property::Scale:
+                timeline.Blend<2>(spot, table, v);
                 pose.bones[i].scaleX += weight * (v[0] - under.bones[i].scaleX);
                 pose.bones[i].scaleY += weight * (v[1] - under.bones[i].scaleY);
                 break;
             case CurveTimeline::Property::Color: {
+                timeline.Blend<4>(spot, table, v);
                 engine::Color& c = pose.slots[i].color;
                 const engine::Color& u = under.slots[i].color;
                 c.r += weight * (v[0] - u.r);

@@ -1,6 +1,7 @@
 #pragma once
 // An animation: keyed timelines of bone and slot values, and the events it fires as it plays.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,19 +10,53 @@
 
 namespace skeleton {
 
+// Where a time falls among a timeline's keys.
+struct KeySpot {
+    size_t key = 0;      // the last key at or before the time (the first when before them all)
+    float progress = 0;  // linear progress toward the next key, 0..1
+    bool hold = true;    // before the first key, on a key or after the last: the key's value holds
+};
+
 // Keys of one continuous value of a bone (rotation, position, scale) or a slot (colour).
 struct CurveTimeline {
     enum class Property { Rotate, Translate, Scale, Color };
 
     Property property = Property::Rotate;
-    int target = 0;             // bone index, or slot index for Color
-    std::vector<float> times;   // seconds, never decreasing
-    std::vector<float> values;  // Stride() numbers per key, already in the bone's local terms
-    std::vector<Curve> curves;  // per key: how the value moves on to the next key
+    int target = 0;                // bone index, or slot index for Color
+    std::vector<float> times;      // seconds, never decreasing
+    std::vector<float> values;     // Stride() numbers per key, already in the bone's local terms
+    std::vector<uint32_t> curves;  // per key: how the value moves on to the next key, in the animation's curves
+    // Timelines of one animation with equal key times share an id (0 or more), so a key found for
+    // one serves them all; -1 for none.
+    int keyTimesId = -1;
 
-    int Stride() const;
-    // The value at `time` into `out` (Stride() numbers); holds the first key before it and the last after it.
-    void Sample(float time, float* out) const;
+    int Stride() const { return property == Property::Rotate ? 1 : property == Property::Color ? 4 : 2; }
+    // The value at `time` into `out` (Stride() numbers), eased by `curveTable` (the animation's curves).
+    void Sample(float time, const Curve* curveTable, float* out) const;
+
+    // Inline, as posing samples every timeline of every playing entry each frame.
+    KeySpot Locate(float time) const {
+        // A fixed number of steps with no branch on the data.
+        const float* key = times.data();
+        for (size_t n = times.size(); n > 1;) {
+            const size_t half = n / 2;
+            key = key[half] <= time ? key + half : key;
+            n -= half;
+        }
+        const size_t k = static_cast<size_t>(key - times.data());
+        if (k + 1 == times.size() || time <= *key) return {k, 0, true};
+        return {k, (time - *key) / (key[1] - *key), false};
+    }
+    template <int N>
+    void Blend(const KeySpot& spot, const Curve* curveTable, float* out) const {
+        const float* from = values.data() + spot.key * N;
+        if (spot.hold) {
+            for (int i = 0; i < N; ++i) out[i] = from[i];
+            return;
+        }
+        const float t = curveTable[curves[spot.key]].Ease(spot.progress);
+        for (int i = 0; i < N; ++i) out[i] = from[i] + (from[N + i] - from[i]) * t;
+    }
 };
 
 // Which attachment a slot shows from each key on.
@@ -44,8 +79,12 @@ struct Event {
 
 class Animation {
 public:
+    // Curves every animation starts its curve table with; keys share them.
+    static constexpr uint32_t kLinear = 0, kStepped = 1;
+
     std::string name;
     float duration = 0;  // the time of its last key or event
+    std::vector<Curve> curves{Curve::Linear(), Curve::Stepped()};  // what the timelines' keys ease by
     std::vector<CurveTimeline> curveTimelines;
     std::vector<AttachmentTimeline> attachmentTimelines;
     std::vector<Event> events;  // in time order

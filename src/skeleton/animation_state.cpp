@@ -10,7 +10,11 @@ namespace skeleton {
 namespace {
 
 const Animation& EmptyAnimation() {
-    static const Animation empty{"<empty>", 0, {}, {}, {}};
+    static const Animation empty = [] {
+        Animation a;
+        a.name = "<empty>";
+        return a;
+    }();
     return empty;
 }
 

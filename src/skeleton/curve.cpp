@@ -1,33 +1,39 @@
 #include "skeleton/curve.h"
 
 namespace skeleton {
+namespace {
 
-Curve Curve::Bezier(float x1, float y1, float x2, float y2) {
-    Curve c(Type::Bezier);
-    // Sampling once here keeps easing cheap at play time: a short scan and a lerp.
-    for (int i = 0; i < kSamples; ++i) {
-        const float t = static_cast<float>(i + 1) / (kSamples + 1), u = 1 - t;
-        const float a = 3 * u * u * t, b = 3 * u * t * t, d = t * t * t;
-        c.x_[i] = a * x1 + b * x2 + d;
-        c.y_[i] = a * y1 + b * y2 + d;
-    }
+float CubicBezier(float a, float b, float t) {
+    const float u = 1 - t;
+    return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
+}
+
+}  // namespace
+
+Curve Curve::Linear() {
+    Curve c;
+    for (int i = 0; i <= kSegments; ++i) c.y_[i] = static_cast<float>(i) / kSegments;
     return c;
 }
 
-float Curve::Ease(float t) const {
-    switch (type_) {
-        case Type::Linear: return t;
-        case Type::Stepped: return t >= 1 ? 1.0f : 0.0f;
-        case Type::Bezier: break;
+Curve Curve::Stepped() { return Curve(); }
+
+Curve Curve::Bezier(float x1, float y1, float x2, float y2) {
+    Curve c;
+    // x grows with the curve parameter when x1 and x2 lie in 0..1, so halving finds the parameter
+    // of each grid x.
+    for (int i = 0; i <= kSegments; ++i) {
+        const float x = static_cast<float>(i) / kSegments;
+        float lo = 0, hi = 1;
+        for (int step = 0; step < 24; ++step) {
+            const float mid = (lo + hi) / 2;
+            (CubicBezier(x1, x2, mid) < x ? lo : hi) = mid;
+        }
+        c.y_[i] = CubicBezier(y1, y2, (lo + hi) / 2);
     }
-    float px = 0, py = 0;
-    for (int i = 0; i <= kSamples; ++i) {
-        const float x = i < kSamples ? x_[i] : 1.0f, y = i < kSamples ? y_[i] : 1.0f;
-        if (t <= x) return x > px ? py + (y - py) * (t - px) / (x - px) : y;
-        px = x;
-        py = y;
-    }
-    return 1;
+    c.y_.front() = 0;
+    c.y_.back() = 1;
+    return c;
 }
 
 }  // namespace skeleton

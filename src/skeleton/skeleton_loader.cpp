@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -253,10 +254,20 @@ private:
             ReadEventValues(key, event.intValue, event.floatValue, event.stringValue);
             animation.events.push_back(std::move(event));
         });
+        ShareKeyTimes(animation);
         for (const CurveTimeline& t : animation.curveTimelines) animation.duration = std::max(animation.duration, t.times.back());
         for (const AttachmentTimeline& t : animation.attachmentTimelines) animation.duration = std::max(animation.duration, t.times.back());
         if (!animation.events.empty()) animation.duration = std::max(animation.duration, animation.events.back().time);
         data_.animations.push_back(std::move(animation));
+    }
+
+    // Gives timelines with equal key times one id and puts them side by side, so posing finds the
+    // key once for all of them. Their order is free: no two of them key the same value.
+    static void ShareKeyTimes(Animation& animation) {
+        std::map<std::vector<float>, int> ids;
+        for (CurveTimeline& t : animation.curveTimelines) t.keyTimesId = ids.emplace(t.times, static_cast<int>(ids.size())).first->second;
+        std::stable_sort(animation.curveTimelines.begin(), animation.curveTimelines.end(),
+                         [](const CurveTimeline& a, const CurveTimeline& b) { return a.keyTimesId < b.keyTimesId; });
     }
 
     void ReadCurveTimeline(const Json& json, std::string_view key, CurveTimeline::Property property, int target, Animation& animation) {
@@ -293,7 +304,7 @@ private:
                 }
             }
             timeline.times.push_back(KeyTime(k, last));
-            timeline.curves.push_back(ReadCurve(k));
+            timeline.curves.push_back(ReadCurve(k, animation));
         });
         NotEmpty(timeline.times, key);
         animation.curveTimelines.push_back(std::move(timeline));
@@ -327,12 +338,13 @@ private:
         return time;
     }
 
-    Curve ReadCurve(const Json& key) {
-        if (!key.contains("curve")) return Curve::Linear();
+    // The key's curve, as an index into the animation's curves.
+    uint32_t ReadCurve(const Json& key, Animation& animation) {
+        if (!key.contains("curve")) return Animation::kLinear;
         auto scope = ctx_.Key("curve");
         const Json& curve = key["curve"];
-        if (curve == "linear") return Curve::Linear();
-        if (curve == "stepped") return Curve::Stepped();
+        if (curve == "linear") return Animation::kLinear;
+        if (curve == "stepped") return Animation::kStepped;
         if (!curve.is_array() || curve.size() != 4) ctx_.Fail("expected \"linear\", \"stepped\" or a Bezier [x1, y1, x2, y2]");
         float v[4];
         for (size_t i = 0; i < 4; ++i) {
@@ -340,7 +352,8 @@ private:
             v[i] = engine::ParseFloat(curve[i], ctx_);
             if (i % 2 == 0 && (v[i] < 0 || v[i] > 1)) ctx_.Fail("expected an x between 0 and 1");
         }
-        return Curve::Bezier(v[0], v[1], v[2], v[3]);
+        animation.curves.push_back(Curve::Bezier(v[0], v[1], v[2], v[3]));
+        return static_cast<uint32_t>(animation.curves.size() - 1);
     }
 
     void NotEmpty(const std::vector<float>& times, std::string_view key) {

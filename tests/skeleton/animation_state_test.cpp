@@ -324,6 +324,24 @@ TEST_F(AnimationStateTest, AnAttachmentKeyHoldsUntilItsEntryLeavesTheMix) {
     EXPECT_EQ(Slot(test::kHatSlot).attachment, AttachmentOf(test::kHatSlot, "hat"));
 }
 
+TEST_F(AnimationStateTest, TimelinesSharingKeyTimesKeepTheirOwnCurves) {
+    // Wave keys the head's scale (stepped) and the arm's colour (linear) at the same times.
+    const Animation& wave = *data->FindAnimation("wave");
+    std::vector<int> ids;
+    for (const CurveTimeline& t : wave.curveTimelines)
+        if (t.times == std::vector<float>{0, 0.5f}) ids.push_back(t.keyTimesId);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_GE(ids[0], 0);
+    EXPECT_EQ(ids[0], ids[1]);
+
+    state.SetAnimation(0, "wave", true);
+    Step(0.25f);
+    EXPECT_EQ(Bone(test::kHead).scaleX, 2);
+    EXPECT_EQ(Bone(test::kHead).scaleY, 1);
+    EXPECT_NEAR(Slot(test::kArmSlot).color.r, 0.5f, 1e-5);
+    EXPECT_NEAR(Slot(test::kArmSlot).color.b, 0.5f, 1e-5);
+}
+
 TEST_F(AnimationStateTest, ClearingATrackEndsEverythingOnItAtOnce) {
     state.SetAnimation(0, "walk", true);
     Step(0.25f);

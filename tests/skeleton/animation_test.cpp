@@ -10,7 +10,7 @@ namespace {
 TEST(CurveTest, LinearSteppedAndBezierEasing) {
     EXPECT_EQ(Curve::Linear().Ease(0.3f), 0.3f);
     EXPECT_EQ(Curve::Stepped().Ease(0.99f), 0);
-    EXPECT_EQ(Curve::Stepped().Ease(1), 1);
+    EXPECT_EQ(Curve::Stepped().Ease(0), 0);
 
     // Ease in and out: slow at both ends, symmetric about the middle.
     const Curve inOut = Curve::Bezier(0.5f, 0, 0.5f, 1);
@@ -30,7 +30,7 @@ TEST(CurveTest, LinearSteppedAndBezierEasing) {
     for (float t : {0.1f, 0.45f, 0.9f}) EXPECT_NEAR(straight.Ease(t), t, 2e-3) << t;
 }
 
-CurveTimeline Rotation(std::vector<float> times, std::vector<float> values, std::vector<Curve> curves) {
+CurveTimeline Rotation(std::vector<float> times, std::vector<float> values, std::vector<uint32_t> curves) {
     CurveTimeline t;
     t.property = CurveTimeline::Property::Rotate;
     t.times = std::move(times);
@@ -40,27 +40,28 @@ CurveTimeline Rotation(std::vector<float> times, std::vector<float> values, std:
 }
 
 TEST(CurveTimelineTest, InterpolatesBetweenKeysAndHoldsOutsideThem) {
-    const CurveTimeline t = Rotation({0.5f, 1, 2}, {10, 20, 40}, {Curve::Linear(), Curve::Stepped(), Curve::Linear()});
+    const Animation a;  // for its linear and stepped curves
+    const CurveTimeline t = Rotation({0.5f, 1, 2}, {10, 20, 40}, {Animation::kLinear, Animation::kStepped, Animation::kLinear});
     struct Case {
         float time, value;
     };
     const Case cases[] = {{0, 10}, {0.5f, 10}, {0.75f, 15}, {1, 20}, {1.5f, 20}, {1.999f, 20}, {2, 40}, {9, 40}};
     for (const Case& c : cases) {
         float v = 0;
-        t.Sample(c.time, &v);
+        t.Sample(c.time, a.curves.data(), &v);
         EXPECT_NEAR(v, c.value, 1e-4) << c.time;
     }
 }
 
 TEST(AnimationTest, AppliesByWeightOverThePoseBelowAndTurnsTheShortWay) {
     Animation a;
-    a.curveTimelines.push_back(Rotation({0}, {10}, {Curve::Linear()}));
+    a.curveTimelines.push_back(Rotation({0}, {10}, {Animation::kLinear}));
     CurveTimeline move;
     move.property = CurveTimeline::Property::Translate;
     move.target = 0;
     move.times = {0};
     move.values = {4, -2};
-    move.curves = {Curve::Linear()};
+    move.curves = {Animation::kLinear};
     a.curveTimelines.push_back(move);
 
     Pose under;
