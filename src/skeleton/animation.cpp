@@ -14,16 +14,6 @@ float ShortestTurn(float degrees) {
 
 }  // namespace
 
-void CurveTimeline::Sample(float time, const Curve* curveTable, float* out) const {
-    const KeySpot spot = Locate(time);
-    switch (property) {
-        case Property::Rotate: return Blend<1>(spot, curveTable, out);
-        case Property::Translate:
-        case Property::Scale: return Blend<2>(spot, curveTable, out);
-        case Property::Color: return Blend<4>(spot, curveTable, out);
-    }
-}
-
 int AttachmentTimeline::At(float time) const {
     const auto after = std::upper_bound(times.begin(), times.end(), time);
     return attachments[after == times.begin() ? 0 : static_cast<size_t>(after - times.begin()) - 1];

@@ -24,15 +24,11 @@ struct CurveTimeline {
     Property property = Property::Rotate;
     int target = 0;                // bone index, or slot index for Color
     std::vector<float> times;      // seconds, never decreasing
-    std::vector<float> values;     // Stride() numbers per key, already in the bone's local terms
+    std::vector<float> values;     // per key: 1 number (Rotate), 2 (Translate, Scale) or 4 (Color), in the bone's local terms
     std::vector<uint32_t> curves;  // per key: how the value moves on to the next key, in the animation's curves
     // Timelines of one animation with equal key times share an id (0 or more), so a key found for
     // one serves them all; -1 for none.
     int keyTimesId = -1;
-
-    int Stride() const { return property == Property::Rotate ? 1 : property == Property::Color ? 4 : 2; }
-    // The value at `time` into `out` (Stride() numbers), eased by `curveTable` (the animation's curves).
-    void Sample(float time, const Curve* curveTable, float* out) const;
 
     // Inline, as posing samples every timeline of every playing entry each frame.
     KeySpot Locate(float time) const {
@@ -47,6 +43,7 @@ struct CurveTimeline {
         if (k + 1 == times.size() || time <= *key) return {k, 0, true};
         return {k, (time - *key) / (key[1] - *key), false};
     }
+    // The value (N numbers) at `spot` into `out`, eased by `curveTable` (the animation's curves).
     template <int N>
     void Blend(const KeySpot& spot, const Curve* curveTable, float* out) const {
         const float* from = values.data() + spot.key * N;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -34,7 +35,9 @@ float Number(const Json& object, std::string_view key, float fallback, CompileCo
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
     auto scope = ctx.Key(key);
-    return engine::ParseFloat(*it, ctx);
+    const float value = engine::ParseFloat(*it, ctx);
+    if (!std::isfinite(value)) ctx.Fail("expected a number within float range");
+    return value;
 }
 
 float PositiveNumber(const Json& object, std::string_view key, CompileContext& ctx) {
@@ -212,8 +215,11 @@ private:
     void ReadEventValues(const Json& json, int& i, float& f, std::string& s) {
         if (json.contains("int")) {
             auto scope = ctx_.Key("int");
-            if (!json["int"].is_number_integer()) ctx_.Fail("expected a whole number");
-            i = json["int"].get<int>();
+            const Json& value = json["int"];
+            if (!value.is_number_integer()) ctx_.Fail("expected a whole number");
+            const auto n = value.get<long long>();
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) ctx_.Fail("number out of range");
+            i = static_cast<int>(n);
         }
         f = Number(json, "float", f, ctx_);
         if (json.contains("string")) {

@@ -23,8 +23,9 @@
 // Bones list parents before children. Slots draw in their listed order, back to front. Rotation keys
 // add to the bone's setup rotation, translation keys to its setup position, scale keys multiply its
 // setup scale; colour keys replace the slot colour. A key's curve ("linear", the default, "stepped"
-// or a Bezier [x1, y1, x2, y2]) shapes the way to the next key. Skins other than "default" fall back
-// to it for slots they leave out.
+// or a Bezier [x1, y1, x2, y2]) shapes the way to the next key; before its first key and after its
+// last a timeline holds that key. A slot shows its attachment by name from the skin in use, or from
+// "default" when that skin has none of the name.
 
 #include <memory>
 #include <string>

@@ -40,16 +40,17 @@ CurveTimeline Rotation(std::vector<float> times, std::vector<float> values, std:
 }
 
 TEST(CurveTimelineTest, InterpolatesBetweenKeysAndHoldsOutsideThem) {
-    const Animation a;  // for its linear and stepped curves
-    const CurveTimeline t = Rotation({0.5f, 1, 2}, {10, 20, 40}, {Animation::kLinear, Animation::kStepped, Animation::kLinear});
+    Animation a;
+    a.curveTimelines.push_back(Rotation({0.5f, 1, 2}, {10, 20, 40}, {Animation::kLinear, Animation::kStepped, Animation::kLinear}));
     struct Case {
         float time, value;
     };
     const Case cases[] = {{0, 10}, {0.5f, 10}, {0.75f, 15}, {1, 20}, {1.5f, 20}, {1.999f, 20}, {2, 40}, {9, 40}};
     for (const Case& c : cases) {
-        float v = 0;
-        t.Sample(c.time, a.curves.data(), &v);
-        EXPECT_NEAR(v, c.value, 1e-4) << c.time;
+        const Pose under{{BoneLocal{}}, {}};
+        Pose pose = under;
+        a.Apply(pose, under, c.time, 1);
+        EXPECT_NEAR(pose.bones[0].rotation, c.value, 1e-4) << c.time;
     }
 }
 
