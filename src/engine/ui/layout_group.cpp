@@ -31,10 +31,10 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
     return out;
 }
 
-// A child's size as the group sees it: its rectangle now, or its content along a fitting group's axis.
-Vec2 LayoutSize(const RectTransform& child, const Rect& parentRect) {
-    const Rect r = child.LocalRect(parentRect);
-    Vec2 size{r.width, r.height};
+// A child's size as the group sees it: its sizeDelta (its anchors are pinned to one point), or its
+// content along a fitting group's axis.
+Vec2 LayoutSize(const RectTransform& child) {
+    Vec2 size = child.sizeDelta;
     if (const LayoutGroup* g = ActiveLayoutGroup(child.gameObject()); g && g->fitToContent)
         Along(size, g->vertical()) = g->ContentLength();
     return size;
@@ -56,7 +56,7 @@ float LayoutGroup::ContentLength() const {
     const std::vector<RectTransform*> children = LaidOutChildren(gameObject());
     float total = v ? padding.top + padding.bottom : padding.left + padding.right;
     for (const RectTransform* c : children) {
-        Vec2 size = LayoutSize(*c, Rect{});
+        Vec2 size = LayoutSize(*c);
         total += Along(size, v);
     }
     if (children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
@@ -90,7 +90,7 @@ void LayoutGroup::Arrange(const Rect& rect) const {
     sizes.reserve(children.size());
     float total = spacing * (n - 1);
     for (const RectTransform* c : children) {
-        Vec2 s = LayoutSize(*c, rect);
+        Vec2 s = LayoutSize(*c);
         const float main = controlMain ? std::max(0.0f, (mainInner - spacing * (n - 1)) / n) : Along(s, v);
         const float cross = controlCross ? crossInner : Along(s, !v);
         sizes.push_back({main, cross});

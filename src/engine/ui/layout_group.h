@@ -1,6 +1,7 @@
 #pragma once
 // Places the active children of a UI object in a row or a column, each frame before drawing and hit testing.
-// Children are pinned to the group's top-left corner and sized and moved from there.
+// Children are pinned to the group's top-left corner and moved from there; a child's size is its
+// sizeDelta unless the group controls it.
 
 #include "engine/component.h"
 #include "engine/math.h"
