@@ -1,0 +1,36 @@
+#pragma once
+// Draws a draw list with an SDL renderer: triangles through SDL_RenderGeometry, labels as textures.
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "platform/sdl/image_cache.h"
+#include "platform/sdl/text_cache.h"
+
+namespace sdl {
+
+class DrawListRenderer {
+public:
+    DrawListRenderer(SDL_Renderer* renderer, std::string fontFile);
+
+    // Clears the target and draws the list on it.
+    void Draw(const engine::DrawList& list);
+
+    ImageCache& images() { return images_; }
+    TextCache& text() { return text_; }
+
+private:
+    // Draws the triangles gathered so far.
+    void Flush();
+
+    SDL_Renderer* renderer_;
+    ImageCache images_;
+    TextCache text_;
+    std::vector<SDL_Vertex> pending_;
+    SDL_Texture* pendingTexture_ = nullptr;
+};
+
+}  // namespace sdl

@@ -1,0 +1,158 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/screen.h"
+#include "engine/world.h"
+
+namespace sdl {
+namespace {
+
+// The longest frame step a slow or stalled frame may cause.
+constexpr float kMaxStep = 0.25f;
+
+// The window's size in points: as configured, shrunk to 90% of the desktop's usable height when taller.
+void FitToDesktop(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    const int maxHeight = usable.h * 9 / 10;
+    if (height <= maxHeight) return;
+    width = std::max(1, width * maxHeight / height);
+    height = maxHeight;
+}
+
+}  // namespace
+
+SdlConfig SdlConfig::Offscreen(int width, int height) {
+    SdlConfig c;
+    c.width = width;
+    c.height = height;
+    c.offscreen = true;
+    c.fixedStep = true;
+    return c;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
+    if (config.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Log::ErrorF("Cannot start SDL video: {}", SDL_GetError());
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) engine::Log::ErrorF("Cannot start SDL_ttf: {}; text is not drawn", TTF_GetError());
+
+    int width = config.width, height = config.height;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.offscreen) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        FitToDesktop(width, height);
+    }
+    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Renderer* renderer = nullptr;
+    if (window) {
+        // The software renderer draws the same pixels everywhere, which offscreen screenshots rely on.
+        if (!config.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!window || !renderer) {
+        engine::Log::ErrorF("Cannot open a {} window: {}", config.offscreen ? "offscreen" : "desktop", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(config, window, renderer));
+}
+
+SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
+    : config_(config), window_(window), renderer_(renderer),
+      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fontFile)), audio_(std::make_unique<MixerAudio>()) {
+    UpdateScreenSize();
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void SdlBackend::UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        engine::Screen::width = w;
+        engine::Screen::height = h;
+    }
+}
+
+void SdlBackend::PollEvents(std::vector<engine::InputEvent>& out) {
+    UpdateScreenSize();
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const engine::Vec2 drawable{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+    const engine::Vec2 pixelsPerPoint{pointsW > 0 ? drawable.x / static_cast<float>(pointsW) : 1,
+                                      pointsH > 0 ? drawable.y / static_cast<float>(pointsH) : 1};
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (auto input = pointer_.Translate(event, pixelsPerPoint, drawable)) out.push_back(std::move(*input));
+}
+
+float SdlBackend::NextFrameDelta() {
+    if (config_.fixedStep) return kFixedStep;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (lastFrame_ == 0) {
+        lastFrame_ = now;
+        return 1.0f / static_cast<float>(targetFrameRate_);
+    }
+    const double period = 1.0 / targetFrameRate_;
+    const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerSecond;
+    if (elapsed < period) {
+        // Sleep most of the wait, then spin the last millisecond for an even frame rate.
+        const double sleep = period - elapsed - 0.001;
+        if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000));
+        while (static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / ticksPerSecond < period) {}
+        now = SDL_GetPerformanceCounter();
+    }
+    const float delta = static_cast<float>(static_cast<double>(now - lastFrame_) / ticksPerSecond);
+    lastFrame_ = now;
+    return std::min(delta, kMaxStep);
+}
+
+void SdlBackend::Present(engine::World& world) {
+    const int fps = world.time().targetFrameRate;
+    targetFrameRate_ = fps > 0 ? fps : 60;
+    UpdateScreenSize();
+    drawer_->Draw(builder_.Build(world));
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& file) {
+    drawer_->Draw(builder_.list());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) engine::Log::ErrorF("Cannot write screenshot {}: {}", file, SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace sdl

@@ -1,0 +1,68 @@
+#pragma once
+// The window backend on SDL2: a portrait window (or SDL's offscreen driver), mouse, touch and keys,
+// drawing of the frame's draw list, text, images, SDL_mixer audio and PNG screenshots.
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/render/draw_list_builder.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/text_cache.h"
+
+namespace sdl {
+
+struct SdlConfig {
+    std::string title = "Dralen";
+    int width = 450;   // window size in points; a window taller than the desktop is shrunk, keeping 9:19
+    int height = 950;
+    bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
+    bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
+    std::string fontFile = kDefaultFont;
+
+    // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
+    static SdlConfig Offscreen(int width, int height);
+};
+
+class SdlBackend final : public engine::Backend {
+public:
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+
+    // Starts SDL and opens the window; null, with the reason logged, when SDL cannot start.
+    static std::unique_ptr<SdlBackend> Create(const SdlConfig& config);
+    ~SdlBackend() override;
+
+    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    // The fixed step, or the real time since the last frame after waiting out the world's target frame rate.
+    float NextFrameDelta() override;
+    void Present(engine::World& world) override;
+    // Draws the last presented frame again and writes it as a PNG.
+    bool SaveScreenshot(const std::string& file) override;
+    engine::AudioDevice& audio() override { return *audio_; }
+
+    // What the last Present drew.
+    const engine::DrawList& lastFrame() const { return builder_.list(); }
+
+private:
+    SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer);
+    // Keeps Screen at the drawable size in pixels.
+    void UpdateScreenSize();
+
+    SdlConfig config_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<DrawListRenderer> drawer_;
+    std::unique_ptr<MixerAudio> audio_;
+    engine::DrawListBuilder builder_;
+    PointerTracker pointer_;
+    int targetFrameRate_ = 60;
+    uint64_t lastFrame_ = 0;  // performance counter at the start of the previous frame
+};
+
+}  // namespace sdl
