@@ -25,13 +25,16 @@ engine::Routine ReviewClient::RequestReview() {
     // which is the only one that accepts its token.
     auto manager = std::shared_ptr<services::ReviewManager>(Service()->CreateReviewManager());
     reviewManager = manager;
+    // The waits are named: g++ 12 mishandles a temporary awaiter whose lambda owns a capture.
     auto request = manager->RequestReviewFlow();
-    co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+    const engine::WaitUntil requestDone{[request] { return request->IsDone(); }};
+    co_await requestDone;
     if (request->Error() != services::ReviewErrorCode::NoError || !request->Token()) co_return;
 
     playReviewInfo = request->Token();
     auto launch = manager->LaunchReviewFlow(*playReviewInfo);
-    co_await engine::WaitUntil{[launch] { return launch->IsDone(); }};
+    const engine::WaitUntil launchDone{[launch] { return launch->IsDone(); }};
+    co_await launchDone;
     playReviewInfo.reset();
 }
 
