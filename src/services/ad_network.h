@@ -68,13 +68,14 @@ public:
 
     // Full-screen units. A load ends with a loaded or a load-failed notice; a show with a displayed
     // notice, then (for a rewarded ad watched to its end) a reward notice, then a hidden notice; or
-    // with a display-failed notice.
+    // with a display-failed notice. A show answers true when the ad went on screen, false when the
+    // service refused it there and then (its display-failed notice still follows).
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;
     virtual bool IsInterstitialReady(const std::string& adUnitId) const = 0;
-    virtual void ShowInterstitial(const std::string& adUnitId) = 0;
+    virtual bool ShowInterstitial(const std::string& adUnitId) = 0;
     virtual void LoadRewarded(const std::string& adUnitId) = 0;
     virtual bool IsRewardedReady(const std::string& adUnitId) const = 0;
-    virtual void ShowRewarded(const std::string& adUnitId) = 0;
+    virtual bool ShowRewarded(const std::string& adUnitId) = 0;
 
     // The banner loads (and refreshes) by itself once created and the service has started.
     virtual void CreateBanner(const std::string& adUnitId, BannerPosition position) = 0;

@@ -97,11 +97,12 @@ int SimulatedAdNetwork::LoadRequestCount(const std::string& adUnitId) const {
     return count;
 }
 
-void SimulatedAdNetwork::FailDisplay(const AdInfo& info, AdErrorCode code, std::string message) {
+bool SimulatedAdNetwork::FailDisplay(const AdInfo& info, AdErrorCode code, std::string message) {
     timer_.After(0, [this, info, error = AdError{code, std::move(message)}] { RaiseDisplayFailed(info, error); });
+    return false;
 }
 
-void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId) {
+bool SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId) {
     AdInfo info = Info(format, adUnitId);
     if (showing_) return FailDisplay(info, AdErrorCode::AlreadyShowing, "another ad is on screen");
     if (!IsReady(format, adUnitId)) return FailDisplay(info, AdErrorCode::NotReady, "no ad is loaded");
@@ -113,6 +114,7 @@ void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId) {
     showing_ = Showing{showId, info, clock_.NowMs() + config_.adLengthMs};
     timer_.After(0, [this, info] { RaiseDisplayed(info); });
     timer_.After(config_.adLengthMs, [this, showId] { FinishShow(showId); });
+    return true;
 }
 
 void SimulatedAdNetwork::FinishShow(uint64_t showId) {

@@ -60,10 +60,10 @@ public:
 
     void LoadInterstitial(const std::string& adUnitId) override { Load(AdFormat::Interstitial, adUnitId); }
     bool IsInterstitialReady(const std::string& adUnitId) const override { return IsReady(AdFormat::Interstitial, adUnitId); }
-    void ShowInterstitial(const std::string& adUnitId) override { Show(AdFormat::Interstitial, adUnitId); }
+    bool ShowInterstitial(const std::string& adUnitId) override { return Show(AdFormat::Interstitial, adUnitId); }
     void LoadRewarded(const std::string& adUnitId) override { Load(AdFormat::Rewarded, adUnitId); }
     bool IsRewardedReady(const std::string& adUnitId) const override { return IsReady(AdFormat::Rewarded, adUnitId); }
-    void ShowRewarded(const std::string& adUnitId) override { Show(AdFormat::Rewarded, adUnitId); }
+    bool ShowRewarded(const std::string& adUnitId) override { return Show(AdFormat::Rewarded, adUnitId); }
 
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
@@ -103,12 +103,13 @@ private:
 
     void Load(AdFormat format, const std::string& adUnitId);
     bool IsReady(AdFormat format, const std::string& adUnitId) const;
-    void Show(AdFormat format, const std::string& adUnitId);
+    bool Show(AdFormat format, const std::string& adUnitId);
     void FinishLoad(AdFormat format, const std::string& adUnitId);
     void FinishShow(uint64_t showId);
     void LoadBanner(const std::string& adUnitId);
     void FinishBannerLoad(const std::string& adUnitId);
-    void FailDisplay(const AdInfo& info, AdErrorCode code, std::string message);
+    // Posts the display-failed notice; false, the answer of a refused show.
+    bool FailDisplay(const AdInfo& info, AdErrorCode code, std::string message);
     bool Fills() { return random_.Value() < config_.fillRate; }
     AdInfo Info(AdFormat format, const std::string& adUnitId) const;
 

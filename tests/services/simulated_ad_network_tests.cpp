@@ -93,9 +93,10 @@ protected:
         return format == AdFormat::Interstitial ? network->IsInterstitialReady(UnitOf(format))
                                                 : network->IsRewardedReady(UnitOf(format));
     }
-    void Show(AdFormat format) {
-        if (format == AdFormat::Interstitial) network->ShowInterstitial(UnitOf(format));
-        else network->ShowRewarded(UnitOf(format));
+    // The network's answer: whether the ad went on screen.
+    bool Show(AdFormat format) {
+        return format == AdFormat::Interstitial ? network->ShowInterstitial(UnitOf(format))
+                                                : network->ShowRewarded(UnitOf(format));
     }
     const std::string& UnitOf(AdFormat format) const {
         return format == AdFormat::Interstitial ? settings.interstitialUnitId
@@ -107,7 +108,7 @@ protected:
         Step(config_.loadLatencyMs);
         ASSERT_TRUE(IsReady(format));
         notices.clear();
-        Show(format);
+        shownAnswer = Show(format);
     }
 
     using Lines = std::vector<std::string>;
@@ -118,6 +119,7 @@ protected:
     SimulatedAdConfig config_;
     std::unique_ptr<SimulatedAdNetwork> network;
     Lines notices;
+    bool shownAnswer = false;  // what the last LoadAndShow was answered
 };
 
 TEST_F(SimulatedAdNetworkTest, InitialisesAfterItsDelayAndOnlyWithAWellFormedKey) {
@@ -198,7 +200,7 @@ TEST_P(FullscreenFormatTest, ALoadWithoutFillFailsAndCanBeRetried) {
 TEST_P(FullscreenFormatTest, ShowingWithoutALoadedAdFailsToDisplay) {
     Make(QuickConfig());
     Start();
-    Show(GetParam());
+    EXPECT_FALSE(Show(GetParam()));
     EXPECT_TRUE(notices.empty()) << "notices never arrive inside the call";
     queue.Drain();
     EXPECT_EQ(notices, Lines{Name() + " display failed NotReady"});
@@ -211,6 +213,7 @@ TEST_P(FullscreenFormatTest, ADisplayFailureUsesTheAdUp) {
     Make(config);
     Start();
     LoadAndShow(GetParam());
+    EXPECT_FALSE(shownAnswer);
     Step(0);
     EXPECT_EQ(notices, Lines{Name() + " display failed DisplayFailed"});
     EXPECT_FALSE(IsReady(GetParam()));
@@ -221,6 +224,7 @@ TEST_P(FullscreenFormatTest, AnAdWatchedToItsEndCountsDownThenHides) {
     Make(QuickConfig());
     Start();
     LoadAndShow(GetParam());
+    EXPECT_TRUE(shownAnswer);
     EXPECT_FALSE(IsReady(GetParam())) << "a shown ad is used up";
     Step(400);
     auto shown = network->ShownAd();
@@ -265,7 +269,7 @@ TEST_P(FullscreenFormatTest, ShowingOverAnAdUpFailsAndLeavesItRunning) {
     Load(GetParam());
     Step(100);
     notices.clear();
-    Show(GetParam());
+    EXPECT_FALSE(Show(GetParam()));
     Step(0);
     EXPECT_EQ(notices, Lines{Name() + " display failed AlreadyShowing"});
     EXPECT_TRUE(network->ShownAd());

@@ -1,9 +1,14 @@
 #include "game/core/game_manager.h"
 
 #include "engine/codecs.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/world.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/ad_manager_factory.h"
+#include "game/analytics/game_analytics.h"
+#include "game/analytics/review_client.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
@@ -42,7 +47,12 @@ void GameManager::MakeSingleton() {
     instance = this;
 }
 
-void GameManager::InitThirdPartySdks() {}
+void GameManager::InitThirdPartySdks() {
+    const RunningMode mode = GameConfigManager::instance ? GameConfigManager::instance->gameconfig.runningMode : GameConfig{}.runningMode;
+    const bool isProductionMode = mode == RunningMode::Production;
+    Analytics::GameAnalytics::InitializeFirebase(isProductionMode);
+    Ads::AdManagerFactory::GetAdManager()->Init(isProductionMode);
+}
 
 void GameManager::LoadUserData() {
     const bool has = SectionSettings::HasUserData();
@@ -87,7 +97,7 @@ void GameManager::OnDisable() {
     Signals::Get<SetTimeIntersShowCompleted>().RemoveListener({this, &GameManager::SetLastTimeShowIntersAds});
 }
 
-void GameManager::Start() {}
+void GameManager::Start() { reviewClient = gameObject().GetComponent<ReviewClient>(); }
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -104,7 +114,9 @@ void GameManager::HandleUserFailCountChange() {
     SaveData();
 }
 
-void GameManager::RequestInAppReview() {}
+void GameManager::RequestInAppReview() {
+    if (reviewClient) reviewClient->StartRequestReview();
+}
 
 bool GameManager::HasWatchedStoryIntroOfLevel(int levelId) const { return SectionSettings::HasWatchedStory(levelId); }
 
