@@ -1,0 +1,7 @@
+#include "skeleton/canvas_skeleton.h"
+
+namespace skeleton {
+
+void CanvasSkeleton::Reflect(engine::TypeBuilder<CanvasSkeleton>& t) { t.Base<SkeletonComponent>(); }
+
+}  // namespace skeleton
