@@ -14,7 +14,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -31,6 +34,11 @@ void RegisterEngineTypes() {
     RegisterType<Image>("Image");
     RegisterType<Text>("Text");
     RegisterType<Button>("Button");
+    RegisterType<LayoutGroup>("LayoutGroup");
+    RegisterType<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    RegisterType<VerticalLayoutGroup>("VerticalLayoutGroup");
+    RegisterType<ScrollRect>("ScrollRect");
+    RegisterType<RectMask2D>("RectMask2D");
     RegisterType<AudioSource>("AudioSource");
     RegisterTemplateLoader();
     RegisterSpriteLoader();

@@ -18,6 +18,20 @@ bool CanvasGroup::AllowsInput(const GameObject& object) {
     return true;
 }
 
+bool CanvasGroup::Interactable(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
+            if (!g->interactable) return false;
+    return true;
+}
+
+bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
+            if (!g->blocksRaycasts) return false;
+    return true;
+}
+
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
     t.Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable).Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }

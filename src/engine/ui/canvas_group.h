@@ -16,6 +16,10 @@ public:
     static float EffectiveAlpha(const GameObject& object);
     // False when a group on the object or a parent blocks interaction.
     static bool AllowsInput(const GameObject& object);
+    // False when a group on the object or a parent makes its controls non-interactable.
+    static bool Interactable(const GameObject& object);
+    // False when a group on the object or a parent lets taps pass through.
+    static bool BlocksRaycasts(const GameObject& object);
 
     static void Reflect(TypeBuilder<CanvasGroup>& t);
 };

@@ -1,0 +1,78 @@
+#include "engine/render/draw_list_builder.h"
+
+#include "engine/render/drawable.h"
+#include "engine/render/image_mesh.h"
+#include "engine/render/painter.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+const std::string kNoImage;
+
+// World units to screen pixels for an orthographic camera centred on its position.
+Affine2D Projection(const Camera& camera) {
+    const float k = static_cast<float>(Screen::height) / (2 * camera.orthographicSize);
+    const Vec3 c = camera.transform().position();
+    return {k, 0, 0, -k, static_cast<float>(Screen::width) * 0.5f - c.x * k, static_cast<float>(Screen::height) * 0.5f + c.y * k};
+}
+
+void DrawSprite(const SpriteRenderer& renderer, Painter& painter) {
+    const Sprite* sprite = renderer.sprite.get();
+    if (!sprite || sprite->pixelsPerUnit <= 0 || renderer.color.a <= 0) return;
+    const float w = sprite->width / sprite->pixelsPerUnit, h = sprite->height / sprite->pixelsPerUnit;
+    const Rect uv{renderer.flipX ? 1.0f : 0.0f, renderer.flipY ? 1.0f : 0.0f, renderer.flipX ? -1.0f : 1.0f, renderer.flipY ? -1.0f : 1.0f};
+    painter.Quad(sprite->file, {-w * 0.5f, -h * 0.5f, w, h}, uv, renderer.color);
+}
+
+}  // namespace
+
+const DrawList& DrawListBuilder::Build(World& world) {
+    list_.Clear();
+    CollectWorld(world, world_);
+    CollectUi(world, ui_);
+    list_.clips = ui_.clips;
+    if (world_.camera) list_.clearColor = world_.camera->backgroundColor;
+    DrawWorld();
+    DrawUi();
+    return list_;
+}
+
+void DrawListBuilder::DrawWorld() {
+    if (!world_.camera || world_.camera->orthographicSize <= 0) return;
+    const Affine2D projection = Projection(*world_.camera);
+    for (const WorldItem& item : world_.items) {
+        Painter painter(list_, projection * Affine2D::FromXY(item.toWorld), 1, -1);
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable))
+            DrawSprite(*sprite, painter);
+        else if (const auto* drawable = dynamic_cast<const WorldDrawable*>(item.drawable))
+            drawable->DrawWorld(painter);
+    }
+}
+
+void DrawListBuilder::DrawUi() {
+    for (const UiNode& node : ui_.nodes) {
+        if (node.alpha <= 0) continue;
+        Painter painter(list_, node.placement.toScreen, node.alpha, node.clip);
+        const Rect& rect = node.placement.rect;
+        for (const auto& c : node.object->components()) {
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                if (image->color.a <= 0) continue;  // an invisible tap catcher
+                scratch_.clear();
+                AppendImageTriangles(*image, rect, scratch_);
+                painter.Triangles(image->sprite ? image->sprite->file : kNoImage, scratch_);
+            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+                painter.Label(text->text, rect, text->fontSize, text->alignment, text->color, text->bold);
+            } else if (const auto* drawable = dynamic_cast<const UiDrawable*>(c.get())) {
+                drawable->DrawUi(painter, rect);
+            }
+        }
+    }
+}
+
+}  // namespace engine
