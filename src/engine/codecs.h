@@ -133,6 +133,15 @@ struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
 };
 
+// The resource path of a loaded resource: a `path` field, or a `path()` accessor (templates).
+template <class R>
+std::string ResourcePathOf(const R& resource) {
+    if constexpr (requires { resource.path(); })
+        return resource.path();
+    else
+        return resource.path;
+}
+
 // A resource by its path under the asset root, loaded once when the template is parsed.
 template <class R>
 struct Codec<std::shared_ptr<const R>> {
@@ -152,7 +161,7 @@ struct Codec<std::shared_ptr<const R>> {
         }
         Json Dump(const void* field) const override {
             const auto& r = *static_cast<const std::shared_ptr<const R>*>(field);
-            return r ? Json(r->path) : Json(nullptr);
+            return r ? Json(ResourcePathOf(*r)) : Json(nullptr);
         }
     };
     static const FieldCodec& Get() {
