@@ -1,10 +1,24 @@
 #include "game/game_types.h"
 
 #include "engine/registry.h"
-#include "game/analytics/review_client.h"
+#include "game/audio/sound_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
 #include "game/progress/level_manager.h"
+#include "game/ui/base_button.h"
+#include "game/ui/choose_stage_popup.h"
+#include "game/ui/coming_soon_popup.h"
+#include "game/ui/fail_popup.h"
+#include "game/ui/item_choose_button.h"
+#include "game/ui/loading_panel.h"
+#include "game/ui/popup.h"
+#include "game/ui/progress_bar_item.h"
+#include "game/ui/rating_popup.h"
+#include "game/ui/setting_popup.h"
+#include "game/ui/ui_info_notice.h"
+#include "game/ui/ui_level_item.h"
+#include "game/ui/ui_levels_popup.h"
+#include "game/ui/win_popup.h"
 
 namespace Torvane::Dralen {
 
@@ -12,7 +26,24 @@ void RegisterGameTypes() {
     engine::RegisterType<GameConfigManager>("GameConfigManager");
     engine::RegisterType<GameManager>("GameManager");
     engine::RegisterType<LevelManager>("LevelManager");
-    engine::RegisterType<ReviewClient>("ReviewClient");
+    engine::RegisterType<SoundController>("SoundController");
+
+    // The popup base first: the popups name it as their base.
+    engine::RegisterType<Popup>("Popup");
+    engine::RegisterType<ChooseStagePopup>("ChooseStagePopup");
+    engine::RegisterType<ComingSoonPopup>("ComingSoonPopup");
+    engine::RegisterType<FailPopup>("FailPopup");
+    engine::RegisterType<LoadingPanel>("LoadingPanel");
+    engine::RegisterType<RatingPopup>("RatingPopup");
+    engine::RegisterType<SettingPopup>("SettingPopup");
+    engine::RegisterType<UILevelsPopup>("UILevelsPopup");
+    engine::RegisterType<WinPopup>("WinPopup");
+
+    engine::RegisterType<BaseButton>("BaseButton");
+    engine::RegisterType<ItemChooseButton>("ItemChooseButton");
+    engine::RegisterType<ProgressBarItem>("ProgressBarItem");
+    engine::RegisterType<UIInfoNotice>("UIInfoNotice");
+    engine::RegisterType<UILevelItem>("UILevelItem");
 }
 
 }  // namespace Torvane::Dralen

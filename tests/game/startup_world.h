@@ -1,18 +1,22 @@
 #pragma once
-// StartupWorld: a world holding the session start-up objects, over a scratch asset folder and a preference store.
+// StartupWorld: a world holding the session start-up objects, over a scratch asset folder, with
+// the ad factory and recording analytics configured as the app does.
 
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "configured_ad_factory.h"
 #include "engine/engine_types.h"
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "engine/scratch_dir.h"
+#include "game/analytics/game_analytics.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
 #include "game/game_types.h"
 #include "game/progress/level_manager.h"
+#include "recording_analytics.h"
 
 class StartupWorld {
 public:
@@ -23,6 +27,8 @@ public:
         std::filesystem::create_directories(assets_ / "0GameConfig");
         if (!configJson.empty()) std::ofstream(assets_ / "0GameConfig/GameConfig.json") << configJson;
         engine::Resources::SetRoot(assets_.Path());
+        ConfiguredAdFactory();
+        Torvane::Analytics::GameAnalytics::Configure({analytics_, attribution_, "device-1"});
     }
 
     // Creates the start-up objects in their required order and runs the first frame.
@@ -46,5 +52,7 @@ public:
 
 private:
     ScratchDir assets_;
+    RecordingAnalytics analytics_;
+    RecordingAttribution attribution_;
     std::unique_ptr<engine::World> world_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+// One choice of a stage: the clip it plays and the picture on its button.
+
+#include <memory>
+
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/sprite.h"
+
+namespace Torvane::Dralen {
+
+class ClipController;
+
+struct ChooseItem {
+    engine::Ref<ClipController> clipControl;
+    std::shared_ptr<const engine::Sprite> spriteItem;
+
+    static void Reflect(engine::RecordBuilder<ChooseItem>& r);
+};
+
+}  // namespace Torvane::Dralen

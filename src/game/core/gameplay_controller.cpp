@@ -1,0 +1,201 @@
+#include "game/core/gameplay_controller.h"
+
+#include "engine/codecs.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "game/ads/ad_manager_factory.h"
+#include "game/analytics/game_analytics.h"
+#include "game/core/game_config_manager.h"
+#include "game/core/game_events.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_constants.h"
+#include "game/core/clip_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/signals.h"
+#include "game/core/stage_controller.h"
+#include "game/progress/level_manager.h"
+#include "game/ui/coming_soon_popup.h"
+#include "game/ui/fail_popup.h"
+#include "game/ui/menu.h"
+#include "game/ui/win_popup.h"
+
+namespace Torvane::Dralen {
+
+GamePlayController* GamePlayController::instance = nullptr;
+
+std::string GamePlayController::LevelPath(int levelId) { return std::string(ObjTag::LevelPath) + std::to_string(levelId + 1); }
+
+void GamePlayController::Start() {
+    if (!instance) instance = this;
+}
+
+void GamePlayController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GamePlayController::OnEnable() {
+    Signals::Get<WinEvent>().AddListener({this, &GamePlayController::OnWin});
+    Signals::Get<LoseEvent>().AddListener({this, &GamePlayController::OnLose});
+    Signals::Get<StartCurrentStageEvent>().AddListener({this, &GamePlayController::OnLoadCurrentStage});
+    adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
+    adsHiddenEvent->AddListener({this, &GamePlayController::OnFullscreenAdsHidden});
+}
+
+void GamePlayController::OnDisable() {
+    Signals::Get<WinEvent>().RemoveListener({this, &GamePlayController::OnWin});
+    Signals::Get<LoseEvent>().RemoveListener({this, &GamePlayController::OnLose});
+    Signals::Get<StartCurrentStageEvent>().RemoveListener({this, &GamePlayController::OnLoadCurrentStage});
+    if (adsHiddenEvent) adsHiddenEvent->RemoveListener({this, &GamePlayController::OnFullscreenAdsHidden});
+}
+
+void GamePlayController::StartCurrentLevel() { LoadLevel(GameManager::instance->levelData.Current); }
+
+bool GamePlayController::LoadLevel(int levelId) {
+    const std::string path = LevelPath(levelId);
+    try {
+        auto level = engine::Resources::Load<engine::Template>(path);
+        if (level) {
+            bool hasController = false;
+            for (const auto* type : level->RootComponents()) hasController = hasController || type->name == "LevelController";
+            if (!hasController) throw engine::LoadError(level->file(), "$.components", "the root has no LevelController");
+            StartLevelWithGameObject(*level, levelId);
+            return true;
+        }
+        engine::Log::InfoF("No level template at {}", path);
+    } catch (const std::exception& e) {
+        engine::Log::ErrorF("Level {} cannot be started: {}", path, e.what());
+    }
+    Menu::instance->comingSoonPopup->OnOpen();
+    return false;
+}
+
+void GamePlayController::StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId) {
+    Menu::instance->HideAllUI();
+    RemoveLevel();
+    engine::GameObject* level = levelGoResource.Instantiate(transParentLevel.Get());
+    currentLevel = level->GetComponent<LevelController>();
+    currentLevel->levelId = levelId;
+    Signals::Get<ShowProgressBarEvent>().Dispatch(currentLevel->countStageShowInLevel, levelId);
+    gameStatus = GameStatus::Playing;
+    currentLevel->GameOn();
+}
+
+void GamePlayController::RemoveLevel() {
+    if (!transParentLevel) return;
+    const auto& children = transParentLevel->children();
+    for (size_t i = children.size(); i-- > 0;) world().Destroy(&children[i]->gameObject());
+}
+
+void GamePlayController::UpdateLevelData(Level& level) {
+    LevelData& data = GameManager::instance->levelData;
+    if (data.LastWin < level.id) {
+        data.LastWin = level.id;
+        level.Win();
+        Analytics::GameAnalytics::LogCompleteLevel(level.id);
+    }
+    if (data.LastProcessing < level.id + 1) {
+        data.LastProcessing = level.id + 1;
+        LevelManager::instance->UnlockLevel(level.id + 1);
+    }
+    GameManager::instance->SaveLevelData();
+}
+
+void GamePlayController::OnWin() {
+    if (GameManager::instance->currentState != GameState::GamePlay || gameStatus == GameStatus::Win) return;
+    gameStatus = GameStatus::Win;
+    Level* level = LevelManager::instance->currentLevel;
+    if (level) {
+        Menu::instance->winPopup->levelId = level->id;
+        Menu::instance->winPopup->OnOpen();
+        UpdateLevelData(*level);
+    } else {
+        engine::Log::Error("A level was won with no current level in the level list");
+    }
+    Signals::Get<StopAnimationEvent>().Dispatch();
+}
+
+void GamePlayController::OnLose(bool isSaveHim) {
+    if (GameManager::instance->currentState != GameState::GamePlay || gameStatus == GameStatus::Lose) return;
+    gameStatus = GameStatus::Lose;
+    GameManager::instance->HandleUserFailCountChange();
+    if (currentLevel && currentLevel->currentStage > 0)
+        Menu::instance->failPopup->OnOpenContinue(isSaveHim);
+    else
+        Menu::instance->failPopup->OnOpen();
+    Signals::Get<StopAnimationEvent>().Dispatch();
+}
+
+void GamePlayController::OnLoadCurrentStage() {
+    if (!currentLevel) return;
+    StageController* stage = nullptr;
+    for (const auto& s : currentLevel->lstStageController)
+        if (s && s->id == currentLevel->currentStage) {
+            stage = s.Get();
+            break;
+        }
+    if (!stage) return;
+    stage->OnStartStage();
+    Signals::Get<ChangeProgressBarEvent>().Dispatch(ProgressBarItemType::Normal);
+    gameStatus = GameStatus::Playing;
+}
+
+bool GamePlayController::ShouldShowIntersAds(Navigation navigation) {
+    if (navigation != Navigation::NoWhere) return false;
+    if (GameManager::instance->IsTestApp) return false;
+    if (!Ads::AdManagerFactory::GetAdManager()->IsInterstitialAdAvailable()) return false;
+    const GameConfig& config = GameConfigManager::instance->gameconfig;
+    const float now = world().time().time;
+    if (now < static_cast<float>(config.timeStartShowInter)) return false;
+    const double last = GameManager::instance->lastTimeShowInters;
+    if (last < config.timeStartShowInter) {
+        GameManager::instance->SetLastTimeShowIntersAds();
+        return true;
+    }
+    return static_cast<double>(now) - last >= static_cast<double>(config.timeStepShowInter);
+}
+
+bool GamePlayController::ShowInterstitialAds() {
+    if (!Ads::AdManagerFactory::GetAdManager()->ShowInterstitialAds()) return false;
+    Analytics::GameAnalytics::SendIntersAdViewToAppsFlyer(GameManager::instance->GetCurrentLevelId());
+    return true;
+}
+
+void GamePlayController::StartPlayCurrentLevel() {
+    if (!currentLevel) return;
+    GameManager::instance->currentState = GameState::GamePlay;
+    Menu::instance->OnShowGame();
+    currentLevel->StartPlayLevel();
+}
+
+void GamePlayController::StartPlayStoryAction() {
+    if (!currentLevel) return;
+    GameManager::instance->currentState = GameState::GamePlay;
+    Menu::instance->OnShowGame();
+    if (currentLevel->storyActionClip) currentLevel->storyActionClip->OnPlayClip();
+}
+
+void GamePlayController::SetWatchedStoryIntro() {
+    if (currentLevel) GameManager::instance->SetWatchedStoryIntroOfLevel(currentLevel->levelId);
+}
+
+void GamePlayController::HandleFinishStage(int nextStageId) {
+    if (!ShouldShowIntersAds(Navigation::NoWhere)) {
+        Signals::Get<StartNextStageEvent>().Dispatch(nextStageId);
+        return;
+    }
+    stageId = nextStageId;
+    gameStatus = GameStatus::StageWaiting;
+    // A refused show brings no hidden notice, so the held stage is released here instead.
+    if (!ShowInterstitialAds()) Signals::Get<StartNextStageEvent>().Dispatch(stageId);
+}
+
+void GamePlayController::OnFullscreenAdsHidden() {
+    if (gameStatus == GameStatus::StageWaiting) Signals::Get<StartNextStageEvent>().Dispatch(stageId);
+}
+
+void GamePlayController::Reflect(engine::TypeBuilder<GamePlayController>& t) {
+    t.Field("transParentLevel", &GamePlayController::transParentLevel);
+}
+
+}  // namespace Torvane::Dralen

@@ -1,0 +1,31 @@
+#include "game/core/story_stage_controller.h"
+
+#include "engine/codecs.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_controller.h"
+#include "game/util/utils.h"
+
+namespace Torvane::Dralen {
+
+void StoryStageController::Awake() {
+    id = Utils::STORY_STAGE_ID;
+    const engine::Transform* parent = transform().parent();
+    levelController = parent ? parent->gameObject().GetComponent<LevelController>() : nullptr;
+}
+
+void StoryStageController::OnStartStage() {
+    if (levelController && GameManager::instance->HasWatchedStoryIntroOfLevel(levelController->levelId)) {
+        GameManager::instance->currentState = GameState::LevelIntro;
+        levelStartEvent.Invoke();
+    } else {
+        storyStartEvent.Invoke();
+    }
+}
+
+void StoryStageController::Reflect(engine::TypeBuilder<StoryStageController>& t) {
+    t.Field("storyStartEvent", &StoryStageController::storyStartEvent)
+        .Field("levelStartEvent", &StoryStageController::levelStartEvent)
+        .Method("OnStartStage", &StoryStageController::OnStartStage);
+}
+
+}  // namespace Torvane::Dralen

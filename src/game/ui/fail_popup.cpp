@@ -1,0 +1,222 @@
+#include "game/ui/fail_popup.h"
+
+#include "engine/codecs.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/ads/ad_manager_factory.h"
+#include "game/analytics/game_analytics.h"
+#include "game/audio/sound_controller.h"
+#include "game/core/game_constants.h"
+#include "game/core/game_events.h"
+#include "game/core/game_manager.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/signals.h"
+#include "game/ui/menu.h"
+#include "game/ui/ui_fade.h"
+#include "game/util/task_util.h"
+#include "tween/tweens.h"
+
+namespace Torvane::Dralen {
+
+namespace {
+constexpr const char* kGameOverAnimation = "animation";
+constexpr const char* kTimerCall = "InvokeTimer";
+constexpr float kAfterAnimationSeconds = 2.0f;
+}  // namespace
+
+void FailPopup::OnEnable() {
+    Ads::AAdManager* ads = Ads::AdManagerFactory::GetAdManager();
+    ads->RewardedAdsContinue.Subscribe({this, &FailPopup::OnRewardAdsContinue});
+    ads->RewardedAdReady.Subscribe({this, &FailPopup::OnRewardedAdsReady});
+    ads->RewardedAdShowFailed.Subscribe({this, &FailPopup::OnRewardedShowFail});
+    ads->RewardedAdDismissed.Subscribe({this, &FailPopup::OnRewardedDismissed});
+    adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
+    adsHiddenEvent->AddListener({this, &FailPopup::OnFullscreenAdsHidden});
+}
+
+void FailPopup::OnDisable() {
+    Ads::AAdManager* ads = Ads::AdManagerFactory::GetAdManager();
+    ads->RewardedAdsContinue.Unsubscribe({this, &FailPopup::OnRewardAdsContinue});
+    ads->RewardedAdReady.Unsubscribe({this, &FailPopup::OnRewardedAdsReady});
+    ads->RewardedAdShowFailed.Unsubscribe({this, &FailPopup::OnRewardedShowFail});
+    ads->RewardedAdDismissed.Unsubscribe({this, &FailPopup::OnRewardedDismissed});
+    if (adsHiddenEvent) adsHiddenEvent->RemoveListener({this, &FailPopup::OnFullscreenAdsHidden});
+}
+
+void FailPopup::Start() { ListenToGameOverAnim(); }
+
+void FailPopup::ListenToGameOverAnim() {
+    skeleton::AnimationState* state = gameOverAnim ? gameOverAnim->state() : nullptr;
+    if (!state || state == listenedState_) return;
+    completeListener_ = state->notices.complete.Add([this](skeleton::TrackEntry&) { ScheduleGameOverAnimCompleted(); });
+    listenedState_ = state;
+}
+
+void FailPopup::OnDestroy() {
+    if (gameOverAnim && gameOverAnim->state() == listenedState_ && listenedState_)
+        listenedState_->notices.complete.Remove(completeListener_);
+}
+
+void FailPopup::OnOpen() {
+    Popup::OnOpen();
+    shouldShowContinue = false;
+    navigation = Navigation::NoWhere;
+    Menu::instance->HideAllUI();
+    if (SoundController::instance) SoundController::instance->PlaySfxIfExist(SoundController::instance->StageFail, 1.3f);
+    if (ParentContinue) ParentContinue->SetActive(false);
+    ShowGameOverAnim();
+}
+
+void FailPopup::OnOpenContinue(bool isSaveHim) {
+    Popup::OnOpen();
+    shouldShowContinue = true;
+    navigation = Navigation::NoWhere;
+    Menu::instance->HideAllUI();
+    if (ParentContinue) ParentContinue->SetActive(false);
+    if (continueButton) continueButton->gameObject().SetActive(false);
+    if (noButton) noButton->gameObject().SetActive(false);
+    if (videoText) videoText->text = isSaveHim ? Strings::SAVE_HIM_TEXT : Strings::SAVE_HER_TEXT;
+    if (SoundController::instance) SoundController::instance->PlaySfxIfExist(SoundController::instance->StageFail, 1.3f);
+    ShowGameOverAnim();
+}
+
+void FailPopup::ShowGameOverAnim() {
+    if (gameOverAnim) {
+        gameOverAnim->gameObject().SetActive(true);
+        // The skeleton is built when first active, which may be only now.
+        ListenToGameOverAnim();
+        if (skeleton::AnimationState* state = gameOverAnim->state(); state && state->SetAnimation(0, kGameOverAnimation, false)) return;
+    }
+    // Without the animation the popup would wait for a completion that never comes.
+    engine::Log::ErrorF("'{}' cannot play its game-over animation; going on without it", gameObject().Path());
+    ScheduleGameOverAnimCompleted();
+}
+
+void FailPopup::ScheduleGameOverAnimCompleted() {
+    TaskUtil::Schedule(this, [this] { OnGameOverAnimCompleted(); }, kAfterAnimationSeconds);
+}
+
+void FailPopup::OnGameOverAnimCompleted() {
+    if (gameOverAnim) gameOverAnim->gameObject().SetActive(false);
+    if (shouldShowContinue)
+        ShowContinueStage();
+    else
+        AttemptToRestartLevel();
+}
+
+void FailPopup::ShowContinueStage() {
+    if (continueButton) {
+        engine::Transform& button = continueButton->transform();
+        button.gameObject().SetActive(true);
+        button.SetLocalScale({0, 0, 0});
+        tween::LocalScale(button, {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack).SetDelay(0.25f).OnComplete([this] {
+            if (!continueButton) return;
+            tweener = tween::LocalScale(continueButton->transform(), {1.1f, 1.1f, 1.1f}, 0.8f)
+                          .SetLoops(-1, tween::LoopType::Yoyo)
+                          .SetEase(tween::Ease::InOutQuad);
+        });
+    }
+    TaskUtil::Schedule(this, [this] { if (noButton) noButton->gameObject().SetActive(true); }, 3.0f);
+    if (ParentContinue) ParentContinue->SetActive(true);
+    SetGroupAlpha(ParentContinue.Get(), 0);
+    FadeGroup(ParentContinue.Get(), 1, 0.25f);
+    if (ContinueImage) {
+        ContinueImage->fillAmount = 1;
+        tween::FillAmount(*ContinueImage, 0, 6.0f);
+    }
+    timeCounter = 5;
+    if (ContinueText) ContinueText->text = std::to_string(timeCounter);
+    isClickReward = false;
+    if (continueButton) continueButton->interactable = Ads::AdManagerFactory::GetAdManager()->IsRewardedVideoAvailable();
+    InvokeRepeating(kTimerCall, 0.5f, 1.0f, [this] { InvokeTimer(); });
+}
+
+void FailPopup::InvokeTimer() {
+    if (timeCounter <= 0) {
+        CancelInvoke(kTimerCall);
+        AttemptToRestartLevel();
+        return;
+    }
+    --timeCounter;
+    if (ContinueText) ContinueText->text = std::to_string(timeCounter);
+}
+
+void FailPopup::OnNoButtonClicked() {
+    CancelInvoke(kTimerCall);
+    AttemptToRestartLevel();
+}
+
+void FailPopup::AttemptToRestartLevel() {
+    GamePlayController* gameplay = GamePlayController::instance;
+    if (!gameplay->ShouldShowIntersAds(navigation)) {
+        RestartLevel();
+        return;
+    }
+    navigation = Navigation::RestartLevel;
+    // A refused show brings no hidden notice: restart at once.
+    if (!gameplay->ShowInterstitialAds()) RestartLevel();
+}
+
+void FailPopup::RestartLevel() {
+    Menu::instance->RestartCurrentLevel();
+    OnClose();
+}
+
+void FailPopup::OnClose() {
+    tweener.Kill();
+    // A closed popup must not count down to a second restart.
+    CancelInvoke(kTimerCall);
+    Popup::OnClose();
+}
+
+void FailPopup::OnWatchVideoContinueButtonClick() {
+    if (isClickReward) return;
+    isClickReward = true;
+    CancelInvoke(kTimerCall);
+    if (GameManager::instance->IsTestApp) {
+        ContinueCurrentStage();
+        return;
+    }
+    Ads::AdManagerFactory::GetAdManager()->ShowAdsToContinue();
+}
+
+void FailPopup::OnRewardAdsContinue(Ads::AAdManager&, const Ads::AdPlacement&) {
+    GameManager::instance->lastTimeShowInters = static_cast<double>(world().time().time);
+    ContinueCurrentStage();
+    Analytics::GameAnalytics::SendRewaredAdViewToAppsFlyer(GameManager::instance->levelData.Current + 1);
+}
+
+void FailPopup::OnRewardedShowFail(Ads::AAdManager&, const Ads::EventArgs&) { RestartLevel(); }
+
+void FailPopup::OnRewardedDismissed(Ads::AAdManager&, const Ads::EventArgs&) { RestartLevel(); }
+
+void FailPopup::OnRewardedAdsReady(Ads::AAdManager&, const Ads::EventArgs&) {
+    if (continueButton)
+        continueButton->interactable = !isClickReward && Ads::AdManagerFactory::GetAdManager()->IsRewardedVideoAvailable();
+}
+
+void FailPopup::OnFullscreenAdsHidden() {
+    if (navigation == Navigation::RestartLevel) RestartLevel();
+}
+
+void FailPopup::ContinueCurrentStage() {
+    OnClose();
+    Menu::instance->OnShowGame();
+    Signals::Get<StartAnimationEvent>().Dispatch();
+    Signals::Get<StartCurrentStageEvent>().Dispatch();
+}
+
+void FailPopup::Reflect(engine::TypeBuilder<FailPopup>& t) {
+    t.Base<Popup>()
+        .Field("ParentContinue", &FailPopup::ParentContinue)
+        .Field("ContinueImage", &FailPopup::ContinueImage)
+        .Field("ContinueText", &FailPopup::ContinueText)
+        .Field("continueButton", &FailPopup::continueButton)
+        .Field("noButton", &FailPopup::noButton)
+        .Field("gameOverAnim", &FailPopup::gameOverAnim)
+        .Field("videoText", &FailPopup::videoText)
+        .Method("OnNoButtonClicked", &FailPopup::OnNoButtonClicked)
+        .Method("OnWatchVideoContinueButtonClick", &FailPopup::OnWatchVideoContinueButtonClick);
+}
+
+}  // namespace Torvane::Dralen

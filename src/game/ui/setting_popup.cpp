@@ -1,0 +1,60 @@
+#include "game/ui/setting_popup.h"
+
+#include "engine/codecs.h"
+#include "game/audio/sound_controller.h"
+#include "game/progress/section_settings.h"
+#include "game/ui/ui_fade.h"
+#include "tween/tweens.h"
+
+namespace Torvane::Dralen {
+
+void SettingPopup::OnOpen() {
+    closingScale_.Kill();
+    closingFade_.Kill();
+    Popup::OnOpen();
+    isShow = true;
+    if (content) {
+        content->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+        tween::LocalScale(content->transform(), {1, 1, 1}, 0.25f);
+    }
+    SetGroupAlpha(content.Get(), 0);
+    FadeGroup(content.Get(), 1, 0.25f);
+    if (musicEnableObj) musicEnableObj->SetActive(SectionSettings::MusicEnable());
+    if (soundEnableObj) soundEnableObj->SetActive(SectionSettings::SoundEnable());
+}
+
+void SettingPopup::OnClose() {
+    if (content) closingScale_ = tween::LocalScale(content->transform(), {0.8f, 0.8f, 0}, 0.25f);
+    closingFade_ = FadeGroup(content.Get(), 0, 0.25f, [this] {
+        isShow = false;
+        gameObject().SetActive(false);
+    });
+    Popup::OnClose();
+}
+
+void SettingPopup::OnSoundButtonClick() {
+    const bool on = !SectionSettings::SoundEnable();
+    SectionSettings::SetSoundEnable(on);
+    if (soundEnableObj) soundEnableObj->SetActive(on);
+    if (!SoundController::instance) return;
+    SoundController::instance->TurnSound(on);
+    SoundController::instance->PlayRandomSfx(SoundController::instance->Button, 1.3f);
+}
+
+void SettingPopup::OnMusicButtonClick() {
+    const bool on = !SectionSettings::MusicEnable();
+    SectionSettings::SetMusicEnable(on);
+    if (musicEnableObj) musicEnableObj->SetActive(on);
+    if (SoundController::instance) SoundController::instance->TurnMusicBackGround(on);
+}
+
+void SettingPopup::Reflect(engine::TypeBuilder<SettingPopup>& t) {
+    t.Base<Popup>()
+        .Field("soundEnableObj", &SettingPopup::soundEnableObj)
+        .Field("musicEnableObj", &SettingPopup::musicEnableObj)
+        .Field("content", &SettingPopup::content)
+        .Method("OnSoundButtonClick", &SettingPopup::OnSoundButtonClick)
+        .Method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick);
+}
+
+}  // namespace Torvane::Dralen

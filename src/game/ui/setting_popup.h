@@ -1,0 +1,31 @@
+#pragma once
+// The two player switches, sound effects and music: shows, flips and saves them, and tells the sound controller.
+
+#include "engine/game_object.h"
+#include "game/ui/popup.h"
+#include "tween/handle.h"
+
+namespace Torvane::Dralen {
+
+class SettingPopup final : public Popup {
+public:
+    engine::Ref<engine::GameObject> soundEnableObj;  // shown while effects are on
+    engine::Ref<engine::GameObject> musicEnableObj;  // shown while music is on
+    engine::Ref<engine::GameObject> content;         // the panel, with a canvas group
+    bool isShow = false;                             // from opening until the closing animation ends
+
+    void OnOpen() override;
+    // Hides at once; the panel's closing animation runs on while hidden.
+    void OnClose() override;
+    void OnSoundButtonClick();
+    void OnMusicButtonClick();
+
+    static void Reflect(engine::TypeBuilder<SettingPopup>& t);
+
+private:
+    // The closing animation, stopped by a quick reopening so that its end does not hide the popup again.
+    tween::Tween closingScale_;
+    tween::Tween closingFade_;
+};
+
+}  // namespace Torvane::Dralen

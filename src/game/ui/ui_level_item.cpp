@@ -1,0 +1,56 @@
+#include "game/ui/ui_level_item.h"
+
+#include <fmt/format.h>
+
+#include "engine/codecs.h"
+#include "game/core/game_manager.h"
+#include "game/core/gameplay_controller.h"
+#include "game/progress/level_manager.h"
+#include "game/ui/popup.h"
+#include "tween/tweens.h"
+
+namespace Torvane::Dralen {
+
+void UILevelItem::ShowOnly(const engine::Ref<engine::GameObject>& look) {
+    for (const auto* part : {&lockedComponent, &inProgressComponent, &doneComponent})
+        if (*part) (*part)->SetActive(part == &look);
+}
+
+void UILevelItem::UpdateDisplay(const Level& data) {
+    levelData = data;
+    const std::string number = fmt::format("{:02}", data.id + 1);
+    if (data.inProgress) {
+        if (inProgressTitle) inProgressTitle->text = number;
+        ShowOnly(inProgressComponent);
+        // Not kept: it ends with the row.
+        if (inProgressComponent)
+            tween::LocalScale(inProgressComponent->transform(), {1.15f, 1.15f, 1.15f}, 1.0f)
+                .SetLoops(-1, tween::LoopType::Yoyo)
+                .SetEase(tween::Ease::Linear);
+    } else if (data.unlocked) {
+        if (doneTitle) doneTitle->text = number;
+        ShowOnly(doneComponent);
+    } else {
+        ShowOnly(lockedComponent);
+    }
+}
+
+void UILevelItem::OnLevelSelected() {
+    const int id = levelData.id;
+    if (id != GameManager::instance->levelData.Current) {
+        if (!levelData.unlocked) return;
+        if (GamePlayController::instance->LoadLevel(id)) LevelManager::instance->UpdateCurrentLevel(id);
+    }
+    if (popup) popup->OnSelectLevelInLevelPopup();
+}
+
+void UILevelItem::Reflect(engine::TypeBuilder<UILevelItem>& t) {
+    t.Field("lockedComponent", &UILevelItem::lockedComponent)
+        .Field("inProgressComponent", &UILevelItem::inProgressComponent)
+        .Field("doneComponent", &UILevelItem::doneComponent)
+        .Field("inProgressTitle", &UILevelItem::inProgressTitle)
+        .Field("doneTitle", &UILevelItem::doneTitle)
+        .Method("OnLevelSelected", &UILevelItem::OnLevelSelected);
+}
+
+}  // namespace Torvane::Dralen
