@@ -34,15 +34,31 @@ bool Scheduler::IsInvoking(const Component& host, std::string_view name) const {
                        [&](const PendingInvoke& i) { return !i.cancelled && i.hostKey == &host && i.name == name; });
 }
 
-bool Scheduler::Resume(Routine::Handle handle) {
+Scheduler::Step Scheduler::Resume(Routine::Handle handle) {
+    resuming_.push_back(handle);
     handle.resume();
-    return !handle.done();
+    resuming_.pop_back();
+    if (const auto it = std::find(stopped_.begin(), stopped_.end(), handle); it != stopped_.end()) {
+        stopped_.erase(it);
+        handle.destroy();
+        return Step::Stopped;
+    }
+    return handle.done() ? Step::Finished : Step::Waiting;
+}
+
+void Scheduler::Discard(Routine::Handle handle) {
+    if (std::find(resuming_.begin(), resuming_.end(), handle) != resuming_.end())
+        stopped_.push_back(handle);
+    else
+        handle.destroy();
 }
 
 RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
     Routine::Handle handle = routine.Release();
     if (!handle) return 0;
-    if (!host.isActiveAndEnabled()) {
+    // A component being created on an active object (in its Awake, before it is enabled) may start one too.
+    const auto canHost = [&] { return host.isActiveAndEnabled() || host.gameObject().activeInHierarchy(); };
+    if (!canHost()) {
         Log::ErrorF("Routine not started: '{}' is inactive", host.gameObject().Path());
         handle.destroy();
         return 0;
@@ -50,7 +66,9 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
     handle.promise().world = &world;
     const RoutineHandle id = nextRoutine_++;
     Ref<Component> hostRef(&host);
-    if (!Resume(handle) || !hostRef || !host.isActiveAndEnabled()) {
+    const Step first = Resume(handle);
+    if (first == Step::Stopped) return 0;
+    if (first == Step::Finished || !hostRef || !canHost()) {
         handle.destroy();
         return 0;
     }
@@ -61,7 +79,7 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
 void Scheduler::Stop(RoutineHandle id) {
     for (auto& r : routines_)
         if (r.id == id && r.handle) {
-            r.handle.destroy();
+            Discard(r.handle);
             r.handle = nullptr;
         }
 }
@@ -69,7 +87,7 @@ void Scheduler::Stop(RoutineHandle id) {
 void Scheduler::StopAll(const Component& host) {
     for (auto& r : routines_)
         if (r.hostKey == &host && r.handle) {
-            r.handle.destroy();
+            Discard(r.handle);
             r.handle = nullptr;
         }
 }
@@ -131,10 +149,10 @@ void Scheduler::Run(const Time& time) {
         if (!IsDue(r.handle.promise().wait, time)) continue;
         Routine::Handle h = r.handle;
         const RoutineHandle id = r.id;
-        const bool alive = Resume(h);
+        const Step step = Resume(h);
         // The step may have stopped this routine or added others (which can move the vector).
         auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RunningRoutine& x) { return x.id == id; });
-        if (it != routines_.end() && it->handle && !alive) {
+        if (it != routines_.end() && it->handle && step == Step::Finished) {
             it->handle.destroy();
             it->handle = nullptr;
         }

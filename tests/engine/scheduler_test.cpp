@@ -116,6 +116,61 @@ TEST_F(SchedulerTest, RoutineStopsWhenHostDeactivatedDestroyedOrStopped) {
     EXPECT_EQ(count, 7);
 }
 
+// Starts a routine while it is being created, as a music player does on its first frame.
+class EagerHost : public Component {
+public:
+    int steps = 0;
+
+protected:
+    void Awake() override { StartRoutine(Forever(steps)); }
+};
+
+TEST_F(SchedulerTest, ARoutineStartedWhileTheHostIsCreatedRunsUntilTheHostIsDeactivated) {
+    auto* eager = world.CreateObject("eager")->AddComponent<EagerHost>();
+    EXPECT_EQ(eager->steps, 1);
+    Frames(2);
+    EXPECT_EQ(eager->steps, 3);
+    eager->gameObject().SetActive(false);
+    Frames(2);
+    EXPECT_EQ(eager->steps, 3);
+
+    // Created on an inactive object, it starts nothing until it is active.
+    GameObject* parked = world.CreateObject("parked");
+    parked->SetActive(false);
+    auto* late = parked->AddComponent<EagerHost>();
+    EXPECT_EQ(late->steps, 0);
+    parked->SetActive(true);
+    EXPECT_EQ(late->steps, 1);
+}
+
+// Counts how often it is destroyed, so a routine frame destroyed twice or never shows.
+struct Witness {
+    int* destroyed;
+    ~Witness() { ++*destroyed; }
+};
+
+Routine CloseItsOwnHost(GameObject& host, int& destroyed, int& steps) {
+    Witness witness{&destroyed};
+    co_await NextFrame{};
+    ++steps;
+    host.SetActive(false);  // stops every routine of the host, this one included, while it runs
+    ++steps;                // the rest of the step still runs; nothing after its next wait does
+    co_await NextFrame{};
+    ++steps;
+}
+
+TEST_F(SchedulerTest, ARoutineThatDeactivatesItsOwnHostEndsAfterThatStep) {
+    int destroyed = 0, steps = 0;
+    host->StartRoutine(CloseItsOwnHost(host->gameObject(), destroyed, steps));
+    Frames(1);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(destroyed, 1);
+    host->gameObject().SetActive(true);
+    Frames(3);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(destroyed, 1);
+}
+
 Routine WaitFor(bool& flag, bool& done) {
     co_await WaitUntil{[&] { return flag; }};
     done = true;
