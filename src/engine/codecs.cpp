@@ -87,7 +87,8 @@ int ParseReference(const Json& value, CompileContext& ctx, const TypeInfo* compo
     if (value.is_null()) return -1;
     if (!value.is_string()) ctx.Fail("expected a reference such as \"@Stage1/Intro\" or null");
     const int node = ctx.ResolveNode(value.get<std::string>());
-    if (componentType) {
+    // Every object has a transform, though a template never lists it among the components.
+    if (componentType && componentType->name != "Transform") {
         bool found = false;
         for (const TypeInfo* t : ctx.node(node).components) found = found || t->IsA(*componentType);
         if (!found) ctx.Fail("'" + value.get<std::string>() + "' has no " + componentType->name);
