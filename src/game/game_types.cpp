@@ -39,7 +39,6 @@ void RegisterGameTypes() {
     engine::RegisterType<StageController>("StageController");
     engine::RegisterType<StoryStageController>("StoryStageController");
     engine::RegisterType<ClipController>("ClipController");
-    engine::RegisterType<Menu>("Menu");
     engine::RegisterType<SoundController>("SoundController");
 
     // The popup base first: the popups name it as their base.
@@ -52,6 +51,7 @@ void RegisterGameTypes() {
     engine::RegisterType<SettingPopup>("SettingPopup");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");
     engine::RegisterType<WinPopup>("WinPopup");
+    engine::RegisterType<Menu>("Menu");
 
     engine::RegisterType<BaseButton>("BaseButton");
     engine::RegisterType<ItemChooseButton>("ItemChooseButton");
