@@ -83,6 +83,16 @@ TEST_F(MenuTest, TheEntranceAnimationHoldsTheButtonsForThreeQuartersOfASecond) {
     EXPECT_TRUE(menu().ParentLevel->activeSelf());
 }
 
+TEST_F(MenuTest, AnEntranceCutShortByATapLeavesNoPulseOnTheHiddenMenu) {
+    Boot();
+    Clip("Intro").OnEndClip();
+    Seconds(0.8f);
+    TapToPlay();  // before the start text and the logo have grown in
+    Seconds(1.0f);
+    EXPECT_FALSE(menu().tweenerStartText.IsPlaying());
+    EXPECT_FALSE(menu().tweenerLogo.IsPlaying());
+}
+
 TEST_F(MenuTest, AfterThePlayerHasPlayedTheMenuShowsTheLevelNumberInsteadOfTheLogo) {
     SaveProgress(1, 1);
     Boot();

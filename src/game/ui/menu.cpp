@@ -72,8 +72,10 @@ tween::Tween Appear(engine::GameObject* object, float scaleDelay, float fadeDela
     return tween::LocalScale(object->transform(), {1, 1, 1}, kAnimDuration).SetDelay(scaleDelay).SetEase(ease);
 }
 
+// No pulse for a menu hidden before its entrance finished: nothing would ever kill it, and the next
+// entrance's pulse would fight it over the scale.
 tween::Tween Pulse(engine::GameObject* object, float scale, float duration) {
-    if (!object) return {};
+    if (!object || !object->activeInHierarchy()) return {};
     return tween::LocalScale(object->transform(), {scale, scale, scale}, duration)
         .SetLoops(-1, tween::LoopType::Yoyo)
         .SetEase(tween::Ease::InOutQuad);
