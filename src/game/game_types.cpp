@@ -4,6 +4,7 @@
 #include "game/audio/sound_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/level_controller.h"
 #include "game/progress/level_manager.h"
 #include "game/ui/base_button.h"
 #include "game/ui/choose_stage_popup.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     engine::RegisterType<GameConfigManager>("GameConfigManager");
     engine::RegisterType<GameManager>("GameManager");
     engine::RegisterType<LevelManager>("LevelManager");
+    engine::RegisterType<LevelController>("LevelController");
     engine::RegisterType<SoundController>("SoundController");
 
     // The popup base first: the popups name it as their base.
