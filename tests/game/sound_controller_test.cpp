@@ -30,7 +30,7 @@ TEST_F(SoundControllerTest, CreationTakesTheSavedSwitchesAndStartsTheMusicOnlyWh
     };
     for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
         SCOPED_TRACE(testing::Message() << "sound " << c.soundOn << ", music " << c.musicOn);
-        world = std::make_unique<engine::World>();
+        NewWorld();
         audio.plays.clear();
         Create(c.soundOn, c.musicOn);
         EXPECT_EQ(SoundController::instance, sound);

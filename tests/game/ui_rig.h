@@ -100,6 +100,11 @@ protected:
         Torvane::Analytics::GameAnalytics::Configure({analytics, attribution, "device-ui"});
         Torvane::Dralen::ReviewClient::Configure(review);
         engine::AudioDevice::SetCurrent(&audio);
+        NewWorld();
+    }
+    // Ends the run, as closing the game does, and opens an empty world with the frame systems.
+    void NewWorld() {
+        world.reset();
         tween::KillAll();
         world = std::make_unique<engine::World>();
         tween::AddToWorld(*world);
