@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/log.h"
@@ -58,20 +59,23 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
     return id;
 }
 
+void Scheduler::End(RunningRoutine& r) {
+    // Destroying the frame of the routine that is running would pull its stack from under it.
+    if (r.id == stepping_)
+        steppingEnded_ = true;
+    else
+        r.handle.destroy();
+    r.handle = nullptr;
+}
+
 void Scheduler::Stop(RoutineHandle id) {
     for (auto& r : routines_)
-        if (r.id == id && r.handle) {
-            r.handle.destroy();
-            r.handle = nullptr;
-        }
+        if (r.id == id && r.handle) End(r);
 }
 
 void Scheduler::StopAll(const Component& host) {
     for (auto& r : routines_)
-        if (r.hostKey == &host && r.handle) {
-            r.handle.destroy();
-            r.handle = nullptr;
-        }
+        if (r.hostKey == &host && r.handle) End(r);
 }
 
 int Scheduler::RoutineCount(const Component& host) const {
@@ -131,7 +135,15 @@ void Scheduler::Run(const Time& time) {
         if (!IsDue(r.handle.promise().wait, time)) continue;
         Routine::Handle h = r.handle;
         const RoutineHandle id = r.id;
+        const RoutineHandle outer = std::exchange(stepping_, id);
+        const bool outerEnded = std::exchange(steppingEnded_, false);
         const bool alive = Resume(h);
+        const bool endedDuringStep = std::exchange(steppingEnded_, outerEnded);
+        stepping_ = outer;
+        if (endedDuringStep) {
+            h.destroy();
+            continue;
+        }
         // The step may have stopped this routine or added others (which can move the vector).
         auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RunningRoutine& x) { return x.id == id; });
         if (it != routines_.end() && it->handle && !alive) {
