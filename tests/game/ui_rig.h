@@ -71,6 +71,20 @@ private:
     headless::SimulatedAudio sim_;
 };
 
+// The local store review service, counting the review flows asked for.
+class CountingReviewService final : public services::ReviewService {
+public:
+    explicit CountingReviewService(services::MainThreadQueue& queue) : local_(queue) {}
+    int requests = 0;
+    std::unique_ptr<services::ReviewManager> CreateReviewManager() override {
+        ++requests;
+        return local_.CreateReviewManager();
+    }
+
+private:
+    services::LocalReviewService local_;
+};
+
 class UiRig : public testing::Test {
 protected:
     using Clip = Torvane::Dralen::SoundController::Clip;
@@ -209,7 +223,7 @@ protected:
     RecordingAttribution attribution;
     FactoryAdServices* ads = nullptr;
     services::MainThreadQueue reviewQueue;
-    services::LocalReviewService review{reviewQueue, services::ReviewErrorCode::StoreNotPresent};
+    CountingReviewService review{reviewQueue};
     RecordingAudio audio;
     std::unique_ptr<engine::World> world;
     Torvane::Dralen::SoundController* sound = nullptr;
