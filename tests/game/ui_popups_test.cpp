@@ -144,6 +144,17 @@ TEST_F(UiPopupsTest, ASecondNoticeRestartsTheFlightWithItsOwnTextAndADownNoticeE
     EXPECT_FALSE(notice->gameObject().activeSelf());
 }
 
+TEST_F(UiPopupsTest, ANoticeDestroyedInFlightEndsItsFlight) {
+    UIInfoNotice* notice = menu->infoNotice.Get();
+    notice->ShowNotice("bye");
+    Seconds(1.0f);
+    const size_t flying = tween::Manager::Get().Count();
+    world->Destroy(&notice->gameObject());
+    Frames(2);
+    EXPECT_EQ(world->Find("UI/Notice"), nullptr);
+    EXPECT_EQ(tween::Manager::Get().Count(), flying - 1);
+}
+
 // --- Loading panel -------------------------------------------------------------------------------
 
 TEST_F(UiPopupsTest, TheLoadingPanelSpinsWhileOpenAndStopsWhereItIsWhenClosed) {

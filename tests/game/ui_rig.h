@@ -2,7 +2,7 @@
 // UiRig: the game's start-up objects, the sound controller, the gameplay controller, the menu and
 // every popup of the fixture UI (tests/data/ui/UI/Popups.json), over the fixture assets in
 // tests/data/ui. Frames run as the app runs them: the services' deliveries, the world's step (tweens,
-// skeletons), then simulated audio. Audio plays are journalled so that restarts can be counted.
+// skeletons), the UI layout of drawing, then simulated audio. Audio plays are journalled so that restarts can be counted.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "engine/ui/ui_frame.h"
 #include "engine/world.h"
 #include "game/analytics/game_analytics.h"
 #include "game/analytics/review_client.h"
@@ -197,6 +198,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             ads->queue.Drain();
             world->Step(kFrame);
+            engine::LayoutUi(*world);  // as drawing the frame does
             audio.Advance(kFrame);
         }
     }
