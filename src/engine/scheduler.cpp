@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/log.h"
@@ -58,21 +59,23 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
     return id;
 }
 
+void Scheduler::End(RunningRoutine& r) {
+    // Destroying the frame of the routine that is running would pull its stack from under it.
+    if (r.id == stepping_)
+        steppingEnded_ = true;
+    else
+        r.handle.destroy();
+    r.handle = nullptr;
+}
+
 void Scheduler::Stop(RoutineHandle id) {
     for (auto& r : routines_)
-        if (r.id == id && r.handle) Drop(r);
+        if (r.id == id && r.handle) End(r);
 }
 
 void Scheduler::StopAll(const Component& host) {
     for (auto& r : routines_)
-        if (r.hostKey == &host && r.handle) Drop(r);
-}
-
-void Scheduler::Drop(RunningRoutine& r) {
-    // A routine stopped from inside its own step (it deactivated its host, say) is still on the
-    // stack: Run destroys it once the step has returned.
-    if (r.id != resuming_) r.handle.destroy();
-    r.handle = nullptr;
+        if (r.hostKey == &host && r.handle) End(r);
 }
 
 int Scheduler::RoutineCount(const Component& host) const {
@@ -132,14 +135,18 @@ void Scheduler::Run(const Time& time) {
         if (!IsDue(r.handle.promise().wait, time)) continue;
         Routine::Handle h = r.handle;
         const RoutineHandle id = r.id;
-        resuming_ = id;
+        const RoutineHandle outer = std::exchange(stepping_, id);
+        const bool outerEnded = std::exchange(steppingEnded_, false);
         const bool alive = Resume(h);
-        resuming_ = 0;
+        const bool endedDuringStep = std::exchange(steppingEnded_, outerEnded);
+        stepping_ = outer;
+        if (endedDuringStep) {
+            h.destroy();
+            continue;
+        }
         // The step may have stopped this routine or added others (which can move the vector).
         auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RunningRoutine& x) { return x.id == id; });
-        if (it == routines_.end() || !it->handle) {
-            h.destroy();
-        } else if (!alive) {
+        if (it != routines_.end() && it->handle && !alive) {
             it->handle.destroy();
             it->handle = nullptr;
         }

@@ -55,14 +55,15 @@ private:
     // Resumes one step; false when the routine has finished.
     static bool Resume(Routine::Handle handle);
     static bool IsDue(const RoutineWait& wait, const Time& time);
-    // Stops one routine: destroys it now, or after its step when it is the one running.
-    void Drop(RunningRoutine& r);
+    // Ends a routine; the one taking its step now is only marked, and ended once the step is over.
+    void End(RunningRoutine& r);
 
     std::vector<PendingInvoke> invokes_;
     std::vector<RunningRoutine> routines_;
     uint64_t nextSeq_ = 1;
     RoutineHandle nextRoutine_ = 1;
-    RoutineHandle resuming_ = 0;  // the routine whose step is running, if any
+    RoutineHandle stepping_ = 0;  // the routine taking its step now, 0 for none
+    bool steppingEnded_ = false;  // it was stopped during its own step
     bool running_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/world.h"
 
 using namespace engine;
@@ -114,6 +116,38 @@ TEST_F(SchedulerTest, RoutineStopsWhenHostDeactivatedDestroyedOrStopped) {
     world.Destroy(&host->gameObject());  // carried out at the end of the next frame, after one more step
     Frames(3);
     EXPECT_EQ(count, 7);
+}
+
+// Each step counts, then runs `during`; the routine loops a frame at a time.
+Routine StepThen(int& steps, std::function<void()> during) {
+    for (;;) {
+        co_await NextFrame{};
+        ++steps;
+        during();
+    }
+}
+
+TEST_F(SchedulerTest, ARoutineThatStopsItsOwnHostDuringItsStepEndsCleanly) {
+    struct Case {
+        const char* name;
+        std::function<void(Host&)> stop;
+    };
+    const Case cases[] = {
+        {"deactivates its host", [](Host& h) { h.gameObject().SetActive(false); }},
+        {"stops every routine of its host", [](Host& h) { h.StopAllRoutines(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->gameObject().SetActive(true);
+        int steps = 0, others = 0;
+        Host& h = *host;
+        host->StartRoutine(StepThen(steps, [&] { c.stop(h); }));
+        host->StartRoutine(StepThen(others, [] {}));
+        Frames(3);
+        EXPECT_EQ(steps, 1);
+        EXPECT_EQ(others, 0);  // stopped with it, before its step
+        EXPECT_EQ(world.scheduler().RoutineCount(*host), 0);
+    }
 }
 
 Routine WaitFor(bool& flag, bool& done) {

@@ -164,8 +164,6 @@ void FailPopup::RestartLevel() {
 
 void FailPopup::OnClose() {
     tweener.Kill();
-    // A closed popup must not count down to a second restart.
-    CancelInvoke(kTimerCall);
     Popup::OnClose();
 }
 

@@ -58,7 +58,7 @@ void WinPopup::ShowResult() {
 
 void WinPopup::ShowRatingIfDue() {
     const int rateLevel = GameConfigManager::instance->gameconfig.androidRateLevel;
-    if (levelId + 1 == rateLevel && !SectionSettings::HasRate()) Menu::instance->ratingPopup->OnOpen();
+    if (levelId + 1 == rateLevel && !SectionSettings::HasRate() && Menu::instance->ratingPopup) Menu::instance->ratingPopup->OnOpen();
 }
 
 void WinPopup::ShowNextButton() {
