@@ -64,7 +64,6 @@ private:
     RoutineHandle nextRoutine_ = 1;
     RoutineHandle stepping_ = 0;  // the routine taking its step now, 0 for none
     bool steppingEnded_ = false;  // it was stopped during its own step
-    bool running_ = false;
 };
 
 }  // namespace engine
