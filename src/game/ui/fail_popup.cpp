@@ -153,8 +153,12 @@ void FailPopup::AttemptToRestartLevel() {
         return;
     }
     navigation = Navigation::RestartLevel;
-    // A refused show brings no hidden notice: restart at once.
-    if (!gameplay->ShowInterstitialAds()) RestartLevel();
+    // A refused show may still bring a hidden notice later; the navigation is spent here, so that
+    // notice cannot restart the level a second time.
+    if (!gameplay->ShowInterstitialAds()) {
+        navigation = Navigation::NoWhere;
+        RestartLevel();
+    }
 }
 
 void FailPopup::RestartLevel() {

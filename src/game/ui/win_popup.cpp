@@ -81,8 +81,12 @@ void WinPopup::OnNextLevelButtonClick() {
         return;
     }
     navigation = Navigation::NextLevel;
-    // A refused show brings no hidden notice: move on at once.
-    if (!gameplay->ShowInterstitialAds()) ProcessNextLevel();
+    // A refused show may still bring a hidden notice later; the navigation is spent here, so that
+    // notice cannot load a second level.
+    if (!gameplay->ShowInterstitialAds()) {
+        navigation = Navigation::NoWhere;
+        ProcessNextLevel();
+    }
 }
 
 void WinPopup::OnFullscreenAdsHidden() {
