@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/registry.h"
+#include "game/actions/action_types.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     engine::RegisterType<GameManager>("GameManager");
     engine::RegisterType<LevelManager>("LevelManager");
     engine::RegisterType<SoundController>("SoundController");
+    RegisterActionTypes();
 
     // The popup base first: the popups name it as their base.
     engine::RegisterType<Popup>("Popup");
