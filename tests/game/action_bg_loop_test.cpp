@@ -36,7 +36,8 @@ protected:
     // Each tile's coordinate along x (Horizontal) or y (Vertical).
     std::vector<float> Along(bool horizontal) const {
         std::vector<float> out;
-        for (const engine::Transform* t : root->children()) out.push_back(horizontal ? t->localPosition().x : t->localPosition().y);
+        for (const engine::Transform* t : root->children())
+            out.push_back(horizontal ? t->localPosition().x : t->localPosition().y);
         return out;
     }
 
@@ -183,7 +184,7 @@ TEST_F(ActionBgLoopTest, WithoutARootNothingHappens) {
     Run(action);
     Play(1);
     EXPECT_TRUE(recorder->times.empty());
-    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), ElementsAre(testing::HasSubstr("Sky: BgLoop action has no goCamera")));
+    EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("Sky: BgLoop action has no goCamera")));
 }
 
 }  // namespace

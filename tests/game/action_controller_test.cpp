@@ -120,7 +120,8 @@ TEST_F(ActionControllerTest, TargetTweensRaiseTheCallbackOncePerPresentTarget) {
         PlayUntil(t0 + 1.5f);
         ExpectNear(c.value(a), {5, 1, 2});
         ExpectNear(c.value(b), {5, 1, 2});
-        EXPECT_THAT(recorder->times, ElementsAre(testing::FloatNear(t0 + 1.5f, kTime), testing::FloatNear(t0 + 1.5f, kTime)));
+        EXPECT_THAT(recorder->times,
+                    ElementsAre(testing::FloatNear(t0 + 1.5f, kTime), testing::FloatNear(t0 + 1.5f, kTime)));
 
         ActionController* none = NewAction(c.type);
         none->timeAction = 0.25f;
@@ -206,7 +207,12 @@ TEST_F(ActionControllerTest, StoppingEachTypeRaisesWhatItsStopRuleSays) {
         {ActionType::FadeScene, [](ActionController&) {}, 0, 0, 0},
         {ActionType::ZoomCamera, [&](ActionController& a) { a.currentCamera = camera; }, 0, 0, 0},
         {ActionType::Jump, targets, 0, 0, 1},
-        {ActionType::Shake, [&](ActionController& a) { a.goCamera = &target.gameObject(); a.valueVectorTo = {1, 1, 0}; }, 0, 0, 0},
+        {ActionType::Shake,
+         [&](ActionController& a) {
+             a.goCamera = &target.gameObject();
+             a.valueVectorTo = {1, 1, 0};
+         },
+         0, 0, 0},
         {ActionType::ChangeOrderLayer, [&](ActionController& a) { targets(a); a.timeDelay = 1; }, 0, 0, 0},
         {ActionType::FadeSpine, [&](ActionController& a) { a.animationGO = hero; a.timeDelay = 1; }, 0, 0, 0},
         {ActionType::KillAll, [](ActionController&) {}, 0, 0, 0},
@@ -217,7 +223,13 @@ TEST_F(ActionControllerTest, StoppingEachTypeRaisesWhatItsStopRuleSays) {
         {ActionType::BgLoop, [&](ActionController& a) { a.goCamera = &strip.gameObject(); a.valueIntTo = -1; }, 1, 0, 0},
         {ActionType::StopAction, [&](ActionController& a) { a.targetAction = other; a.timeDelay = 1; }, 0, 1, 0},
         {ActionType::BgLoopY, [&](ActionController& a) { a.goCamera = &strip.gameObject(); a.valueIntTo = 2; }, 0, 1, 0},
-        {ActionType::ChangeSkinAnim, [&](ActionController& a) { a.animationGO = hero; a.nameSkin = "Lupin"; a.timeDelay = 1; }, 0, 0, 0},
+        {ActionType::ChangeSkinAnim,
+         [&](ActionController& a) {
+             a.animationGO = hero;
+             a.nameSkin = "Lupin";
+             a.timeDelay = 1;
+         },
+         0, 0, 0},
         {ActionType::SoundRepeat, [](ActionController&) {}, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -239,7 +251,7 @@ TEST_F(ActionControllerTest, StoppingEachTypeRaisesWhatItsStopRuleSays) {
         Play(3);
         EXPECT_EQ(recorder->count(), c.before + c.atStop + c.after);
     }
-    EXPECT_TRUE(engine::Log::Lines(engine::LogLevel::Error).empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ActionControllerTest, StoppingAFadeSetsTheEndAlphaAndReportsOnce) {
@@ -302,7 +314,7 @@ TEST_F(ActionControllerTest, AStopActionWithoutATargetDoesNothingAndSaysSo) {
     Run(stopper);
     Play(1);
     EXPECT_TRUE(recorder->times.empty());
-    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), ElementsAre(HasSubstr("Lonely: StopAction action has no targetAction")));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Lonely: StopAction action has no targetAction")));
 }
 
 TEST_F(ActionControllerTest, FadeSceneCoversTheScreenThenClearsItAndReportsAfterItsTime) {

@@ -78,6 +78,7 @@ protected:
         while (world.time().time < time - kTime) Frame();
     }
     float Now() const { return world.time().time; }
+    static std::vector<std::string> Errors() { return engine::Log::Lines(engine::LogLevel::Error); }
 
     // A new action of `type` on a new object, its callback wired to the recorder.
     Torvane::Dralen::ActionController* NewAction(Torvane::Dralen::ActionType type, const std::string& name = "Action") {

@@ -139,7 +139,7 @@ TEST_F(ActionSkeletonTest, AnimAuthoringErrorsAreReportedAndRaiseNothing) {
         action->timeAction = 0.5f;
         Run(action);
         Play(3);
-        EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), ElementsAre(HasSubstr(c.error)));
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr(c.error)));
     }
     EXPECT_TRUE(recorder->times.empty());
     EXPECT_EQ(hero->state()->GetCurrent(0), nullptr);
@@ -196,15 +196,16 @@ TEST_F(ActionSkeletonTest, ChangeSkinShowsTheNewSkinInTheCurrentPoseAtOnce) {
 
 TEST_F(ActionSkeletonTest, ChangeSkinAuthoringErrorsAreReportedAndRaiseNothing) {
     skeleton::SceneSkeleton* hero = NewSkeleton();
+    skeleton::SceneSkeleton* none = nullptr;
     for (auto [target, skin, error] : {std::tuple{hero, "Wolf", "names skin \"Wolf\", which skeleton skeleton/Hero lacks"},
-                                       std::tuple{static_cast<skeleton::SceneSkeleton*>(nullptr), "Lupin", "has no ready animationGO"}}) {
+                                       std::tuple{none, "Lupin", "has no ready animationGO"}}) {
         engine::Log::Clear();
         ActionController* action = NewAction(ActionType::ChangeSkinAnim, "Skin");
         action->animationGO = target;
         action->nameSkin = skin;
         Run(action);
         Play(1);
-        EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), ElementsAre(HasSubstr(error)));
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr(error)));
     }
     EXPECT_EQ(hero->skeleton()->skin().name, "default");
     EXPECT_TRUE(recorder->times.empty());

@@ -165,7 +165,7 @@ TEST_F(ActionTweenTest, MoveComboWithoutAReadySkeletonDoesNothing) {
         Run(action);
         EXPECT_EQ(tween::Manager::Get().Count(), tweens);
         Play(1);
-        EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), ElementsAre(testing::HasSubstr(c.error)));
+        EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr(c.error)));
     }
     EXPECT_TRUE(recorder->times.empty());
 }

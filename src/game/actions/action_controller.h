@@ -28,7 +28,7 @@ namespace Torvane::Dralen {
 
 class ActionController final : public engine::Component {
 public:
-    ActionType actionType = ActionType::Anim;
+    ActionType actionType = ActionType::Anim;  // what the action does
     float timeDelay = 0;           // seconds before the action starts
     float timeAction = 0;          // tween length, or the wait before the callback
     float valueFloatTo = 0;        // alpha, camera size offset or tile spacing
@@ -37,21 +37,21 @@ public:
     engine::Vec3 valueVectorTo;    // position, scale, angles, offset or shake strength
     engine::Vec3 valueVectorTo2;   // MoveCombo, Init: scale
     engine::Vec3 valueVectorTo3;   // Init: angles
-    AnimType animType = AnimType::Loop;
-    engine::Ref<skeleton::SceneSkeleton> animationGO;
+    AnimType animType = AnimType::Loop;  // Anim, MoveCombo: loop, or play once
+    engine::Ref<skeleton::SceneSkeleton> animationGO;  // the skeleton of the skeleton types
     std::string nameAnim;          // track 0
-    bool HaveAnimTrack1 = false;
+    bool HaveAnimTrack1 = false;   // also play nameAnimTrack1
     std::string nameAnimTrack1;    // track 1
-    std::string nameSkin;
-    bool isSetMixForAnim = false;
+    std::string nameSkin;          // ChangeSkinAnim
+    bool isSetMixForAnim = false;  // use valueAnimMix rather than the skeleton's default mix
     float valueAnimMix = 0.2f;     // cross-fade into the track-0 animation, seconds
-    float timeScaleAnim = 1;
-    float jumpPower = 0;
-    int numJump = 0;
-    std::vector<engine::Ref<engine::GameObject>> goTarget;
-    tween::Ease easeType = tween::Ease::Linear;
-    std::vector<engine::Ref<engine::SpriteRenderer>> LstSprite;
-    engine::Ref<engine::Camera> currentCamera;
+    float timeScaleAnim = 1;       // skeleton speed
+    float jumpPower = 0;           // Jump: height
+    int numJump = 0;               // Jump: hops
+    std::vector<engine::Ref<engine::GameObject>> goTarget;  // objects moved, shown, layered; missing entries skipped
+    tween::Ease easeType = tween::Ease::Linear;  // curve of the action's tweens
+    std::vector<engine::Ref<engine::SpriteRenderer>> LstSprite;  // Fade
+    engine::Ref<engine::Camera> currentCamera;  // ZoomCamera
     float timeDuration = 0;        // authored but read by no type
     int countLoop = 1;             // Shake
     tween::LoopType loopType = tween::LoopType::Restart;  // Shake
@@ -79,15 +79,18 @@ private:
     void Later(const char* name, void (ActionController::*handler)());
     // Raises CallBackEvent after `delay` through the delayed named call "InvokeCallBack".
     void CallBackAfter(float delay);
+    // Raises CallBackEvent if it is set.
     void InvokeCallBack();
     // A completion for tweens not kept in a handle: raises CallBackEvent while this action exists.
     std::function<void()> CallBackWhileAlive();
+    // Asks the menu to clear its fade panel.
     void InvokeOnfadeOut();
     // Logs an authoring error naming this action's object and type.
     void ReportError(std::string_view what) const;
 
     // Move, Scale and Jump: one tween per target, each raising the callback.
     void TweenTargets();
+    // Handlers of the types, each run when its delay is over (or at once, for the sequence types).
     void OnActionActive();
     void OnActionFadeScene();
     void OnActionZoomCamera();
@@ -101,20 +104,26 @@ private:
     void AddTogether(tween::Tween t, bool& first);
     // Ends the kept sequence with the callback and lets it play.
     void PlaySequence();
+    // Fade, Rotation, MoveBy, MoveCombo: one kept sequence each; Shake: the kept tweener.
     void OnActionFade();
     void OnActionRotate();
     void OnActionMoveBy();
     void OnActionMoveCombo();
     void OnActionShake();
 
+    // Starts the background loop along `loopDirection`.
     void OnActionBgLoop(LoopDirection loopDirection);
+    // Lays the strip's tiles out at 0, spacing, 2 × spacing … along the loop axis, at depth 0.
     void UpdateChildrenLocalPosition(LoopDirection loopDirection);
+    // End of a cycle: the root back home, its first tile moved to the far end.
     void WrapBgLoop(LoopDirection loopDirection);
 
+    // Anim, FadeSpine, ChangeOrderLayer, ChangeSkinAnim.
     void OnActionAnim();
     void OnActionFadeSpine();
     void OnActionChangeOrderLayer();
     void OnChangeSkinAmin();
+    // Speed, track-0 animation with its mix, and track 1 (faded out, or given nameAnimTrack1).
     void SetupAnim(bool isLoop);
     // Whether the skeleton has the animations this action names; logs the ones it lacks.
     bool CanAnimate(const skeleton::SceneSkeleton& skeleton) const;

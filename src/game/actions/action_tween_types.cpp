@@ -54,7 +54,8 @@ void ActionController::OnActionMoveCombo() {
     });
     engine::Transform& t = skeleton->transform();
     sequence.Append(tween::LocalMove(t, valueVectorTo, timeAction).SetEase(easeType));
-    if (valueVectorTo2.Length() > 1e-5f) sequence.Join(tween::LocalScale(t, valueVectorTo2, timeAction).SetEase(easeType));
+    if (valueVectorTo2.Length() > 1e-5f)
+        sequence.Join(tween::LocalScale(t, valueVectorTo2, timeAction).SetEase(easeType));
     PlaySequence();
 }
 
