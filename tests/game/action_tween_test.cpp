@@ -43,7 +43,7 @@ TEST_F(ActionTweenTest, FadeWaitsThenFadesEverySpriteTogetherAndReportsOnce) {
 
 TEST_F(ActionTweenTest, SequenceTypesWithNoPresentTargetStillReportAfterTheirWait) {
     engine::GameObject* gone = world.CreateObject("gone");
-    auto* goneSprite = gone->AddComponent<engine::SpriteRenderer>();
+    const engine::Ref<engine::SpriteRenderer> goneSprite = gone->AddComponent<engine::SpriteRenderer>();
     world.Destroy(gone);
     Frame();
     for (ActionType type : {ActionType::Fade, ActionType::Rotation, ActionType::MoveBy}) {
