@@ -60,18 +60,19 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
 
 void Scheduler::Stop(RoutineHandle id) {
     for (auto& r : routines_)
-        if (r.id == id && r.handle) {
-            r.handle.destroy();
-            r.handle = nullptr;
-        }
+        if (r.id == id && r.handle) Drop(r);
 }
 
 void Scheduler::StopAll(const Component& host) {
     for (auto& r : routines_)
-        if (r.hostKey == &host && r.handle) {
-            r.handle.destroy();
-            r.handle = nullptr;
-        }
+        if (r.hostKey == &host && r.handle) Drop(r);
+}
+
+void Scheduler::Drop(RunningRoutine& r) {
+    // A routine stopped from inside its own step (it deactivated its host, say) is still on the
+    // stack: Run destroys it once the step has returned.
+    if (r.id != resuming_) r.handle.destroy();
+    r.handle = nullptr;
 }
 
 int Scheduler::RoutineCount(const Component& host) const {
@@ -131,10 +132,14 @@ void Scheduler::Run(const Time& time) {
         if (!IsDue(r.handle.promise().wait, time)) continue;
         Routine::Handle h = r.handle;
         const RoutineHandle id = r.id;
+        resuming_ = id;
         const bool alive = Resume(h);
+        resuming_ = 0;
         // The step may have stopped this routine or added others (which can move the vector).
         auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RunningRoutine& x) { return x.id == id; });
-        if (it != routines_.end() && it->handle && !alive) {
+        if (it == routines_.end() || !it->handle) {
+            h.destroy();
+        } else if (!alive) {
             it->handle.destroy();
             it->handle = nullptr;
         }

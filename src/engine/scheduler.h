@@ -55,11 +55,14 @@ private:
     // Resumes one step; false when the routine has finished.
     static bool Resume(Routine::Handle handle);
     static bool IsDue(const RoutineWait& wait, const Time& time);
+    // Stops one routine: destroys it now, or after its step when it is the one running.
+    void Drop(RunningRoutine& r);
 
     std::vector<PendingInvoke> invokes_;
     std::vector<RunningRoutine> routines_;
     uint64_t nextSeq_ = 1;
     RoutineHandle nextRoutine_ = 1;
+    RoutineHandle resuming_ = 0;  // the routine whose step is running, if any
     bool running_ = false;
 };
 

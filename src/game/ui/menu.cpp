@@ -1,11 +1,17 @@
-// LOCAL STAND-IN (not committed): enough of the lead's Menu, written from its description, to link and run the UI tests.
 #include "game/ui/menu.h"
+
+#include <algorithm>
+#include <fmt/format.h>
 
 #include "engine/codecs.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/scene/camera.h"
+#include "engine/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "game/ads/ad_manager_factory.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_events.h"
@@ -15,14 +21,67 @@
 #include "game/core/signals.h"
 #include "game/progress/level_manager.h"
 #include "game/ui/choose_stage_popup.h"
+#include "game/ui/coming_soon_popup.h"
+#include "game/ui/fail_popup.h"
 #include "game/ui/loading_panel.h"
 #include "game/ui/progress_bar_item.h"
+#include "game/ui/rating_popup.h"
 #include "game/ui/setting_popup.h"
+#include "game/ui/ui_fade.h"
 #include "game/ui/ui_info_notice.h"
 #include "game/ui/ui_levels_popup.h"
+#include "game/ui/win_popup.h"
 #include "game/util/task_util.h"
+#include "game/util/utils.h"
+#include "tween/tweens.h"
 
 namespace Torvane::Dralen {
+
+namespace {
+
+constexpr float kAnimDuration = 0.5f;
+constexpr float kLabelY = -165;
+
+// Half the distance between the two progress-bar labels for a bar of `count` cells.
+float LabelOffset(int count) {
+    switch (count) {
+        case 1: return 180;
+        case 2: return 250;
+        case 3: return 320;
+        default: return 340;
+    }
+}
+
+void PlayMenuMusic(float volume) {
+    SoundController* sound = SoundController::instance;
+    if (sound && !sound->Listbg.empty()) sound->PlayMusicBg(sound->Listbg.front(), volume);
+}
+
+// Puts an object of the menu out of sight: transparent and shrunk to nothing.
+void Collapse(engine::GameObject* object) {
+    if (!object) return;
+    SetGroupAlpha(object, 0);
+    object->transform().SetLocalScale({0, 0, 0});
+}
+
+// Brings an object of the menu back: it grows to full size after `scaleDelay` and fades in after
+// `fadeDelay`. The growth tween, none without an object.
+tween::Tween Appear(engine::GameObject* object, float scaleDelay, float fadeDelay, tween::Ease ease) {
+    if (!object) return {};
+    FadeGroup(object, 1, kAnimDuration).SetDelay(fadeDelay);
+    return tween::LocalScale(object->transform(), {1, 1, 1}, kAnimDuration).SetDelay(scaleDelay).SetEase(ease);
+}
+
+// No pulse for a menu hidden before its entrance finished: nothing would ever kill it, and the next
+// entrance's pulse would fight it over the scale.
+tween::Tween Pulse(engine::GameObject* object, float scale, float duration) {
+    if (!object || !object->activeInHierarchy()) return {};
+    return tween::LocalScale(object->transform(), {scale, scale, scale}, duration)
+        .SetLoops(-1, tween::LoopType::Yoyo)
+        .SetEase(tween::Ease::InOutQuad);
+}
+
+}  // namespace
 
 Menu* Menu::instance = nullptr;
 
@@ -37,35 +96,57 @@ void Menu::OnDestroy() {
 }
 
 void Menu::OnEnable() {
+    bannerLoadedEvent = &Signals::Get<BannerLoadedEvent>();
     Signals::Get<ShowProgressBarEvent>().AddListener({this, &Menu::OnShowProgressBar});
     Signals::Get<ChangeProgressBarEvent>().AddListener({this, &Menu::OnChangeProgressBar});
+    bannerLoadedEvent->AddListener({this, &Menu::OnBannerLoaded});
 }
 
 void Menu::OnDisable() {
+    if (bannerLoadedEvent) bannerLoadedEvent->RemoveListener({this, &Menu::OnBannerLoaded});
     Signals::Get<ShowProgressBarEvent>().RemoveListener({this, &Menu::OnShowProgressBar});
     Signals::Get<ChangeProgressBarEvent>().RemoveListener({this, &Menu::OnChangeProgressBar});
 }
 
 void Menu::Start() {
+    // Scheduled first, so that the level still loads when the checks below fail.
     TaskUtil::Schedule(this, [this] { FitScreen(); }, 0.01f);
+    const bool building = GameConfigManager::instance && GameConfigManager::instance->gameconfig.runningMode == RunningMode::StageBuilding;
+    if (reloadLevelBtn) reloadLevelBtn->SetActive(building);
     if (infoNotice) {
         infoNotice->Init();
         infoNotice->gameObject().SetActive(false);
+    } else {
+        engine::Log::Error("Should assign Info Notice game object!");
     }
 }
 
-void Menu::FitScreen() { LoadCurrentLevel(); }
+void Menu::FitScreen() {
+    const float aspect = Utils::GetCurrentScreenAspect();
+    const bool wide = aspect <= Utils::ASPECT_RATIO_FULL_HD;
+    if (canvasScaler) canvasScaler->matchWidthOrHeight = wide ? 0.0f : 1.0f;
+    if (LogoGO) LogoGO->SetActive(wide);
+    engine::Camera* camera = engine::Camera::main();
+    if (camera && canvasScaler)
+        camera->orthographicSize = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
+    LoadCurrentLevel();
+}
 
 void Menu::LoadCurrentLevel() {
-    const auto& data = GameManager::instance->levelData;
+    const LevelData& data = GameManager::instance->levelData;
     const int levelId = std::max(data.Current, data.LastProcessing);
-    if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
-        GamePlayController::instance->StartLevelWithGameObject(*level, levelId);
-        LevelManager::instance->UpdateCurrentLevel(levelId);
-        return;
+    try {
+        if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
+            GamePlayController::instance->StartLevelWithGameObject(*level, levelId);
+            LevelManager::instance->UpdateCurrentLevel(levelId);
+            return;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::ErrorF("Level {} cannot be started: {}", GamePlayController::LevelPath(levelId), e.what());
     }
-    if (GamePlayController::instance->LoadLevel(data.LastProcessing - 1))
-        LevelManager::instance->UpdateCurrentLevel(data.LastProcessing - 1);
+    const int previous = data.LastProcessing - 1;
+    if (GamePlayController::instance->LoadLevel(previous))
+        LevelManager::instance->UpdateCurrentLevel(previous);
     else
         LoadTheFirstLevel();
 }
@@ -83,6 +164,11 @@ void Menu::RestartCurrentLevel() {
     }, 0.15f);
 }
 
+void Menu::ReloadCurrentLevel() {
+    engine::Resources::Evict(GamePlayController::LevelPath(GameManager::instance->levelData.Current));
+    GamePlayController::instance->StartCurrentLevel();
+}
+
 void Menu::FadeInPanel(float value) {
     if (!panel) return;
     panel->SetActive(true);
@@ -91,20 +177,60 @@ void Menu::FadeInPanel(float value) {
 
 void Menu::FadeOutPanel() {
     if (!panel) return;
-    StartRoutine(TaskUtil::FadeOut(panel->GetComponent<engine::Image>(), 0.25f, [this] { panel->SetActive(false); }));
+    StartRoutine(TaskUtil::FadeOut(panel->GetComponent<engine::Image>(), 0.25f, [this] {
+        if (panel) panel->SetActive(false);
+    }));
 }
 
 void Menu::OnShowMain() {
-    if (SoundController::instance && !SoundController::instance->Listbg.empty())
-        SoundController::instance->PlayMusicBg(SoundController::instance->Listbg[0], 1.3f);
+    PlayMenuMusic(1.3f);
     if (UIGamePlay) UIGamePlay->SetActive(false);
-    if (UIMenu) UIMenu->SetActive(true);
+    ResetMainMenu();
+    ShowAnimMenu();
+}
+
+void Menu::ResetMainMenu() {
+    Collapse(ButtonSettingGO.Get());
+    Collapse(ButtonLstLevelGO.Get());
+    Collapse(startTextGO.Get());
+    engine::GameObject* label = levelText ? &levelText->gameObject() : nullptr;
+    if (hasPlayed) {
+        if (label) {
+            label->SetActive(true);
+            levelText->text = fmt::format("关卡 {0}", GameManager::instance->levelData.Current + 1);
+            Collapse(label);
+        }
+        if (LogoGO) LogoGO->SetActive(false);
+    } else {
+        if (LogoGO) LogoGO->SetActive(true);
+        Collapse(LogoGO.Get());
+        if (label) label->SetActive(false);
+    }
+}
+
+void Menu::ShowAnimMenu() {
+    isPlayingAnimShow = true;
+    if (UIMenu) {
+        UIMenu->SetActive(true);
+        SetCanvasOrder(UIMenu.Get(), 1);
+    }
+    if (ButtonSettingGO)
+        Appear(ButtonSettingGO.Get(), 0.25f, 0.25f, tween::Ease::OutBack).OnComplete([this] { isPlayingAnimShow = false; });
+    else
+        isPlayingAnimShow = false;  // nothing would ever end the wait
+    Appear(ButtonLstLevelGO.Get(), 1.0f, 0.75f, tween::Ease::OutBack);
+    Appear(startTextGO.Get(), 0.75f, 0.75f, tween::Ease::OutBack).OnComplete([this] {
+        tweenerStartText = Pulse(startTextGO.Get(), 1.2f, 0.8f);
+    });
+    if (hasPlayed)
+        Appear(levelText ? &levelText->gameObject() : nullptr, 0.25f, 0.5f, tween::Ease::InQuint);
+    else
+        Appear(LogoGO.Get(), 0.25f, 0.5f, tween::Ease::InQuint).OnComplete([this] { tweenerLogo = Pulse(LogoGO.Get(), 1.1f, 1.2f); });
 }
 
 void Menu::OnShowGame() {
     hasPlayed = true;
-    if (SoundController::instance && !SoundController::instance->Listbg.empty())
-        SoundController::instance->PlayMusicBg(SoundController::instance->Listbg[0], 1.0f);
+    PlayMenuMusic(1.0f);
     if (UIMenu) UIMenu->SetActive(false);
     KillPulses();
     if (UIGamePlay) UIGamePlay->SetActive(true);
@@ -124,22 +250,43 @@ void Menu::HideAllUI() {
 }
 
 void Menu::OnShowProgressBar(int count, int levelId) {
-    if (!progressBarParentTransform || !progressBarPrefab) return;
-    const auto& children = progressBarParentTransform->children();
-    for (size_t i = children.size(); i-- > 0;) world().Destroy(&children[i]->gameObject());
-    progressBarItems.clear();
-    for (int i = 0; i < count; ++i) {
-        auto* item = progressBarPrefab->Instantiate(progressBarParentTransform.Get())->GetComponent<ProgressBarItem>();
-        item->OnChangeValue(ProgressBarItemType::Normal);
-        item->id = i;
-        progressBarItems.emplace_back(item);
+    if (progressBarParentTransform) {
+        const auto& children = progressBarParentTransform->children();
+        for (size_t i = children.size(); i-- > 0;) world().Destroy(&children[i]->gameObject());
     }
-    (void)levelId;
+    progressBarItems.clear();
+    if (progressBarParentTransform && progressBarPrefab) {
+        for (int i = 0; i < count; ++i) {
+            auto* item = progressBarPrefab->Instantiate(progressBarParentTransform.Get())->GetComponent<ProgressBarItem>();
+            if (!item) {
+                engine::Log::ErrorF("Template '{}' has no ProgressBarItem on its root; the progress bar stays empty",
+                                    progressBarPrefab->path());
+                break;
+            }
+            item->OnChangeValue(ProgressBarItemType::Normal);
+            item->id = i;
+            progressBarItems.emplace_back(item);
+        }
+    }
+    const float x = LabelOffset(count);
+    if (goLastLevel) {
+        goLastLevel->transform().SetLocalPosition({-x, kLabelY, 0});
+        goLastLevel->SetActive(true);
+    }
+    if (goCurrentLevel) {
+        goCurrentLevel->transform().SetLocalPosition({x, kLabelY, 0});
+        goCurrentLevel->SetActive(true);
+    }
+    if (LastLevelText) LastLevelText->text = std::to_string(levelId + 1);
+    if (CurrentLevelText) CurrentLevelText->text = std::to_string(levelId + 2);
 }
 
 void Menu::OnChangeProgressBar(ProgressBarItemType type) {
+    const GamePlayController* gameplay = GamePlayController::instance;
+    if (!gameplay || !gameplay->currentLevel) return;
+    const int stage = gameplay->currentLevel->currentStage;
     for (const auto& item : progressBarItems)
-        if (item && item->id == GamePlayController::instance->currentLevel->currentStage) {
+        if (item && item->id == stage) {
             item->OnChangeValue(type);
             return;
         }
@@ -149,8 +296,18 @@ void Menu::SetForceInitLevelPopup() {
     if (levelPopup) levelPopup->ResetData();
 }
 
+void Menu::HandleTapToStartLevel() {
+    GamePlayController* gameplay = GamePlayController::instance;
+    if (!gameplay) return;
+    switch (GameManager::instance->currentState) {
+        case GameState::StoryIntro: gameplay->StartPlayStoryAction(); break;
+        case GameState::LevelIntro: gameplay->StartPlayCurrentLevel(); break;
+        default: break;
+    }
+}
+
 void Menu::OnLevelButtonClick() {
-    if (isPlayingAnimShow) return;
+    if (isPlayingAnimShow || !levelPopup) return;
     if (!levelPopup->IsInitiated()) {
         levelPopup->SetIsInitiated(true);
         levelPopup->InitData(LevelManager::instance->levels);
@@ -159,14 +316,87 @@ void Menu::OnLevelButtonClick() {
 }
 
 void Menu::OnSettingButtonClick() {
-    if (isPlayingAnimShow) return;
+    if (isPlayingAnimShow || !settingPopup) return;
     settingPopup->OnOpen();
 }
 
-void Menu::ShowLoadingPanel() { loadingPanel->OnOpen(); }
-void Menu::HideLoadingPanel() { loadingPanel->OnClose(); }
-void Menu::DisplayNotice(const std::string& noticeText) { infoNotice->ShowNotice(noticeText); }
+void Menu::ShowLoadingPanel() {
+    if (loadingPanel) loadingPanel->OnOpen();
+}
 
-void Menu::Reflect(engine::TypeBuilder<Menu>&) {}
+void Menu::HideLoadingPanel() {
+    if (loadingPanel) loadingPanel->OnClose();
+}
+
+void Menu::DisplayNotice(const std::string& noticeText) {
+    if (infoNotice) infoNotice->ShowNotice(noticeText);
+}
+
+void Menu::OnBannerLoaded() {
+    CheckToAdjustUIChooseStage();
+    ShowBannerAd();
+}
+
+void Menu::ShowBannerAd() {
+    if (GameManager::instance->IsTestApp) return;
+    Ads::AAdManager* ads = Ads::AdManagerFactory::GetAdManager();
+    if (!ads->IsBannerAvailable()) return;
+    CheckToAdjustUIChooseStage();
+    ads->DisplayBannerAd();
+}
+
+void Menu::CheckToAdjustUIChooseStage() {
+    if (hasAdjustedChooseStagePosY) return;
+    hasAdjustedChooseStagePosY = true;
+    SetUIChooseStagePosY();
+}
+
+void Menu::SetUIChooseStagePosY() {
+    const engine::Rect rect = Ads::AdManagerFactory::GetAdManager()->GetBannerLayout();
+    if (rect.width <= 0) return;
+    const float y = Utils::GetBannerOptionsGapY() + rect.height * (static_cast<float>(engine::Screen::width) / rect.width);
+    if (y <= Utils::CHOOSE_STAGE_OPTION_POS_Y || !selectStagePopup) return;
+    if (auto* rectTransform = selectStagePopup->GetComponent<engine::RectTransform>()) rectTransform->SetAnchoredPosition({0, y});
+}
+
+void Menu::Reflect(engine::TypeBuilder<Menu>& t) {
+    t.Field("canvasScaler", &Menu::canvasScaler)
+        .Field("UIMenu", &Menu::UIMenu)
+        .Field("ButtonSettingGO", &Menu::ButtonSettingGO)
+        .Field("ButtonLstLevelGO", &Menu::ButtonLstLevelGO)
+        .Field("startTextGO", &Menu::startTextGO)
+        .Field("reloadLevelBtn", &Menu::reloadLevelBtn)
+        .Field("LogoGO", &Menu::LogoGO)
+        .Field("levelText", &Menu::levelText)
+        .Field("UIGamePlay", &Menu::UIGamePlay)
+        .Field("ParentLevel", &Menu::ParentLevel)
+        .Field("failPopup", &Menu::failPopup)
+        .Field("winPopup", &Menu::winPopup)
+        .Field("levelPopup", &Menu::levelPopup)
+        .Field("selectStagePopup", &Menu::selectStagePopup)
+        .Field("comingSoonPopup", &Menu::comingSoonPopup)
+        .Field("ratingPopup", &Menu::ratingPopup)
+        .Field("settingPopup", &Menu::settingPopup)
+        .Field("panel", &Menu::panel)
+        .Field("loadingPanel", &Menu::loadingPanel)
+        .Field("infoNotice", &Menu::infoNotice)
+        .Field("progressBarPrefab", &Menu::progressBarPrefab)
+        .Field("progressBarParentTransform", &Menu::progressBarParentTransform)
+        .Field("goLastLevel", &Menu::goLastLevel)
+        .Field("goCurrentLevel", &Menu::goCurrentLevel)
+        .Field("LastLevelText", &Menu::LastLevelText)
+        .Field("CurrentLevelText", &Menu::CurrentLevelText)
+        .Method("HandleTapToStartLevel", &Menu::HandleTapToStartLevel)
+        .Method("OnLevelButtonClick", &Menu::OnLevelButtonClick)
+        .Method("OnSettingButtonClick", &Menu::OnSettingButtonClick)
+        .Method("ShowLoadingPanel", &Menu::ShowLoadingPanel)
+        .Method("HideLoadingPanel", &Menu::HideLoadingPanel)
+        .Method("DisplayNotice", &Menu::DisplayNotice)
+        .Method("ReloadCurrentLevel", &Menu::ReloadCurrentLevel)
+        .Method("RestartCurrentLevel", &Menu::RestartCurrentLevel)
+        .Method("LoadTheFirstLevel", &Menu::LoadTheFirstLevel)
+        .Method("FadeInPanel", &Menu::FadeInPanel)
+        .Method("FadeOutPanel", &Menu::FadeOutPanel);
+}
 
 }  // namespace Torvane::Dralen
