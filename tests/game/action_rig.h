@@ -59,8 +59,10 @@ protected:
         menu = menuObject->AddComponent<Torvane::Dralen::Menu>();
         menu->panel = panel;
         StartGame();
-        // The menu's start goes on to load the saved level; this rig has no levels.
+        // The menu's start goes on to load the saved level; this rig has no levels. It also complains
+        // of the widgets it lacks, which the actions do not need.
         menu->StopAllRoutines();
+        engine::Log::Clear();
         recorder = world.CreateObject("Recorder")->AddComponent<CallRecorder>();
     }
     void TearDown() override {
