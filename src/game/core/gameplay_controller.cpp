@@ -196,6 +196,16 @@ void GamePlayController::HandleFinishStage(int nextStageId) {
     Signals::Get<StartNextStageEvent>().Dispatch(stageId);
 }
 
+bool GamePlayController::ShowInterstitialBefore(Navigation& navigation, Navigation pending) {
+    if (!ShouldShowIntersAds(navigation)) return false;
+    navigation = pending;
+    if (ShowInterstitialAds()) return true;
+    // A refused show may still bring a hidden notice later; spending the navigation here keeps that
+    // notice from moving the popup on a second time.
+    navigation = Navigation::NoWhere;
+    return false;
+}
+
 void GamePlayController::OnFullscreenAdsHidden() {
     if (gameStatus == GameStatus::StageWaiting) Signals::Get<StartNextStageEvent>().Dispatch(stageId);
 }

@@ -55,6 +55,9 @@ public:
     bool ShouldShowIntersAds(Navigation navigation);
     // Asks for an interstitial; false when the network refused to show one after all.
     bool ShowInterstitialAds();
+    // For a popup about to move on: true when an interstitial went up and `navigation` now holds
+    // `pending` until it is hidden; false when the popup should move on at once.
+    bool ShowInterstitialBefore(Navigation& navigation, Navigation pending);
     // Enters play and plays the current stage's intro.
     void StartPlayCurrentLevel();
     // Enters play and plays the level's story action clip.

@@ -147,18 +147,8 @@ void FailPopup::OnNoButtonClicked() {
 }
 
 void FailPopup::AttemptToRestartLevel() {
-    GamePlayController* gameplay = GamePlayController::instance;
-    if (!gameplay->ShouldShowIntersAds(navigation)) {
-        RestartLevel();
-        return;
-    }
-    navigation = Navigation::RestartLevel;
-    // A refused show may still bring a hidden notice later; the navigation is spent here, so that
-    // notice cannot restart the level a second time.
-    if (!gameplay->ShowInterstitialAds()) {
-        navigation = Navigation::NoWhere;
-        RestartLevel();
-    }
+    // With an interstitial up, the restart waits for its hidden notice.
+    if (!GamePlayController::instance->ShowInterstitialBefore(navigation, Navigation::RestartLevel)) RestartLevel();
 }
 
 void FailPopup::RestartLevel() {

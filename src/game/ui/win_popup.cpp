@@ -75,18 +75,8 @@ void WinPopup::ShowNextButton() {
 
 void WinPopup::OnNextLevelButtonClick() {
     if (!isClickEnabled) return;
-    GamePlayController* gameplay = GamePlayController::instance;
-    if (!gameplay->ShouldShowIntersAds(navigation)) {
-        ProcessNextLevel();
-        return;
-    }
-    navigation = Navigation::NextLevel;
-    // A refused show may still bring a hidden notice later; the navigation is spent here, so that
-    // notice cannot load a second level.
-    if (!gameplay->ShowInterstitialAds()) {
-        navigation = Navigation::NoWhere;
-        ProcessNextLevel();
-    }
+    // With an interstitial up, the next level waits for its hidden notice.
+    if (!GamePlayController::instance->ShowInterstitialBefore(navigation, Navigation::NextLevel)) ProcessNextLevel();
 }
 
 void WinPopup::OnFullscreenAdsHidden() {
