@@ -1,19 +1,29 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "app/ad_card.h"
+#include "app/app_services.h"
 #include "app/game_boot.h"
+#include "app/keyboard_controls.h"
+#include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "engine/data_dir.h"
+#include "engine/device_id.h"
 #include "engine/engine_types.h"
+#include "engine/game_object.h"
+#include "engine/input/event_system.h"
 #include "engine/load_error.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/pref_store.h"
 #include "engine/random.h"
 #include "engine/resources.h"
+#include "engine/screen.h"
 #include "engine/template.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace app {
 
@@ -21,8 +31,12 @@ GameApp::GameApp(Options options, std::unique_ptr<engine::Backend> backend)
     : options_(std::move(options)), backend_(std::move(backend)) {}
 
 GameApp::~GameApp() {
-    // The world's teardown runs hooks that may still save, so the store closes after it.
+    // The world's teardown runs hooks that may still save, so the store closes after it; the
+    // services go after the world, whose components may still hold their callbacks.
+    keys_.reset();
+    events_.reset();
     world_.reset();
+    services_.reset();
     engine::AudioDevice::SetCurrent(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
 }
@@ -38,11 +52,23 @@ bool GameApp::Boot() {
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
 
+    // Without a usable data folder the run still plays; its reports go to the temporary folder.
+    const std::filesystem::path sinkDir = dataDir ? *dataDir : std::filesystem::temp_directory_path() / "dralen";
+    const std::filesystem::path assets = options_.assets;
+    services_ = std::make_unique<AppServices>(
+        options_.services.empty() ? assets / "0GameConfig/ServiceSimulation.json" : std::filesystem::path(options_.services),
+        sinkDir, options_.headless,
+        engine::Vec2{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)}, options_.seed);
+    services_->ConfigureGame(assets / "0GameConfig/AdSettings.json",
+                             dataDir ? engine::DeviceId::LoadOrCreate(*dataDir) : engine::DeviceId::NewUuid());
+
     world_ = std::make_unique<engine::World>();
-    world_->AddEarlySystem([this](const engine::Time&) {
-        events_.clear();
-        backend_->PollEvents(events_);
-        HandleInput(events_);
+    events_ = std::make_unique<engine::EventSystem>(*world_);
+    keys_ = std::make_unique<KeyboardControls>(*events_, [this] { quit_ = true; });
+    events_->SetKeyHandler([this](const std::string& key) { keys_->OnKey(key); });
+    world_->AddEarlySystem([this](const engine::Time& time) {
+        services_->BeginFrame(time.realClock);
+        HandleInput();
     });
     AddGameFrameSystems(*world_);
 
@@ -58,13 +84,22 @@ bool GameApp::Boot() {
         return false;
     }
     scene->Instantiate(nullptr);
+    world_->CreateObject("AdCard")->AddComponent<AdCard>()->Build(services_->adNetwork());
+    // The analytics check answers on a worker thread; a headless run waits so that its frames repeat.
+    if (options_.headless) services_->WaitForAnalyticsCheck();
     return true;
 }
 
-void GameApp::HandleInput(const std::vector<engine::InputEvent>& events) {
-    for (const auto& e : events)
-        if (e.kind == engine::InputEvent::Kind::Quit) quit_ = true;
-    DispatchGameInput(events, *this);
+void GameApp::HandleInput() {
+    input_.clear();
+    backend_->PollEvents(input_);
+    services_->adNetwork().SetScreenSize({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    for (const auto& e : input_) {
+        if (e.kind == engine::InputEvent::Kind::Quit)
+            quit_ = true;
+        else
+            events_->Handle(e);
+    }
 }
 
 void GameApp::Frame() {
@@ -84,7 +119,7 @@ void GameApp::TakeDueScreenshots() {
 
 bool GameApp::DumpState(const std::string& file) const {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << BuildStateDump(*world_).dump(2) << "\n";
+    out << BuildStateDump(*world_, services_.get()).dump(2) << "\n";
     if (!out) {
         engine::Log::ErrorF("Cannot write the state dump to {}", file);
         return false;
@@ -92,25 +127,76 @@ bool GameApp::DumpState(const std::string& file) const {
     return true;
 }
 
-}  // namespace app
+namespace {
 
-namespace app {
+// A script with no --seconds still ends: this many game seconds at most.
+constexpr float kScriptTimeLimit = 600;
+
+std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ScriptError error;
+    auto steps = ParseScript(text, error);
+    if (!steps) engine::Log::ErrorF("{}: line {}: {}", file, error.line, error.message);
+    return steps;
+}
+
+bool NeedsPictures(const Options& options, const std::vector<ScriptStep>& steps) {
+    if (!options.screenshots.empty()) return true;
+    return std::any_of(steps.begin(), steps.end(), [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Screenshot; });
+}
+
+std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictures) {
+    if (!options.headless) return sdl::SdlBackend::Create(sdl::SdlConfig{});
+    if (!pictures) return std::make_unique<headless::HeadlessBackend>();
+    // Headless pictures come from SDL's offscreen driver at the reference resolution, on the same fixed step.
+    return sdl::SdlBackend::Create(sdl::SdlConfig::Offscreen(540, 1140));
+}
+
+}  // namespace
 
 int RunGame(const Options& options) {
-    if (!options.headless) {
-        engine::Log::Error("The window backend is not built into this program yet; run with --headless");
-        return 2;
-    }
-    if (options.seconds < 0 && options.script.empty()) {
+    if (options.headless && options.seconds < 0 && options.script.empty()) {
         engine::Log::Error("--headless needs --seconds or --script");
         return 2;
     }
-    GameApp game(options, std::make_unique<headless::HeadlessBackend>());
+    std::vector<ScriptStep> steps;
+    if (!options.script.empty()) {
+        auto loaded = LoadScript(options.script);
+        if (!loaded) return 2;
+        steps = std::move(*loaded);
+    }
+    auto backend = MakeBackend(options, NeedsPictures(options, steps));
+    if (!backend) return 1;
+    GameApp game(options, std::move(backend));
     if (!game.Boot()) return 1;
-    while (game.world().time().time + headless::HeadlessBackend::kFrameStep * 0.5f < options.seconds && !game.quitRequested())
+
+    std::optional<ScriptRunner> runner;
+    if (!options.script.empty()) runner.emplace(std::move(steps));
+    const float limit = options.seconds >= 0 ? options.seconds : (runner ? kScriptTimeLimit : -1);
+    int status = 0;
+    while (!game.quitRequested()) {
+        if (runner) {
+            const auto state = runner->Advance(game);
+            if (state == ScriptRunner::Status::Failed) {
+                engine::Log::ErrorF("{}: {}", options.script, runner->failure());
+                status = 2;
+                break;
+            }
+            if (state == ScriptRunner::Status::Done) break;
+        }
+        if (limit >= 0 && game.world().time().time + headless::HeadlessBackend::kFrameStep * 0.5f >= limit) {
+            if (runner) {
+                engine::Log::ErrorF("{}: line {}: still waiting when the run ended at {} s", options.script,
+                                    runner->currentLine(), limit);
+                status = 2;
+            }
+            break;
+        }
         game.Frame();
+    }
     if (!options.dumpState.empty() && !game.DumpState(options.dumpState)) return 1;
-    return 0;
+    return status;
 }
 
 }  // namespace app

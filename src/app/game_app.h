@@ -2,23 +2,29 @@
 // One run of the game: the world, a backend, the services and the main scene, and the frame loop.
 
 #include <memory>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/backend.h"
 #include "engine/world.h"
 
 namespace engine {
+class EventSystem;
 class PrefStore;
-}
+}  // namespace engine
 
 namespace app {
+
+class AppServices;
+class KeyboardControls;
 
 class GameApp {
 public:
     GameApp(Options options, std::unique_ptr<engine::Backend> backend);
     ~GameApp();
 
-    // Registers types, opens the saved data and instantiates the main scene; false when it cannot start.
+    // Registers types, opens the saved data, starts the services and instantiates the main scene;
+    // false when it cannot start.
     bool Boot();
     // One frame: input, the world's step, audio, drawing, due screenshots.
     void Frame();
@@ -28,19 +34,23 @@ public:
 
     engine::World& world() { return *world_; }
     engine::Backend& backend() { return *backend_; }
+    engine::EventSystem& events() { return *events_; }
     const Options& options() const { return options_; }
     // Writes the state dump; false with an error logged when the file cannot be written.
     bool DumpState(const std::string& file) const;
 
 private:
-    void HandleInput(const std::vector<engine::InputEvent>& events);
+    void HandleInput();
     void TakeDueScreenshots();
 
     Options options_;
     std::unique_ptr<engine::Backend> backend_;
     std::unique_ptr<engine::PrefStore> prefs_;
+    std::unique_ptr<AppServices> services_;
     std::unique_ptr<engine::World> world_;
-    std::vector<engine::InputEvent> events_;
+    std::unique_ptr<engine::EventSystem> events_;
+    std::unique_ptr<KeyboardControls> keys_;
+    std::vector<engine::InputEvent> input_;
     size_t nextScreenshot_ = 0;
     bool quit_ = false;
 };

@@ -1,14 +1,25 @@
 #include "app/game_boot.h"
 
-#include "app/game_app.h"
+#include "app/ad_card.h"
+#include "engine/registry.h"
 #include "game/game_types.h"
+#include "skeleton/skeleton_component.h"
+#include "skeleton/skeleton_loader.h"
+#include "skeleton/skeleton_types.h"
+#include "tween/manager.h"
 
 namespace app {
 
-void RegisterGameLayers() { Torvane::Dralen::RegisterGameTypes(); }
+void RegisterGameLayers() {
+    skeleton::RegisterSkeletonTypes();
+    skeleton::RegisterSkeletonLoader();
+    Torvane::Dralen::RegisterGameTypes();
+    engine::RegisterType<AdCard>("AdCard");
+}
 
-void AddGameFrameSystems(engine::World&) {}
-
-void DispatchGameInput(const std::vector<engine::InputEvent>&, GameApp&) {}
+void AddGameFrameSystems(engine::World& world) {
+    tween::AddToWorld(world);
+    world.AddLateSystem([](const engine::Time& time) { skeleton::UpdateAll(time.deltaTime); });
+}
 
 }  // namespace app

@@ -7,7 +7,10 @@
 
 namespace app {
 
-// time, state, status, levelId, currentStage, openPopups, prefs, analytics, attribution, log.
-nlohmann::ordered_json BuildStateDump(const engine::World& world);
+class AppServices;
+
+// time, frame, state, status, levelId, currentStage, openPopups, prefs, analytics, attribution, log.
+// Without services the two report lists are empty.
+nlohmann::ordered_json BuildStateDump(const engine::World& world, const AppServices* services);
 
 }  // namespace app

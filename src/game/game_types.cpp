@@ -2,8 +2,14 @@
 
 #include "engine/registry.h"
 #include "game/audio/sound_controller.h"
+#include "game/core/clip_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/level_controller.h"
+#include "game/core/stage_controller.h"
+#include "game/core/story_stage_controller.h"
+#include "game/analytics/review_client.h"
 #include "game/progress/level_manager.h"
 #include "game/ui/base_button.h"
 #include "game/ui/choose_stage_popup.h"
@@ -11,6 +17,7 @@
 #include "game/ui/fail_popup.h"
 #include "game/ui/item_choose_button.h"
 #include "game/ui/loading_panel.h"
+#include "game/ui/menu.h"
 #include "game/ui/popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
@@ -26,6 +33,13 @@ void RegisterGameTypes() {
     engine::RegisterType<GameConfigManager>("GameConfigManager");
     engine::RegisterType<GameManager>("GameManager");
     engine::RegisterType<LevelManager>("LevelManager");
+    engine::RegisterType<ReviewClient>("ReviewClient");
+    engine::RegisterType<GamePlayController>("GamePlayController");
+    engine::RegisterType<LevelController>("LevelController");
+    engine::RegisterType<StageController>("StageController");
+    engine::RegisterType<StoryStageController>("StoryStageController");
+    engine::RegisterType<ClipController>("ClipController");
+    engine::RegisterType<Menu>("Menu");
     engine::RegisterType<SoundController>("SoundController");
 
     // The popup base first: the popups name it as their base.

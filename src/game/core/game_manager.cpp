@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/world.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_manager_factory.h"
@@ -13,6 +14,8 @@
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
 #include "game/progress/section_settings.h"
+#include "game/ui/menu.h"
+#include "game/util/utils.h"
 
 namespace Torvane::Dralen {
 namespace {
@@ -97,7 +100,13 @@ void GameManager::OnDisable() {
     Signals::Get<SetTimeIntersShowCompleted>().RemoveListener({this, &GameManager::SetLastTimeShowIntersAds});
 }
 
-void GameManager::Start() { reviewClient = gameObject().GetComponent<ReviewClient>(); }
+void GameManager::Start() {
+    // Without a menu (a bare test world) the scaler's default pixels per unit stands in.
+    const engine::CanvasScaler* scaler = Menu::instance ? Menu::instance->canvasScaler.Get() : nullptr;
+    const float ppu = scaler ? scaler->referencePixelsPerUnit : engine::CanvasScaler{}.referencePixelsPerUnit;
+    mainCameraOthorSize = Utils::Round(Utils::CalculateOrthographicSize(Utils::GetCurrentScreenAspect(), ppu), 1);
+    reviewClient = gameObject().GetComponent<ReviewClient>();
+}
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;

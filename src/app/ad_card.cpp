@@ -1,0 +1,105 @@
+#include "app/ad_card.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "services/simulated_ad_network.h"
+
+namespace app {
+namespace {
+
+// Above every canvas of the game.
+constexpr int kSortingOrder = 10000;
+
+engine::RectTransform& Stretch(engine::GameObject& go) {
+    auto* rt = go.AddComponent<engine::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    return *rt;
+}
+
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const char* name, engine::Vec2 anchor, float size) {
+    engine::GameObject* go = world.CreateObject(name, &parent.transform());
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->sizeDelta = {900, size * 1.5f};
+    auto* text = go->AddComponent<engine::Text>();
+    text->color = {1, 1, 1, 1};
+    text->fontSize = size;
+    return *text;
+}
+
+}  // namespace
+
+void AdCard::Build(services::SimulatedAdNetwork& network) {
+    network_ = &network;
+    engine::World& w = world();
+    gameObject().AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+    Stretch(gameObject());
+
+    engine::GameObject* card = w.CreateObject("Card", &transform());
+    Stretch(*card);
+    card->AddComponent<engine::Image>()->color = {0.12f, 0.13f, 0.2f, 0.96f};
+    card->AddComponent<engine::Button>();  // takes every tap, so the game under the ad gets none
+    Label(w, *card, "Title", {0.5f, 0.6f}, 56).text = "Advertisement";
+    countdown_ = &Label(w, *card, "Countdown", {0.5f, 0.5f}, 44);
+
+    engine::GameObject* close = w.CreateObject("Close", &card->transform());
+    auto* rt = close->AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.32f};
+    rt->sizeDelta = {360, 120};
+    close->AddComponent<engine::Image>()->color = {0.95f, 0.95f, 0.95f, 1};
+    engine::InspectorCallback onClick;
+    const engine::TypeInfo* type = engine::TypeRegistry::FindFor(*this);
+    onClick.AddCall({engine::Ref<engine::GameObject>(&gameObject()), type, type->FindMethod("OnCloseClick"), {}});
+    close->AddComponent<engine::Button>()->onClick = onClick;
+    engine::Text& closeText = Label(w, *close, "Text", {0.5f, 0.5f}, 44);
+    closeText.text = "Close";
+    closeText.color = {0.1f, 0.1f, 0.15f, 1};
+    card_ = card;
+
+    engine::GameObject* banner = w.CreateObject("Banner", &transform());
+    auto* brt = banner->AddComponent<engine::RectTransform>();
+    brt->anchorMin = brt->anchorMax = brt->pivot = {0, 0};
+    banner->AddComponent<engine::Image>()->color = {0.55f, 0.55f, 0.55f, 1};
+    banner_ = banner;
+    Update();
+}
+
+void AdCard::OnCloseClick() {
+    if (network_) network_->Close();
+}
+
+void AdCard::Update() {
+    if (!network_) return;
+    const auto shown = network_->ShownAd();
+    card_->SetActive(shown.has_value());
+    if (shown) {
+        const int seconds = static_cast<int>(std::ceil(static_cast<double>(shown->remainingMs) / 1000.0));
+        countdown_->text = shown->format == services::AdFormat::Rewarded
+                               ? fmt::format("Reward in {} s: {} × {}", seconds, shown->reward.label, shown->reward.amount)
+                               : fmt::format("Ends in {} s", seconds);
+    }
+    const auto banners = network_->VisibleBanners();
+    banner_->SetActive(!banners.empty());
+    if (!banners.empty()) {
+        // Both the network's frame and this canvas count pixels up from the bottom-left.
+        const engine::Rect frame = banners.front().frame;
+        auto* rt = banner_->GetComponent<engine::RectTransform>();
+        rt->SetAnchoredPosition({frame.x, frame.y});
+        rt->sizeDelta = {frame.width, frame.height};
+    }
+}
+
+void AdCard::Reflect(engine::TypeBuilder<AdCard>& t) { t.Method("OnCloseClick", &AdCard::OnCloseClick); }
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// What a player sees of the simulated ad network: a full-screen card with a countdown and a close
+// control while an ad is up, and a grey strip where a banner shows. Drawn as UI above everything.
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+
+namespace services {
+class SimulatedAdNetwork;
+}
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace app {
+
+class AdCard final : public engine::Component {
+public:
+    AdCard() { WantUpdates(); }
+    // Builds the card and banner strip under this object; `network` must outlive the card.
+    void Build(services::SimulatedAdNetwork& network);
+    // The card's close control.
+    void OnCloseClick();
+
+    static void Reflect(engine::TypeBuilder<AdCard>& t);
+
+protected:
+    void Update() override;
+
+private:
+    services::SimulatedAdNetwork* network_ = nullptr;
+    engine::Ref<engine::GameObject> card_;
+    engine::Ref<engine::Text> countdown_;
+    engine::Ref<engine::GameObject> banner_;
+};
+
+}  // namespace app

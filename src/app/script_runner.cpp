@@ -1,0 +1,104 @@
+#include "app/script_runner.h"
+
+#include <fmt/format.h>
+
+#include "app/game_app.h"
+#include "app/menu_popups.h"
+#include "engine/game_object.h"
+#include "engine/input/event_system.h"
+#include "game/core/clip_controller.h"
+#include "game/ui/choose_stage_popup.h"
+#include "game/ui/item_choose_button.h"
+#include "game/ui/menu.h"
+#include "game/ui/popup.h"
+
+namespace app {
+
+ScriptRunner::Status ScriptRunner::Advance(GameApp& game) {
+    while (next_ < steps_.size()) {
+        if (!failure_.empty()) return Status::Failed;
+        if (!stepStart_) stepStart_ = game.world().time().gameClock;
+        if (!Run(steps_[next_], game)) return failure_.empty() ? Status::Running : Status::Failed;
+        ++next_;
+        stepStart_.reset();
+    }
+    return failure_.empty() ? Status::Done : Status::Failed;
+}
+
+bool ScriptRunner::Fail(const ScriptStep& step, const std::string& why) {
+    failure_ = fmt::format("line {}: {}", step.line, why);
+    return false;
+}
+
+bool ScriptRunner::WaitFor(const ScriptStep& step, GameApp& game, bool ready, const std::string& what) {
+    if (ready) return true;
+    if (game.world().time().gameClock - *stepStart_ >= step.seconds)
+        return Fail(step, fmt::format("{} not reached within {} s", what, step.seconds));
+    return false;
+}
+
+bool ScriptRunner::Run(const ScriptStep& step, GameApp& game) {
+    using Kind = ScriptStep::Kind;
+    engine::World& world = game.world();
+    switch (step.kind) {
+        case Kind::Wait:
+            return world.time().gameClock - *stepStart_ >= step.seconds - 1e-6;
+        case Kind::WaitActive: {
+            const engine::GameObject* go = world.Find(step.target);
+            return WaitFor(step, game, go && go->activeInHierarchy(), step.target + " active");
+        }
+        case Kind::WaitPopup: {
+            if (!IsMenuPopupName(step.target)) return Fail(step, "'" + step.target + "' is not a popup field of Menu");
+            const Torvane::Dralen::Popup* popup = FindMenuPopup(step.target);
+            return WaitFor(step, game, popup && popup->IsOpening(), step.target + " open");
+        }
+        case Kind::Tap: {
+            engine::GameObject* go = world.Find(step.target);
+            if (!go) return Fail(step, "no object at " + step.target);
+            const engine::TapResult result = game.events().Tap(*go);
+            return result.error.empty() || Fail(step, result.error);
+        }
+        case Kind::TapAt:
+            game.events().TapAt({step.x, step.y});
+            return true;
+        case Kind::Choose:
+            return Choose(step, game);
+        case Kind::Key:
+            game.events().Handle({engine::InputEvent::Kind::Key, {}, step.target});
+            return true;
+        case Kind::Screenshot:
+            return game.backend().SaveScreenshot(step.target) || Fail(step, "cannot write " + step.target);
+        case Kind::Dump:
+            return game.DumpState(step.target) || Fail(step, "cannot write " + step.target);
+    }
+    return true;
+}
+
+bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game) {
+    using Torvane::Dralen::ClipType;
+    const auto* menu = Torvane::Dralen::Menu::instance;
+    const Torvane::Dralen::ChooseStagePopup* popup = menu ? menu->selectStagePopup.Get() : nullptr;
+    const bool offered = popup && popup->IsOpening() && !popup->isClick && !popup->lstItemChoose.empty();
+    if (!WaitFor(step, game, offered, "the stage's choices")) return false;
+    if (!offered) return false;
+
+    Torvane::Dralen::ItemChooseButton* pick = nullptr;
+    if (step.target == "right" || step.target == "wrong") {
+        const ClipType wanted = step.target == "right" ? ClipType::Pass : ClipType::Fail;
+        for (const auto& button : popup->lstItemChoose)
+            if (button && button->chooseItem.clipControl && button->chooseItem.clipControl->clipType == wanted) {
+                pick = button.Get();
+                break;
+            }
+        if (!pick) return Fail(step, "no " + step.target + " item in this stage");
+    } else {
+        const size_t n = std::stoul(step.target);
+        if (n > popup->lstItemChoose.size() || !popup->lstItemChoose[n - 1])
+            return Fail(step, fmt::format("the stage offers {} items", popup->lstItemChoose.size()));
+        pick = popup->lstItemChoose[n - 1].Get();
+    }
+    const engine::TapResult result = game.events().Tap(pick->gameObject());
+    return result.error.empty() || Fail(step, result.error);
+}
+
+}  // namespace app
