@@ -434,6 +434,12 @@ def skeleton_animations():
         "head": {"rotate": cycle([0, 0.5, 1], [0, -4, 0])},
         "arm_r": {"rotate": cycle([0, 0.25, 0.5, 0.75, 1.0], [100, 135, 100, 135, 100])},
     }, [(0, "happy"), (1.0, "happy")])
+    a["hold"] = animation({
+        "body": {"scale": cycle([0, 1, 2], [(1, 1), (1.0, 1.03), (1, 1)])},
+        "head": {"rotate": cycle([0, 1, 2], [0, 3, 0])},
+        "arm_l": {"rotate": cycle([0, 1, 2], [0, -6, 0])},
+        "arm_r": {"rotate": cycle([0, 1, 2], [140, 137, 140])},
+    }, [(0, "happy"), (2.0, "happy")])
     a["climb"] = animation({
         "hip": {"translate": cycle([0, 0.15, 0.3, 0.45, 0.6], [(0, 0), (0, 0.06), (0, 0), (0, 0.06), (0, 0)])},
         "arm_l": {"rotate": cycle([0, 0.3, 0.6], [-165, -125, -165])},
@@ -663,19 +669,21 @@ def drum_drawing(cx, cy, s):
 
 
 def stream_back():
-    return svg(300, 260,
-               path("M0 0 L300 0 L300 260 L0 260 Z", "#5C4330", stroke=None),
-               path("M14 0 Q30 130 40 260 L260 260 Q270 130 286 0 Z", "#3C78B5", stroke=None),
-               path("M0 0 L300 0", stroke=INK, sw=7),
-               path("M14 0 Q30 130 40 260 M286 0 Q270 130 260 260", stroke=INK, sw=6))
+    """A stream crossing the meadow toward the viewer, 3 by 10.4 units, narrow where it comes from."""
+    water = "M130 0 Q90 300 30 640 Q10 800 0 1040 L300 1040 Q290 800 270 640 Q210 300 170 0 Z"
+    return svg(300, 1040,
+               path(water, "#3C78B5", sw=7),
+               path("M128 90 Q145 84 160 90 M100 330 Q130 320 160 330 M170 520 Q210 506 250 520", stroke="#5BA0D8", sw=6))
 
 
 def stream_front():
-    wave = "M20 40 Q50 28 80 40 Q110 52 140 40 Q170 28 200 40 Q230 52 260 40 Q275 34 284 38"
-    return svg(300, 260,
-               path(wave + " L266 260 L34 260 Z", WATER, stroke=None, extra='fill-opacity="0.85"'),
+    """The near water, drawn over whatever stands in the stream; its top edge is the water line."""
+    wave = "M24 20 Q60 4 96 20 Q132 36 168 20 Q204 4 240 20 Q262 30 278 22"
+    return svg(300, 840,
+               path(wave + " Q286 500 300 840 L0 840 Q12 500 24 20 Z", WATER, sw=7),
                path(wave, stroke=CREAM, sw=6),
-               path("M70 100 Q90 94 110 100 M170 140 Q190 134 210 140 M90 190 Q110 184 130 190", stroke="#8FD3F0", sw=5))
+               path("M70 120 Q100 110 130 120 M170 260 Q205 248 240 260 M60 420 Q100 408 140 420 M150 600 Q195 586 240 600",
+                    stroke="#8FD3F0", sw=6))
 
 
 def splash():
@@ -850,13 +858,13 @@ def stars_tile():
 
 def moon_ground():
     rnd = random.Random(51)
-    parts = [path("M-10 140 Q270 40 540 70 Q820 100 1090 40 L1090 910 L-10 910 Z", MOON, sw=8)]
+    parts = [path("M-10 140 Q270 40 540 70 Q820 100 1090 40 L1090 1010 L-10 1010 Z", MOON, sw=8)]
     for x, y, rx in ((170, 260, 90), (620, 220, 70), (900, 330, 110), (380, 470, 120), (760, 600, 90), (150, 650, 70)):
         parts += [ellipse(x, y, rx, rx * 0.35, MOON_DARK, sw=5), path(f"M{x - rx * 0.8:.0f} {y - rx * 0.05:.0f} Q{x} {y - rx * 0.4:.0f} {x + rx * 0.8:.0f} {y - rx * 0.05:.0f}", stroke="#B0A6C6", sw=6)]
     for i in range(30):
         parts.append(circle(rnd.uniform(20, 1060), rnd.uniform(160, 880), rnd.uniform(4, 9), MOON_DARK, stroke=None))
     parts.append(path("M40 120 Q260 40 520 60", stroke=WHITE, sw=10, extra='opacity="0.6"'))
-    return svg(1080, 900, *parts)
+    return svg(1080, 1000, *parts)
 
 
 def rocket():
