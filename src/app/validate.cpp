@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "engine/template.h"
 #include "game/core/level_wiring.h"
+#include "skeleton/skeleton_loader.h"
 
 namespace app {
 
@@ -22,13 +23,17 @@ int Validate(const std::string& assetDir) {
     int errors = 0;
     int warnings = 0;
     int checked = 0;
-    for (const char* folder : {"Scenes", "LevelNormal", "Prefabs"}) {
+    for (const char* folder : {"Scenes", "LevelNormal", "Prefabs", "Skeletons"}) {
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(assetDir) / folder, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const std::string path = (fs::relative(entry.path(), assetDir).parent_path() / entry.path().stem()).generic_string();
             ++checked;
             try {
+                if (std::string_view(folder) == "Skeletons") {
+                    if (!skeleton::LoadSkeletonData(path)) throw engine::LoadError(path, "$", "cannot be read");
+                    continue;
+                }
                 auto loaded = engine::Template::Load(path);
                 if (!loaded) throw engine::LoadError(path, "$", "cannot be read");
                 if (std::string_view(folder) == "LevelNormal")

@@ -34,4 +34,9 @@ TEST_F(LevelWiringTest, AllStagesInPlaceLeaveOnlyTheClipsWithoutAnEnd) {
     EXPECT_THAT(problems, Each(HasSubstr("never reaches its end")));
 }
 
+TEST_F(LevelWiringTest, ARootWithoutALevelControllerIsTheOneProblem) {
+    EXPECT_THAT(CheckLevelWiring(*engine::Template::Load("LevelNormal/Level3")),
+                ElementsAre("(root): no LevelController; the game refuses to start this level"));
+}
+
 }  // namespace

@@ -58,8 +58,12 @@ std::vector<std::string> CheckLevelWiring(const engine::Template& level) {
         if (object->GetComponent<ClipController>() && !ended.contains(object))
             problems.push_back(fmt::format("{}: the clip never reaches its end: no callback calls its OnEndClip", PathIn(*object, root)));
 
+    if (!root.GetComponent<LevelController>()) {
+        problems.push_back("(root): no LevelController; the game refuses to start this level");
+        return problems;
+    }
     // Stages register with the level in the order their objects are created: the root's children, in order.
-    if (root.GetComponent<LevelController>()) {
+    {
         int position = 0;
         for (engine::Transform* child : root.transform().children()) {
             const StageController* stage = child->gameObject().GetComponent<StageController>();

@@ -10,7 +10,8 @@ class Template;
 
 namespace Torvane::Dralen {
 
-// One message per problem, naming the object by its path in the template: a clip whose OnEndClip
+// One message per problem, naming the object by its path in the template: a root without a
+// LevelController (the game refuses such a level), a clip whose OnEndClip
 // no callback of the template calls (its flow would stop there), and a stage whose id differs from
 // its position among the level's stages (starting play and continuing a failed stage would then
 // pick different stages).
