@@ -9,6 +9,8 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/template.h"
+#include "game/core/level_wiring.h"
+#include "skeleton/skeleton_loader.h"
 
 namespace app {
 
@@ -19,22 +21,33 @@ int Validate(const std::string& assetDir) {
     engine::RegisterEngineTypes();
     RegisterGameLayers();
     int errors = 0;
+    int warnings = 0;
     int checked = 0;
-    for (const char* folder : {"Scenes", "LevelNormal", "Prefabs"}) {
+    for (const char* folder : {"Scenes", "LevelNormal", "Prefabs", "Skeletons"}) {
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(assetDir) / folder, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const std::string path = (fs::relative(entry.path(), assetDir).parent_path() / entry.path().stem()).generic_string();
             ++checked;
             try {
-                if (!engine::Template::Load(path)) throw engine::LoadError(path, "$", "cannot be read");
+                if (std::string_view(folder) == "Skeletons") {
+                    if (!skeleton::LoadSkeletonData(path)) throw engine::LoadError(path, "$", "cannot be read");
+                    continue;
+                }
+                auto loaded = engine::Template::Load(path);
+                if (!loaded) throw engine::LoadError(path, "$", "cannot be read");
+                if (std::string_view(folder) == "LevelNormal")
+                    for (const std::string& problem : Torvane::Dralen::CheckLevelWiring(*loaded)) {
+                        std::printf("warning: %s: %s\n", loaded->file().c_str(), problem.c_str());
+                        ++warnings;
+                    }
             } catch (const engine::LoadError& e) {
                 std::printf("error: %s\n", e.what());
                 ++errors;
             }
         }
     }
-    std::printf("%d file(s) checked, %d error(s)\n", checked, errors);
+    std::printf("%d file(s) checked, %d error(s), %d warning(s)\n", checked, errors, warnings);
     return errors == 0 ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/inspector_callback.h"
+#include "engine/transform.h"
 
 namespace engine {
 namespace {
@@ -87,8 +88,8 @@ int ParseReference(const Json& value, CompileContext& ctx, const TypeInfo* compo
     if (value.is_null()) return -1;
     if (!value.is_string()) ctx.Fail("expected a reference such as \"@Stage1/Intro\" or null");
     const int node = ctx.ResolveNode(value.get<std::string>());
-    // Every object has a transform, though a template never lists it among the components.
-    if (componentType && componentType->name != "Transform") {
+    // Every object has its Transform, though no template lists it.
+    if (componentType && componentType != TypeRegistry::FindFor(typeid(Transform))) {
         bool found = false;
         for (const TypeInfo* t : ctx.node(node).components) found = found || t->IsA(*componentType);
         if (!found) ctx.Fail("'" + value.get<std::string>() + "' has no " + componentType->name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/log.h"
@@ -34,31 +35,15 @@ bool Scheduler::IsInvoking(const Component& host, std::string_view name) const {
                        [&](const PendingInvoke& i) { return !i.cancelled && i.hostKey == &host && i.name == name; });
 }
 
-Scheduler::Step Scheduler::Resume(Routine::Handle handle) {
-    resuming_.push_back(handle);
+bool Scheduler::Resume(Routine::Handle handle) {
     handle.resume();
-    resuming_.pop_back();
-    if (const auto it = std::find(stopped_.begin(), stopped_.end(), handle); it != stopped_.end()) {
-        stopped_.erase(it);
-        handle.destroy();
-        return Step::Stopped;
-    }
-    return handle.done() ? Step::Finished : Step::Waiting;
-}
-
-void Scheduler::Discard(Routine::Handle handle) {
-    if (std::find(resuming_.begin(), resuming_.end(), handle) != resuming_.end())
-        stopped_.push_back(handle);
-    else
-        handle.destroy();
+    return !handle.done();
 }
 
 RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
     Routine::Handle handle = routine.Release();
     if (!handle) return 0;
-    // A component being created on an active object (in its Awake, before it is enabled) may start one too.
-    const auto canHost = [&] { return host.isActiveAndEnabled() || host.gameObject().activeInHierarchy(); };
-    if (!canHost()) {
+    if (!host.isActiveAndEnabled()) {
         Log::ErrorF("Routine not started: '{}' is inactive", host.gameObject().Path());
         handle.destroy();
         return 0;
@@ -66,9 +51,7 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
     handle.promise().world = &world;
     const RoutineHandle id = nextRoutine_++;
     Ref<Component> hostRef(&host);
-    const Step first = Resume(handle);
-    if (first == Step::Stopped) return 0;
-    if (first == Step::Finished || !hostRef || !canHost()) {
+    if (!Resume(handle) || !hostRef || !host.isActiveAndEnabled()) {
         handle.destroy();
         return 0;
     }
@@ -76,20 +59,23 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, World& world) {
     return id;
 }
 
+void Scheduler::End(RunningRoutine& r) {
+    // Destroying the frame of the routine that is running would pull its stack from under it.
+    if (r.id == stepping_)
+        steppingEnded_ = true;
+    else
+        r.handle.destroy();
+    r.handle = nullptr;
+}
+
 void Scheduler::Stop(RoutineHandle id) {
     for (auto& r : routines_)
-        if (r.id == id && r.handle) {
-            Discard(r.handle);
-            r.handle = nullptr;
-        }
+        if (r.id == id && r.handle) End(r);
 }
 
 void Scheduler::StopAll(const Component& host) {
     for (auto& r : routines_)
-        if (r.hostKey == &host && r.handle) {
-            Discard(r.handle);
-            r.handle = nullptr;
-        }
+        if (r.hostKey == &host && r.handle) End(r);
 }
 
 int Scheduler::RoutineCount(const Component& host) const {
@@ -149,10 +135,18 @@ void Scheduler::Run(const Time& time) {
         if (!IsDue(r.handle.promise().wait, time)) continue;
         Routine::Handle h = r.handle;
         const RoutineHandle id = r.id;
-        const Step step = Resume(h);
+        const RoutineHandle outer = std::exchange(stepping_, id);
+        const bool outerEnded = std::exchange(steppingEnded_, false);
+        const bool alive = Resume(h);
+        const bool endedDuringStep = std::exchange(steppingEnded_, outerEnded);
+        stepping_ = outer;
+        if (endedDuringStep) {
+            h.destroy();
+            continue;
+        }
         // The step may have stopped this routine or added others (which can move the vector).
         auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RunningRoutine& x) { return x.id == id; });
-        if (it != routines_.end() && it->handle && step == Step::Finished) {
+        if (it != routines_.end() && it->handle && !alive) {
             it->handle.destroy();
             it->handle = nullptr;
         }

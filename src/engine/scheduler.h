@@ -52,21 +52,18 @@ private:
         Routine::Handle handle;
         long startedFrame;
     };
-    enum class Step { Waiting, Finished, Stopped };
-    // Resumes one step. A routine stopped during its own step (its host deactivated by it, say) is
-    // destroyed when the step returns, not under its own feet: Step::Stopped, its frame gone.
-    Step Resume(Routine::Handle handle);
-    // Destroys a routine's frame now, or after its step when it is the one running.
-    void Discard(Routine::Handle handle);
+    // Resumes one step; false when the routine has finished.
+    static bool Resume(Routine::Handle handle);
     static bool IsDue(const RoutineWait& wait, const Time& time);
+    // Ends a routine; the one taking its step now is only marked, and ended once the step is over.
+    void End(RunningRoutine& r);
 
     std::vector<PendingInvoke> invokes_;
     std::vector<RunningRoutine> routines_;
     uint64_t nextSeq_ = 1;
     RoutineHandle nextRoutine_ = 1;
-    bool running_ = false;
-    std::vector<Routine::Handle> resuming_;  // routines in the middle of a step, innermost last
-    std::vector<Routine::Handle> stopped_;   // of those, the ones stopped meanwhile
+    RoutineHandle stepping_ = 0;  // the routine taking its step now, 0 for none
+    bool steppingEnded_ = false;  // it was stopped during its own step
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
 
     const std::string& path() const { return path_; }   // resource path, e.g. "LevelNormal/Level1"
     const std::string& file() const { return file_; }
+    // Objects a copy holds, the root included.
+    size_t ObjectCount() const { return nodes_.size(); }
     // Registered types of the root's components.
     const std::vector<const TypeInfo*>& RootComponents() const { return nodes_.front().types; }
 

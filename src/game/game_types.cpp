@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/registry.h"
+#include "game/actions/action_types.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/clip_controller.h"
 #include "game/core/game_config_manager.h"
@@ -39,8 +40,8 @@ void RegisterGameTypes() {
     engine::RegisterType<StageController>("StageController");
     engine::RegisterType<StoryStageController>("StoryStageController");
     engine::RegisterType<ClipController>("ClipController");
-    engine::RegisterType<Menu>("Menu");
     engine::RegisterType<SoundController>("SoundController");
+    RegisterActionTypes();
 
     // The popup base first: the popups name it as their base.
     engine::RegisterType<Popup>("Popup");
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     engine::RegisterType<SettingPopup>("SettingPopup");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");
     engine::RegisterType<WinPopup>("WinPopup");
+    engine::RegisterType<Menu>("Menu");
 
     engine::RegisterType<BaseButton>("BaseButton");
     engine::RegisterType<ItemChooseButton>("ItemChooseButton");

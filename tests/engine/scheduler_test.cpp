@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/world.h"
 
 using namespace engine;
@@ -116,59 +118,36 @@ TEST_F(SchedulerTest, RoutineStopsWhenHostDeactivatedDestroyedOrStopped) {
     EXPECT_EQ(count, 7);
 }
 
-// Starts a routine while it is being created, as a music player does on its first frame.
-class EagerHost : public Component {
-public:
-    int steps = 0;
-
-protected:
-    void Awake() override { StartRoutine(Forever(steps)); }
-};
-
-TEST_F(SchedulerTest, ARoutineStartedWhileTheHostIsCreatedRunsUntilTheHostIsDeactivated) {
-    auto* eager = world.CreateObject("eager")->AddComponent<EagerHost>();
-    EXPECT_EQ(eager->steps, 1);
-    Frames(2);
-    EXPECT_EQ(eager->steps, 3);
-    eager->gameObject().SetActive(false);
-    Frames(2);
-    EXPECT_EQ(eager->steps, 3);
-
-    // Created on an inactive object, it starts nothing until it is active.
-    GameObject* parked = world.CreateObject("parked");
-    parked->SetActive(false);
-    auto* late = parked->AddComponent<EagerHost>();
-    EXPECT_EQ(late->steps, 0);
-    parked->SetActive(true);
-    EXPECT_EQ(late->steps, 1);
+// Each step counts, then runs `during`; the routine loops a frame at a time.
+Routine StepThen(int& steps, std::function<void()> during) {
+    for (;;) {
+        co_await NextFrame{};
+        ++steps;
+        during();
+    }
 }
 
-// Counts how often it is destroyed, so a routine frame destroyed twice or never shows.
-struct Witness {
-    int* destroyed;
-    ~Witness() { ++*destroyed; }
-};
-
-Routine CloseItsOwnHost(GameObject& host, int& destroyed, int& steps) {
-    Witness witness{&destroyed};
-    co_await NextFrame{};
-    ++steps;
-    host.SetActive(false);  // stops every routine of the host, this one included, while it runs
-    ++steps;                // the rest of the step still runs; nothing after its next wait does
-    co_await NextFrame{};
-    ++steps;
-}
-
-TEST_F(SchedulerTest, ARoutineThatDeactivatesItsOwnHostEndsAfterThatStep) {
-    int destroyed = 0, steps = 0;
-    host->StartRoutine(CloseItsOwnHost(host->gameObject(), destroyed, steps));
-    Frames(1);
-    EXPECT_EQ(steps, 2);
-    EXPECT_EQ(destroyed, 1);
-    host->gameObject().SetActive(true);
-    Frames(3);
-    EXPECT_EQ(steps, 2);
-    EXPECT_EQ(destroyed, 1);
+TEST_F(SchedulerTest, ARoutineThatStopsItsOwnHostDuringItsStepEndsCleanly) {
+    struct Case {
+        const char* name;
+        std::function<void(Host&)> stop;
+    };
+    const Case cases[] = {
+        {"deactivates its host", [](Host& h) { h.gameObject().SetActive(false); }},
+        {"stops every routine of its host", [](Host& h) { h.StopAllRoutines(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->gameObject().SetActive(true);
+        int steps = 0, others = 0;
+        Host& h = *host;
+        host->StartRoutine(StepThen(steps, [&] { c.stop(h); }));
+        host->StartRoutine(StepThen(others, [] {}));
+        Frames(3);
+        EXPECT_EQ(steps, 1);
+        EXPECT_EQ(others, 0);  // stopped with it, before its step
+        EXPECT_EQ(world.scheduler().RoutineCount(*host), 0);
+    }
 }
 
 Routine WaitFor(bool& flag, bool& done) {

@@ -2,9 +2,9 @@
 // AdEvent: one event of the ad manager, a list of (owner, member) handlers called with (sender, argument).
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -20,7 +20,8 @@ struct EventArgs {
 };
 inline const EventArgs EventArgs::Empty{};
 
-// Subscribing and unsubscribing are safe from any thread: each swaps in a new immutable list.
+// Subscribing and unsubscribing are safe from any thread: each swaps in a new immutable list under a
+// short lock, and a raise walks the list it found.
 template <class Arg>
 class AdEvent {
 public:
@@ -50,7 +51,7 @@ public:
         });
     }
     // Registrations, duplicates counted.
-    int HandlerCount() const { return static_cast<int>(handlers_.load()->size()); }
+    int HandlerCount() const { return static_cast<int>(Snapshot()->size()); }
 
 private:
     friend class AAdManager;
@@ -58,23 +59,26 @@ private:
 
     // Calls the handlers registered when the raise began, first subscribed first.
     void Raise(AAdManager& sender, const Arg& e) const {
-        const std::shared_ptr<const List> list = handlers_.load();
+        const std::shared_ptr<const List> list = Snapshot();
         for (const Handler& handler : *list) handler(sender, e);
     }
 
-    // Applies `change` to the latest list until its result is swapped in; no result changes nothing.
-    template <class Change>
-    void Replace(const Change& change) {
-        std::shared_ptr<const List> current = handlers_.load();
-        for (;;) {
-            std::optional<List> next = change(*current);
-            if (!next) return;
-            auto fresh = std::make_shared<const List>(std::move(*next));
-            if (handlers_.compare_exchange_weak(current, fresh)) return;
-        }
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(mutex_);
+        return handlers_;
     }
 
-    std::atomic<std::shared_ptr<const List>> handlers_{std::make_shared<const List>()};
+    // Swaps in `change`'s result for the current list; no result changes nothing. The lock is held
+    // only while swapping, never while a handler runs, so a handler may subscribe or unsubscribe.
+    template <class Change>
+    void Replace(const Change& change) {
+        std::lock_guard lock(mutex_);
+        std::optional<List> next = change(*handlers_);
+        if (next) handlers_ = std::make_shared<const List>(std::move(*next));
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> handlers_ = std::make_shared<const List>();
 };
 
 }  // namespace Torvane::Ads

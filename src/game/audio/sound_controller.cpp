@@ -18,13 +18,13 @@ bool SoundController::IsSound = false;
 bool SoundController::IsMusic = false;
 
 void SoundController::Awake() {
+    // A duplicate destroys its object but still goes on, on its own doomed sources.
     MakeSingleton();
-    // A second controller is on its way out; starting its music would double the real one's.
-    if (instance != this) return;
     world().SetRunInBackground(true);
     IsMusic = SectionSettings::MusicEnable();
     IsSound = SectionSettings::SoundEnable();
-    if (const Clip* music = PickFirst(Listbg, "the music list")) PlayMusicBg(*music, 1.3f);
+    // The music routine can start only once the controller is enabled, which follows at once.
+    startMusicWhenEnabled_ = true;
 }
 
 void SoundController::MakeSingleton() {
@@ -44,6 +44,9 @@ void SoundController::OnEnable() {
     adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
     adsShownEvent->AddListener({this, &SoundController::OnFullscreenAdsShown});
     adsHiddenEvent->AddListener({this, &SoundController::OnFullscreenAdsHidden});
+    if (!startMusicWhenEnabled_) return;
+    startMusicWhenEnabled_ = false;
+    if (const Clip* music = PickFirst(Listbg, "the music list")) PlayMusicBg(*music, 1.3f);
 }
 
 void SoundController::OnDisable() {
@@ -108,7 +111,7 @@ void SoundController::PlaySfxOnce(const Clip& clip, bool setVolume, float volume
 void SoundController::PlaySfxIfExist(const Clip& clip, float volume) { PlaySfxOnce(clip, true, volume); }
 
 void SoundController::PlaySfxIfExist(const std::vector<Clip>& clips) {
-    if (!IsSound) return;
+    // The pick comes first, so the random sequence is the same whether effects are on or off.
     if (const Clip* clip = PickClip(clips, "PlaySfxIfExist")) PlaySfxOnce(*clip, false, 0);
 }
 
@@ -217,6 +220,10 @@ void SoundController::StopSFXAt(const std::string& clipPath) {
     if (auto clip = LoadClip(clipPath)) StopSFX(clip);
 }
 
+void SoundController::PlayMusicBgAt(const std::string& clipPath) {
+    if (auto clip = LoadClip(clipPath)) PlayMusicBg(std::vector<Clip>{clip});
+}
+
 void SoundController::Reflect(engine::TypeBuilder<SoundController>& t) {
     t.Field("bgSoundSource", &SoundController::bgSoundSource)
         .Field("Listbg", &SoundController::Listbg)
@@ -227,7 +234,8 @@ void SoundController::Reflect(engine::TypeBuilder<SoundController>& t) {
         .Field("ListSourceLooop", &SoundController::ListSourceLooop)
         .Method("PlayRandomSfx", &SoundController::PlayRandomSfxAt)
         .Method("PlaySfxIfExist", &SoundController::PlaySfxIfExistAt)
-        .Method("StopSFX", &SoundController::StopSFXAt);
+        .Method("StopSFX", &SoundController::StopSFXAt)
+        .Method("PlayMusicBg", &SoundController::PlayMusicBgAt);
 }
 
 }  // namespace Torvane::Dralen

@@ -84,11 +84,13 @@ private:
     void PlayRandomSfxAt(const std::string& clipPath);
     void PlaySfxIfExistAt(const std::string& clipPath);
     void StopSFXAt(const std::string& clipPath);
+    void PlayMusicBgAt(const std::string& clipPath);
 
     void OnFullscreenAdsShown();
     void OnFullscreenAdsHidden();
 
     bool reportedEmptyClips_ = false;
+    bool startMusicWhenEnabled_ = false;  // set at creation, cleared by the first enabling
 };
 
 }  // namespace Torvane::Dralen

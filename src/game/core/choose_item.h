@@ -12,8 +12,8 @@ namespace Torvane::Dralen {
 class ClipController;
 
 struct ChooseItem {
-    engine::Ref<ClipController> clipControl;
-    std::shared_ptr<const engine::Sprite> spriteItem;
+    engine::Ref<ClipController> clipControl;  // plays when the item is chosen
+    std::shared_ptr<const engine::Sprite> spriteItem;  // the button's picture
 
     static void Reflect(engine::RecordBuilder<ChooseItem>& r);
 };

@@ -17,17 +17,20 @@ public:
     engine::Ref<StageController> nextStage;  // Pass clips: the stage that follows; none on the last stage
     bool isFadeNextStage = false;   // hand over to the next stage behind a full-screen fade
     bool isSaveHim = true;          // wording of the continue offer after a failure
-    engine::InspectorCallback eventStartCall;
+    engine::InspectorCallback eventStartCall;  // plays the clip
     engine::Ref<StageController> curentStage;  // the stage on the parent object, if any
 
     // Plays the clip.
     void OnPlayClip();
     // The authored content reports that the clip has finished.
     void OnEndClip();
+    // 0.5 s after a Pass clip: next stage or win.
     void InvokeOnSuccess();
+    // 0.5 s after a Fail clip: lose.
     void InvokeOnFail();
     // Bus: the next stage may start.
     void OnNextStage(int stageId);
+    // Starts the next stage and restarts the characters.
     void ProcessNextStage();
 
     static void Reflect(engine::TypeBuilder<ClipController>& t);
@@ -38,6 +41,7 @@ protected:
     void Start() override;
 
 private:
+    // The stage on the parent object, if any.
     void FindStage();
 };
 

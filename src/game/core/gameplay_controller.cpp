@@ -1,6 +1,9 @@
 #include "game/core/gameplay_controller.h"
 
+#include <algorithm>
+
 #include "engine/codecs.h"
+#include "engine/load_error.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/world.h"
@@ -54,11 +57,7 @@ void GamePlayController::StartCurrentLevel() { LoadLevel(GameManager::instance->
 bool GamePlayController::LoadLevel(int levelId) {
     const std::string path = LevelPath(levelId);
     try {
-        auto level = engine::Resources::Load<engine::Template>(path);
-        if (level) {
-            bool hasController = false;
-            for (const auto* type : level->RootComponents()) hasController = hasController || type->name == "LevelController";
-            if (!hasController) throw engine::LoadError(level->file(), "$.components", "the root has no LevelController");
+        if (auto level = engine::Resources::Load<engine::Template>(path)) {
             StartLevelWithGameObject(*level, levelId);
             return true;
         }
@@ -66,11 +65,15 @@ bool GamePlayController::LoadLevel(int levelId) {
     } catch (const std::exception& e) {
         engine::Log::ErrorF("Level {} cannot be started: {}", path, e.what());
     }
-    Menu::instance->comingSoonPopup->OnOpen();
+    if (Menu::instance->comingSoonPopup) Menu::instance->comingSoonPopup->OnOpen();
     return false;
 }
 
 void GamePlayController::StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId) {
+    // Checked before anything changes, so that a wrong template leaves the hosted level in place.
+    const auto& types = levelGoResource.RootComponents();
+    if (std::none_of(types.begin(), types.end(), [](const engine::TypeInfo* type) { return type->name == "LevelController"; }))
+        throw engine::LoadError(levelGoResource.file(), "$.components", "the root has no LevelController");
     Menu::instance->HideAllUI();
     RemoveLevel();
     engine::GameObject* level = levelGoResource.Instantiate(transParentLevel.Get());
@@ -186,8 +189,21 @@ void GamePlayController::HandleFinishStage(int nextStageId) {
     }
     stageId = nextStageId;
     gameStatus = GameStatus::StageWaiting;
-    // A refused show brings no hidden notice, so the held stage is released here instead.
-    if (!ShowInterstitialAds()) Signals::Get<StartNextStageEvent>().Dispatch(stageId);
+    if (ShowInterstitialAds()) return;
+    // Refused on the spot: release the stage now. Nothing is held any more, so the hidden notice
+    // that may still follow the refusal must not start the stage a second time.
+    gameStatus = GameStatus::Playing;
+    Signals::Get<StartNextStageEvent>().Dispatch(stageId);
+}
+
+bool GamePlayController::ShowInterstitialBefore(Navigation& navigation, Navigation pending) {
+    if (!ShouldShowIntersAds(navigation)) return false;
+    navigation = pending;
+    if (ShowInterstitialAds()) return true;
+    // A refused show may still bring a hidden notice later; spending the navigation here keeps that
+    // notice from moving the popup on a second time.
+    navigation = Navigation::NoWhere;
+    return false;
 }
 
 void GamePlayController::OnFullscreenAdsHidden() {

@@ -20,34 +20,51 @@ class GamePlayController final : public engine::Component {
 public:
     static GamePlayController* instance;
 
-    GameStatus gameStatus = GameStatus::Playing;
+    GameStatus gameStatus = GameStatus::Playing;  // outcome of the level being played
     engine::Ref<engine::Transform> transParentLevel;  // parent of the hosted level
-    engine::Ref<LevelController> currentLevel;
-    FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;
+    engine::Ref<LevelController> currentLevel;  // none before the first level
+    FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;  // kept for unsubscribing
     int stageId = 0;  // the next stage, held while an interstitial is up
 
     // The template path of a 0-based level id: "LevelNormal/Level" followed by id + 1.
     static std::string LevelPath(int levelId);
 
+    // Loads the saved current level.
     void StartCurrentLevel();
+    // Same as LoadLevel.
     bool SelectLevel(int levelId) { return LoadLevel(levelId); }
     // Loads and starts a level; false (and the coming-soon popup) when it has no template or fails to start.
     bool LoadLevel(int levelId);
+    // Replaces the hosted level with a copy of the template and starts it; throws for a root without a LevelController.
     void StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId);
+    // The win rule: records the win, unlocks the next level, saves.
     void UpdateLevelData(Level& level);
+    // Destroys every object under the level parent.
     void RemoveLevel();
 
+    // Bus: the level is won; win popup, progress saved.
     void OnWin();
+    // Bus: a stage is failed; fail popup, failure counted.
     void OnLose(bool isSaveHim);
+    // Bus: replays the failed stage after a rewarded continue.
     void OnLoadCurrentStage();
+    // Bus: releases the stage held behind an interstitial.
     void OnFullscreenAdsHidden();
 
+    // The interstitial pacing rule; grants nothing to a popup that already owes a navigation.
     bool ShouldShowIntersAds(Navigation navigation);
     // Asks for an interstitial; false when the network refused to show one after all.
     bool ShowInterstitialAds();
+    // For a popup about to move on: true when an interstitial went up and `navigation` now holds
+    // `pending` until it is hidden; false when the popup should move on at once.
+    bool ShowInterstitialBefore(Navigation& navigation, Navigation pending);
+    // Enters play and plays the current stage's intro.
     void StartPlayCurrentLevel();
+    // Enters play and plays the level's story action clip.
     void StartPlayStoryAction();
+    // Saves that the hosted level's story was watched.
     void SetWatchedStoryIntro();
+    // Hands over to the next stage, behind an interstitial when one is due.
     void HandleFinishStage(int nextStageId);
 
     static void Reflect(engine::TypeBuilder<GamePlayController>& t);

@@ -15,14 +15,15 @@ class StageController;
 
 class LevelController final : public engine::Component {
 public:
-    engine::Ref<engine::Camera> cameraLevel;
+    engine::Ref<engine::Camera> cameraLevel;  // the level's own camera
     std::vector<engine::Ref<StageController>> lstStageController;  // appended by each stage when created
-    int countStageShowInLevel = 0;
-    int currentStage = 0;
-    engine::Ref<ClipController> storyActionClip;
-    engine::InspectorCallback eventStartCallStage;
-    int levelId = 0;
+    int countStageShowInLevel = 0;  // cells of the progress bar
+    int currentStage = 0;           // id of the stage being played
+    engine::Ref<ClipController> storyActionClip;  // a StoryAction clip makes the level open with its story
+    engine::InspectorCallback eventStartCallStage;  // fired when the level starts
+    int levelId = 0;                // 0-based, set by the gameplay controller
 
+    // The property form of levelId.
     int LevelId() const { return levelId; }
     void SetLevelId(int id) { levelId = id; }
 
@@ -30,6 +31,7 @@ public:
     void GameOn();
     // Plays the intro clip of the stage at position currentStage.
     void StartPlayLevel();
+    // Plays the story action clip.
     void StartStoryAction();
 
     static void Reflect(engine::TypeBuilder<LevelController>& t);

@@ -6,6 +6,8 @@
 #include "engine/world.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
+#include "game/ui/menu.h"
+#include "game/ui/ui_levels_popup.h"
 
 namespace Torvane::Dralen {
 
@@ -57,6 +59,8 @@ void LevelManager::UpdateCurrentLevel(int levelId) {
     if (it == levels.end()) return;
     currentLevel = &*it;
     currentLevel->inProgress = true;
+    // The list shows which level is current, so it is rebuilt at its next opening.
+    if (Menu::instance && Menu::instance->levelPopup) Menu::instance->levelPopup->ResetData();
     GameManager::instance->levelData.Current = levelId;
     GameManager::instance->SaveLevelData();
 }

@@ -147,14 +147,8 @@ void FailPopup::OnNoButtonClicked() {
 }
 
 void FailPopup::AttemptToRestartLevel() {
-    GamePlayController* gameplay = GamePlayController::instance;
-    if (!gameplay->ShouldShowIntersAds(navigation)) {
-        RestartLevel();
-        return;
-    }
-    navigation = Navigation::RestartLevel;
-    // A refused show brings no hidden notice: restart at once.
-    if (!gameplay->ShowInterstitialAds()) RestartLevel();
+    // With an interstitial up, the restart waits for its hidden notice.
+    if (!GamePlayController::instance->ShowInterstitialBefore(navigation, Navigation::RestartLevel)) RestartLevel();
 }
 
 void FailPopup::RestartLevel() {
@@ -164,8 +158,6 @@ void FailPopup::RestartLevel() {
 
 void FailPopup::OnClose() {
     tweener.Kill();
-    // A closed popup must not count down to a second restart.
-    CancelInvoke(kTimerCall);
     Popup::OnClose();
 }
 

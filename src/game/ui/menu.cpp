@@ -1,43 +1,87 @@
 #include "game/ui/menu.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "engine/codecs.h"
-#include "engine/game_object.h"
-#include "engine/scene/camera.h"
-#include "engine/screen.h"
-#include "engine/transform.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/scene/camera.h"
+#include "engine/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "game/ads/ad_manager_factory.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
-#include "game/ads/ad_manager.h"
-#include "game/ads/ad_manager_factory.h"
 #include "game/core/level_controller.h"
 #include "game/core/signals.h"
 #include "game/progress/level_manager.h"
 #include "game/ui/choose_stage_popup.h"
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
-#include "game/ui/rating_popup.h"
-#include "game/ui/win_popup.h"
 #include "game/ui/loading_panel.h"
 #include "game/ui/progress_bar_item.h"
+#include "game/ui/rating_popup.h"
 #include "game/ui/setting_popup.h"
+#include "game/ui/ui_fade.h"
 #include "game/ui/ui_info_notice.h"
 #include "game/ui/ui_levels_popup.h"
+#include "game/ui/win_popup.h"
 #include "game/util/task_util.h"
 #include "game/util/utils.h"
+#include "tween/tweens.h"
 
 namespace Torvane::Dralen {
+
+namespace {
+
+constexpr float kAnimDuration = 0.5f;
+constexpr float kLabelY = -165;
+
+// Half the distance between the two progress-bar labels for a bar of `count` cells.
+float LabelOffset(int count) {
+    switch (count) {
+        case 1: return 180;
+        case 2: return 250;
+        case 3: return 320;
+        default: return 340;
+    }
+}
+
+void PlayMenuMusic(float volume) {
+    SoundController* sound = SoundController::instance;
+    if (sound && !sound->Listbg.empty()) sound->PlayMusicBg(sound->Listbg.front(), volume);
+}
+
+// Puts an object of the menu out of sight: transparent and shrunk to nothing.
+void Collapse(engine::GameObject* object) {
+    if (!object) return;
+    SetGroupAlpha(object, 0);
+    object->transform().SetLocalScale({0, 0, 0});
+}
+
+// Brings an object of the menu back: it grows to full size after `scaleDelay` and fades in after
+// `fadeDelay`. The growth tween, none without an object.
+tween::Tween Appear(engine::GameObject* object, float scaleDelay, float fadeDelay, tween::Ease ease) {
+    if (!object) return {};
+    FadeGroup(object, 1, kAnimDuration).SetDelay(fadeDelay);
+    return tween::LocalScale(object->transform(), {1, 1, 1}, kAnimDuration).SetDelay(scaleDelay).SetEase(ease);
+}
+
+// No pulse for a menu hidden before its entrance finished: nothing would ever kill it, and the next
+// entrance's pulse would fight it over the scale.
+tween::Tween Pulse(engine::GameObject* object, float scale, float duration) {
+    if (!object || !object->activeInHierarchy()) return {};
+    return tween::LocalScale(object->transform(), {scale, scale, scale}, duration)
+        .SetLoops(-1, tween::LoopType::Yoyo)
+        .SetEase(tween::Ease::InOutQuad);
+}
+
+}  // namespace
 
 Menu* Menu::instance = nullptr;
 
@@ -65,10 +109,10 @@ void Menu::OnDisable() {
 }
 
 void Menu::Start() {
+    // Scheduled first, so that the level still loads when the checks below fail.
     TaskUtil::Schedule(this, [this] { FitScreen(); }, 0.01f);
-    if (reloadLevelBtn)
-        reloadLevelBtn->SetActive(GameConfigManager::instance &&
-                                  GameConfigManager::instance->gameconfig.runningMode == RunningMode::StageBuilding);
+    const bool building = GameConfigManager::instance && GameConfigManager::instance->gameconfig.runningMode == RunningMode::StageBuilding;
+    if (reloadLevelBtn) reloadLevelBtn->SetActive(building);
     if (infoNotice) {
         infoNotice->Init();
         infoNotice->gameObject().SetActive(false);
@@ -79,25 +123,30 @@ void Menu::Start() {
 
 void Menu::FitScreen() {
     const float aspect = Utils::GetCurrentScreenAspect();
-    const bool narrow = aspect <= Utils::ASPECT_RATIO_FULL_HD;
-    if (canvasScaler) canvasScaler->matchWidthOrHeight = narrow ? 0.0f : 1.0f;
-    if (LogoGO) LogoGO->SetActive(narrow);
-    const float ppu = canvasScaler ? canvasScaler->referencePixelsPerUnit : engine::CanvasScaler{}.referencePixelsPerUnit;
-    if (engine::Camera* camera = engine::Camera::main())
-        camera->orthographicSize = Utils::Round(Utils::CalculateOrthographicSize(aspect, ppu), 1);
+    const bool wide = aspect <= Utils::ASPECT_RATIO_FULL_HD;
+    if (canvasScaler) canvasScaler->matchWidthOrHeight = wide ? 0.0f : 1.0f;
+    if (LogoGO) LogoGO->SetActive(wide);
+    engine::Camera* camera = engine::Camera::main();
+    if (camera && canvasScaler)
+        camera->orthographicSize = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
     LoadCurrentLevel();
 }
 
 void Menu::LoadCurrentLevel() {
-    const auto& data = GameManager::instance->levelData;
+    const LevelData& data = GameManager::instance->levelData;
     const int levelId = std::max(data.Current, data.LastProcessing);
-    if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
-        GamePlayController::instance->StartLevelWithGameObject(*level, levelId);
-        LevelManager::instance->UpdateCurrentLevel(levelId);
-        return;
+    try {
+        if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
+            GamePlayController::instance->StartLevelWithGameObject(*level, levelId);
+            LevelManager::instance->UpdateCurrentLevel(levelId);
+            return;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::ErrorF("Level {} cannot be started: {}", GamePlayController::LevelPath(levelId), e.what());
     }
-    if (GamePlayController::instance->LoadLevel(data.LastProcessing - 1))
-        LevelManager::instance->UpdateCurrentLevel(data.LastProcessing - 1);
+    const int previous = data.LastProcessing - 1;
+    if (GamePlayController::instance->LoadLevel(previous))
+        LevelManager::instance->UpdateCurrentLevel(previous);
     else
         LoadTheFirstLevel();
 }
@@ -115,6 +164,11 @@ void Menu::RestartCurrentLevel() {
     }, 0.15f);
 }
 
+void Menu::ReloadCurrentLevel() {
+    engine::Resources::Evict(GamePlayController::LevelPath(GameManager::instance->levelData.Current));
+    GamePlayController::instance->StartCurrentLevel();
+}
+
 void Menu::FadeInPanel(float value) {
     if (!panel) return;
     panel->SetActive(true);
@@ -123,57 +177,34 @@ void Menu::FadeInPanel(float value) {
 
 void Menu::FadeOutPanel() {
     if (!panel) return;
-    StartRoutine(TaskUtil::FadeOut(panel->GetComponent<engine::Image>(), 0.25f, [this] { panel->SetActive(false); }));
+    StartRoutine(TaskUtil::FadeOut(panel->GetComponent<engine::Image>(), 0.25f, [this] {
+        if (panel) panel->SetActive(false);
+    }));
 }
 
 void Menu::OnShowMain() {
-    if (SoundController::instance && !SoundController::instance->Listbg.empty())
-        SoundController::instance->PlayMusicBg(SoundController::instance->Listbg[0], 1.3f);
+    PlayMenuMusic(1.3f);
     if (UIGamePlay) UIGamePlay->SetActive(false);
     ResetMainMenu();
     ShowAnimMenu();
 }
 
-namespace {
-
-// Hidden and shrunk to nothing, ready to grow in.
-void Collapse(engine::GameObject* go) {
-    if (!go) return;
-    if (auto* group = go->GetComponent<engine::CanvasGroup>()) group->alpha = 0;
-    go->transform().SetLocalScale({0, 0, 0});
-}
-
-// Grows `go` to full size and fades its group in, as the entrance table gives.
-tween::Tween GrowIn(engine::GameObject& go, float scaleDelay, tween::Ease scaleEase, float fadeDelay) {
-    if (auto* group = go.GetComponent<engine::CanvasGroup>()) tween::Fade(*group, 1, 0.5f).SetDelay(fadeDelay);
-    return tween::LocalScale(go.transform(), {1, 1, 1}, 0.5f).SetDelay(scaleDelay).SetEase(scaleEase);
-}
-
-tween::Tween Pulse(engine::GameObject& go, float scale, float duration) {
-    return tween::LocalScale(go.transform(), {scale, scale, scale}, duration)
-        .SetLoops(-1, tween::LoopType::Yoyo)
-        .SetEase(tween::Ease::InOutQuad);
-}
-
-}  // namespace
-
 void Menu::ResetMainMenu() {
     Collapse(ButtonSettingGO.Get());
     Collapse(ButtonLstLevelGO.Get());
     Collapse(startTextGO.Get());
+    engine::GameObject* label = levelText ? &levelText->gameObject() : nullptr;
     if (hasPlayed) {
-        if (levelText) {
-            levelText->gameObject().SetActive(true);
+        if (label) {
+            label->SetActive(true);
             levelText->text = fmt::format("关卡 {0}", GameManager::instance->levelData.Current + 1);
-            Collapse(&levelText->gameObject());
+            Collapse(label);
         }
         if (LogoGO) LogoGO->SetActive(false);
     } else {
-        if (LogoGO) {
-            LogoGO->SetActive(true);
-            Collapse(LogoGO.Get());
-        }
-        if (levelText) levelText->gameObject().SetActive(false);
+        if (LogoGO) LogoGO->SetActive(true);
+        Collapse(LogoGO.Get());
+        if (label) label->SetActive(false);
     }
 }
 
@@ -181,74 +212,25 @@ void Menu::ShowAnimMenu() {
     isPlayingAnimShow = true;
     if (UIMenu) {
         UIMenu->SetActive(true);
-        if (auto* canvas = UIMenu->GetComponent<engine::Canvas>()) canvas->sortingOrder = 1;
+        SetCanvasOrder(UIMenu.Get(), 1);
     }
     if (ButtonSettingGO)
-        GrowIn(*ButtonSettingGO, 0.25f, tween::Ease::OutBack, 0.25f).OnComplete([this] { isPlayingAnimShow = false; });
+        Appear(ButtonSettingGO.Get(), 0.25f, 0.25f, tween::Ease::OutBack).OnComplete([this] { isPlayingAnimShow = false; });
     else
-        isPlayingAnimShow = false;
-    if (ButtonLstLevelGO) GrowIn(*ButtonLstLevelGO, 1.0f, tween::Ease::OutBack, 0.75f);
-    if (startTextGO)
-        GrowIn(*startTextGO, 0.75f, tween::Ease::OutBack, 0.75f).OnComplete([this] {
-            if (startTextGO) tweenerStartText = Pulse(*startTextGO, 1.2f, 0.8f);
-        });
-    if (hasPlayed) {
-        if (levelText) GrowIn(levelText->gameObject(), 0.25f, tween::Ease::InQuint, 0.5f);
-    } else if (LogoGO) {
-        GrowIn(*LogoGO, 0.25f, tween::Ease::InQuint, 0.5f).OnComplete([this] {
-            if (LogoGO) tweenerLogo = Pulse(*LogoGO, 1.1f, 1.2f);
-        });
-    }
-}
-
-void Menu::HandleTapToStartLevel() {
-    if (!GameManager::instance || !GamePlayController::instance) return;
-    switch (GameManager::instance->currentState) {
-        case GameState::StoryIntro: GamePlayController::instance->StartPlayStoryAction(); break;
-        case GameState::LevelIntro: GamePlayController::instance->StartPlayCurrentLevel(); break;
-        default: break;
-    }
-}
-
-void Menu::ReloadCurrentLevel() {
-    const int levelId = GameManager::instance->levelData.Current;
-    // Drop the parsed copy so that the file as it is on disk now is read.
-    engine::Resources::Evict(GamePlayController::LevelPath(levelId));
-    GamePlayController::instance->LoadLevel(levelId);
-}
-
-void Menu::CheckToAdjustUIChooseStage() {
-    if (hasAdjustedChooseStagePosY) return;
-    hasAdjustedChooseStagePosY = true;
-    SetUIChooseStagePosY();
-}
-
-void Menu::SetUIChooseStagePosY() {
-    const engine::Rect rect = Ads::AdManagerFactory::GetAdManager()->GetBannerLayout();
-    if (rect.width <= 0) return;
-    const float gap = Utils::GetBannerOptionsGapY();
-    const float y = gap + rect.height * (static_cast<float>(engine::Screen::width) / rect.width);
-    if (y <= Utils::CHOOSE_STAGE_OPTION_POS_Y || !selectStagePopup) return;
-    if (auto* rt = selectStagePopup->gameObject().GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, y});
-}
-
-void Menu::OnBannerLoaded() {
-    CheckToAdjustUIChooseStage();
-    ShowBannerAd();
-}
-
-void Menu::ShowBannerAd() {
-    if (GameManager::instance && GameManager::instance->IsTestApp) return;
-    Ads::AAdManager* ads = Ads::AdManagerFactory::GetAdManager();
-    if (!ads->IsBannerAvailable()) return;
-    CheckToAdjustUIChooseStage();
-    ads->DisplayBannerAd();
+        isPlayingAnimShow = false;  // nothing would ever end the wait
+    Appear(ButtonLstLevelGO.Get(), 1.0f, 0.75f, tween::Ease::OutBack);
+    Appear(startTextGO.Get(), 0.75f, 0.75f, tween::Ease::OutBack).OnComplete([this] {
+        tweenerStartText = Pulse(startTextGO.Get(), 1.2f, 0.8f);
+    });
+    if (hasPlayed)
+        Appear(levelText ? &levelText->gameObject() : nullptr, 0.25f, 0.5f, tween::Ease::InQuint);
+    else
+        Appear(LogoGO.Get(), 0.25f, 0.5f, tween::Ease::InQuint).OnComplete([this] { tweenerLogo = Pulse(LogoGO.Get(), 1.1f, 1.2f); });
 }
 
 void Menu::OnShowGame() {
     hasPlayed = true;
-    if (SoundController::instance && !SoundController::instance->Listbg.empty())
-        SoundController::instance->PlayMusicBg(SoundController::instance->Listbg[0], 1.0f);
+    PlayMenuMusic(1.0f);
     if (UIMenu) UIMenu->SetActive(false);
     KillPulses();
     if (UIGamePlay) UIGamePlay->SetActive(true);
@@ -268,23 +250,31 @@ void Menu::HideAllUI() {
 }
 
 void Menu::OnShowProgressBar(int count, int levelId) {
-    if (!progressBarParentTransform || !progressBarPrefab) return;
-    const auto& children = progressBarParentTransform->children();
-    for (size_t i = children.size(); i-- > 0;) world().Destroy(&children[i]->gameObject());
-    progressBarItems.clear();
-    for (int i = 0; i < count; ++i) {
-        auto* item = progressBarPrefab->Instantiate(progressBarParentTransform.Get())->GetComponent<ProgressBarItem>();
-        item->OnChangeValue(ProgressBarItemType::Normal);
-        item->id = i;
-        progressBarItems.emplace_back(item);
+    if (progressBarParentTransform) {
+        const auto& children = progressBarParentTransform->children();
+        for (size_t i = children.size(); i-- > 0;) world().Destroy(&children[i]->gameObject());
     }
-    const float x = count == 1 ? 180.0f : count == 2 ? 250.0f : count == 3 ? 320.0f : 340.0f;
+    progressBarItems.clear();
+    if (progressBarParentTransform && progressBarPrefab) {
+        for (int i = 0; i < count; ++i) {
+            auto* item = progressBarPrefab->Instantiate(progressBarParentTransform.Get())->GetComponent<ProgressBarItem>();
+            if (!item) {
+                engine::Log::ErrorF("Template '{}' has no ProgressBarItem on its root; the progress bar stays empty",
+                                    progressBarPrefab->path());
+                break;
+            }
+            item->OnChangeValue(ProgressBarItemType::Normal);
+            item->id = i;
+            progressBarItems.emplace_back(item);
+        }
+    }
+    const float x = LabelOffset(count);
     if (goLastLevel) {
-        goLastLevel->transform().SetLocalPosition({-x, -165, 0});
+        goLastLevel->transform().SetLocalPosition({-x, kLabelY, 0});
         goLastLevel->SetActive(true);
     }
     if (goCurrentLevel) {
-        goCurrentLevel->transform().SetLocalPosition({x, -165, 0});
+        goCurrentLevel->transform().SetLocalPosition({x, kLabelY, 0});
         goCurrentLevel->SetActive(true);
     }
     if (LastLevelText) LastLevelText->text = std::to_string(levelId + 1);
@@ -292,8 +282,11 @@ void Menu::OnShowProgressBar(int count, int levelId) {
 }
 
 void Menu::OnChangeProgressBar(ProgressBarItemType type) {
+    const GamePlayController* gameplay = GamePlayController::instance;
+    if (!gameplay || !gameplay->currentLevel) return;
+    const int stage = gameplay->currentLevel->currentStage;
     for (const auto& item : progressBarItems)
-        if (item && item->id == GamePlayController::instance->currentLevel->currentStage) {
+        if (item && item->id == stage) {
             item->OnChangeValue(type);
             return;
         }
@@ -303,8 +296,18 @@ void Menu::SetForceInitLevelPopup() {
     if (levelPopup) levelPopup->ResetData();
 }
 
+void Menu::HandleTapToStartLevel() {
+    GamePlayController* gameplay = GamePlayController::instance;
+    if (!gameplay) return;
+    switch (GameManager::instance->currentState) {
+        case GameState::StoryIntro: gameplay->StartPlayStoryAction(); break;
+        case GameState::LevelIntro: gameplay->StartPlayCurrentLevel(); break;
+        default: break;
+    }
+}
+
 void Menu::OnLevelButtonClick() {
-    if (isPlayingAnimShow) return;
+    if (isPlayingAnimShow || !levelPopup) return;
     if (!levelPopup->IsInitiated()) {
         levelPopup->SetIsInitiated(true);
         levelPopup->InitData(LevelManager::instance->levels);
@@ -313,13 +316,48 @@ void Menu::OnLevelButtonClick() {
 }
 
 void Menu::OnSettingButtonClick() {
-    if (isPlayingAnimShow) return;
+    if (isPlayingAnimShow || !settingPopup) return;
     settingPopup->OnOpen();
 }
 
-void Menu::ShowLoadingPanel() { loadingPanel->OnOpen(); }
-void Menu::HideLoadingPanel() { loadingPanel->OnClose(); }
-void Menu::DisplayNotice(const std::string& noticeText) { infoNotice->ShowNotice(noticeText); }
+void Menu::ShowLoadingPanel() {
+    if (loadingPanel) loadingPanel->OnOpen();
+}
+
+void Menu::HideLoadingPanel() {
+    if (loadingPanel) loadingPanel->OnClose();
+}
+
+void Menu::DisplayNotice(const std::string& noticeText) {
+    if (infoNotice) infoNotice->ShowNotice(noticeText);
+}
+
+void Menu::OnBannerLoaded() {
+    CheckToAdjustUIChooseStage();
+    ShowBannerAd();
+}
+
+void Menu::ShowBannerAd() {
+    if (GameManager::instance->IsTestApp) return;
+    Ads::AAdManager* ads = Ads::AdManagerFactory::GetAdManager();
+    if (!ads->IsBannerAvailable()) return;
+    CheckToAdjustUIChooseStage();
+    ads->DisplayBannerAd();
+}
+
+void Menu::CheckToAdjustUIChooseStage() {
+    if (hasAdjustedChooseStagePosY) return;
+    hasAdjustedChooseStagePosY = true;
+    SetUIChooseStagePosY();
+}
+
+void Menu::SetUIChooseStagePosY() {
+    const engine::Rect rect = Ads::AdManagerFactory::GetAdManager()->GetBannerLayout();
+    if (rect.width <= 0) return;
+    const float y = Utils::GetBannerOptionsGapY() + rect.height * (static_cast<float>(engine::Screen::width) / rect.width);
+    if (y <= Utils::CHOOSE_STAGE_OPTION_POS_Y || !selectStagePopup) return;
+    if (auto* rectTransform = selectStagePopup->GetComponent<engine::RectTransform>()) rectTransform->SetAnchoredPosition({0, y});
+}
 
 void Menu::Reflect(engine::TypeBuilder<Menu>& t) {
     t.Field("canvasScaler", &Menu::canvasScaler)
@@ -354,7 +392,11 @@ void Menu::Reflect(engine::TypeBuilder<Menu>& t) {
         .Method("ShowLoadingPanel", &Menu::ShowLoadingPanel)
         .Method("HideLoadingPanel", &Menu::HideLoadingPanel)
         .Method("DisplayNotice", &Menu::DisplayNotice)
-        .Method("ReloadCurrentLevel", &Menu::ReloadCurrentLevel);
+        .Method("ReloadCurrentLevel", &Menu::ReloadCurrentLevel)
+        .Method("RestartCurrentLevel", &Menu::RestartCurrentLevel)
+        .Method("LoadTheFirstLevel", &Menu::LoadTheFirstLevel)
+        .Method("FadeInPanel", &Menu::FadeInPanel)
+        .Method("FadeOutPanel", &Menu::FadeOutPanel);
 }
 
 }  // namespace Torvane::Dralen

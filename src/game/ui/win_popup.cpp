@@ -58,7 +58,7 @@ void WinPopup::ShowResult() {
 
 void WinPopup::ShowRatingIfDue() {
     const int rateLevel = GameConfigManager::instance->gameconfig.androidRateLevel;
-    if (levelId + 1 == rateLevel && !SectionSettings::HasRate()) Menu::instance->ratingPopup->OnOpen();
+    if (levelId + 1 == rateLevel && !SectionSettings::HasRate() && Menu::instance->ratingPopup) Menu::instance->ratingPopup->OnOpen();
 }
 
 void WinPopup::ShowNextButton() {
@@ -75,14 +75,8 @@ void WinPopup::ShowNextButton() {
 
 void WinPopup::OnNextLevelButtonClick() {
     if (!isClickEnabled) return;
-    GamePlayController* gameplay = GamePlayController::instance;
-    if (!gameplay->ShouldShowIntersAds(navigation)) {
-        ProcessNextLevel();
-        return;
-    }
-    navigation = Navigation::NextLevel;
-    // A refused show brings no hidden notice: move on at once.
-    if (!gameplay->ShowInterstitialAds()) ProcessNextLevel();
+    // With an interstitial up, the next level waits for its hidden notice.
+    if (!GamePlayController::instance->ShowInterstitialBefore(navigation, Navigation::NextLevel)) ProcessNextLevel();
 }
 
 void WinPopup::OnFullscreenAdsHidden() {

@@ -2,18 +2,32 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "skeleton/skeleton_component.h"
 
 namespace Torvane::Dralen {
 
 namespace {
 // A field of at least two digits, the sign before them: -5 gives "-05".
 std::string TwoDigits(int64_t value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::llabs(value)); }
+
+// Seconds as the pattern "##.###" writes them: rounded to three decimals, no trailing zeros, no
+// zero before the point, so 0.5 is ".5", 2 is "2" and 0 is empty.
+std::string EventTime(float seconds) {
+    std::string text = fmt::format("{:.3f}", std::abs(seconds));
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    if (text == "0") text.clear();
+    if (text.starts_with("0.")) text.erase(0, 1);
+    return seconds < 0 && !text.empty() ? "-" + text : text;
+}
 }  // namespace
 
 std::string TaskUtil::SecondsToString(std::chrono::milliseconds t) {
@@ -32,6 +46,18 @@ std::string TaskUtil::SecondsToString(std::chrono::milliseconds t) {
         if (clock[i] == ':') lastSeparator = i;
     }
     return lastSeparator == std::string::npos ? clock : clock.substr(lastSeparator + 1);
+}
+
+void TaskUtil::LogEvents(std::string_view animationName, const skeleton::SkeletonComponent& skeletonAnimation) {
+    const auto& data = skeletonAnimation.skeletonData();
+    const skeleton::Animation* animation = data ? data->FindAnimation(animationName) : nullptr;
+    if (!animation) {
+        engine::Log::ErrorF("{}: no animation \"{}\" to list the events of", skeletonAnimation.gameObject().Path(),
+                            animationName);
+        return;
+    }
+    for (const skeleton::Event& event : animation->events)
+        engine::Log::InfoF("Event {} happens at {} seconds.", event.name, EventTime(event.time));
 }
 
 engine::RoutineHandle TaskUtil::Schedule(engine::Component* mon, std::function<void()> action, float delay) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/routine.h"
@@ -13,6 +14,10 @@ namespace engine {
 class CanvasGroup;
 class Image;
 }  // namespace engine
+
+namespace skeleton {
+class SkeletonComponent;
+}
 
 namespace Torvane::Dralen {
 
@@ -33,6 +38,10 @@ public:
     // `t` as a short clock "d:hh:mm:ss" with the leading all-zero fields dropped: 5 s is "05", 65 s is "01:05",
     // 1 day 2 h is "1:02:00:00", zero is "00".
     static std::string SecondsToString(std::chrono::milliseconds t);
+
+    // Logs "Event {name} happens at {time} seconds." for each event of the named animation, in time
+    // order; the time has at most three decimals and no leading zero (0.5 is ".5", 0 is empty).
+    static void LogEvents(std::string_view animationName, const skeleton::SkeletonComponent& skeletonAnimation);
 };
 
 }  // namespace Torvane::Dralen

@@ -1,0 +1,20 @@
+#pragma once
+// Wiring mistakes of a level template that loads cleanly but whose flow would break at play time.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Template;
+}
+
+namespace Torvane::Dralen {
+
+// One message per problem, naming the object by its path in the template: a root without a
+// LevelController (the game refuses such a level), a clip whose OnEndClip
+// no callback of the template calls (its flow would stop there), and a stage whose id differs from
+// its position among the level's stages (starting play and continuing a failed stage would then
+// pick different stages).
+std::vector<std::string> CheckLevelWiring(const engine::Template& level);
+
+}  // namespace Torvane::Dralen

@@ -1,0 +1,191 @@
+// The main menu over the fixture scene: fitting to the screen, the entrance animation, the two
+// layers, the restart fade, the banner adjustment of the stage-choice overlay.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "flow_world.h"
+#include "game/ui/setting_popup.h"
+
+namespace {
+using namespace Torvane::Dralen;
+using testing::Contains;
+using testing::IsEmpty;
+
+class MenuTest : public FlowWorld {
+protected:
+    static float Alpha(const engine::GameObject& o) { return o.GetComponent<engine::CanvasGroup>()->alpha; }
+    static engine::Vec3 Scale(const engine::GameObject& o) { return o.transform().localScale(); }
+};
+
+TEST_F(MenuTest, TheScreenFitChoosesTheMatchTheLogoAndTheCameraSize) {
+    struct Case {
+        int width, height;
+        float match;
+        bool logo;
+        float size;
+    };
+    for (const Case& c : {Case{1080, 1920, 0, true, 9.6f}, Case{1080, 1440, 1, false, 7.2f}, Case{1080, 2400, 0, true, 11.4f}}) {
+        SCOPED_TRACE(c.height);
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        engine::World run;  // a first scene of its own
+        run.AddEarlySystem([this](const engine::Time&) { ads.queue.Drain(); });
+        engine::Template::Load("Scenes/Flow")->Instantiate(nullptr);
+        for (int i = 0; i < 3; ++i) run.Step(kFrame);
+        EXPECT_FLOAT_EQ(menu().canvasScaler->matchWidthOrHeight, c.match);
+        EXPECT_EQ(menu().LogoGO->activeSelf(), c.logo);
+        EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, c.size);
+        ASSERT_TRUE(gameplay().currentLevel);
+        // Before the first play the menu shows the logo, whatever the screen.
+        Clip("Intro").OnEndClip();
+        EXPECT_TRUE(menu().LogoGO->activeSelf());
+        EXPECT_FALSE(menu().levelText->gameObject().activeSelf());
+    }
+}
+
+TEST_F(MenuTest, TheEntranceAnimationHoldsTheButtonsForThreeQuartersOfASecond) {
+    Boot();
+    Clip("Intro").OnEndClip();
+    EXPECT_TRUE(menu().isPlayingAnimShow);
+    EXPECT_EQ(menu().UIMenu->GetComponent<engine::Canvas>()->sortingOrder, 1);
+    for (engine::GameObject* o : {menu().ButtonSettingGO.Get(), menu().ButtonLstLevelGO.Get(), menu().startTextGO.Get(), menu().LogoGO.Get()}) {
+        EXPECT_EQ(Alpha(*o), 0) << o->name();
+        EXPECT_EQ(Scale(*o), (engine::Vec3{0, 0, 0})) << o->name();
+    }
+    Seconds(0.7f);
+    menu().OnSettingButtonClick();
+    EXPECT_FALSE(menu().settingPopup->IsOpening()) << "ignored during the entrance";
+    Seconds(0.1f);
+    EXPECT_FALSE(menu().isPlayingAnimShow);
+    menu().OnSettingButtonClick();
+    EXPECT_TRUE(menu().settingPopup->IsOpening());
+    menu().settingPopup->gameObject().SetActive(false);
+
+    Seconds(1.0f);
+    for (engine::GameObject* o : {menu().ButtonSettingGO.Get(), menu().ButtonLstLevelGO.Get(), menu().startTextGO.Get()}) {
+        EXPECT_FLOAT_EQ(Alpha(*o), 1) << o->name();
+    }
+    EXPECT_EQ(Scale(*menu().ButtonLstLevelGO), (engine::Vec3{1, 1, 1}));
+    EXPECT_TRUE(menu().tweenerStartText.IsPlaying()) << "the start text pulses";
+    EXPECT_TRUE(menu().tweenerLogo.IsPlaying()) << "the logo pulses";
+
+    TapToPlay();
+    EXPECT_FALSE(menu().tweenerStartText.IsPlaying());
+    EXPECT_FALSE(menu().tweenerLogo.IsPlaying());
+    EXPECT_TRUE(menu().hasPlayed);
+    EXPECT_TRUE(menu().ParentLevel->activeSelf());
+}
+
+TEST_F(MenuTest, AnEntranceCutShortByATapLeavesNoPulseOnTheHiddenMenu) {
+    Boot();
+    Clip("Intro").OnEndClip();
+    Seconds(0.8f);
+    TapToPlay();  // before the start text and the logo have grown in
+    Seconds(1.0f);
+    EXPECT_FALSE(menu().tweenerStartText.IsPlaying());
+    EXPECT_FALSE(menu().tweenerLogo.IsPlaying());
+}
+
+TEST_F(MenuTest, AfterThePlayerHasPlayedTheMenuShowsTheLevelNumberInsteadOfTheLogo) {
+    SaveProgress(1, 1);
+    Boot();
+    Clip("Story/Intro").OnEndClip();
+    Seconds(1.6f);  // the entrance, with the logo's pulse
+    TapToPlay();
+    menu().OnShowMain();
+    const engine::GameObject& label = menu().levelText->gameObject();
+    EXPECT_TRUE(label.activeSelf());
+    EXPECT_EQ(menu().levelText->text, "关卡 2");
+    EXPECT_FALSE(menu().LogoGO->activeSelf());
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(Alpha(label), 1);
+    EXPECT_EQ(Scale(label), (engine::Vec3{1, 1, 1}));
+    EXPECT_FALSE(menu().tweenerLogo.IsPlaying()) << "only the logo pulses";
+}
+
+TEST_F(MenuTest, ARestartReloadsTheLevelBehindTheFadePanel) {
+    Boot();
+    const engine::Ref<engine::GameObject> before = &level().gameObject();
+    menu().RestartCurrentLevel();
+    EXPECT_TRUE(menu().panel->activeSelf());
+    Seconds(0.1f);
+    EXPECT_EQ(&level().gameObject(), before.Get());
+    Seconds(0.1f);
+    EXPECT_NE(&level().gameObject(), before.Get()) << "reloaded 0.15 s after the fade began";
+    EXPECT_FALSE(before);
+    EXPECT_EQ(level().gameObject().name(), "Level1");
+    EXPECT_TRUE(menu().panel->activeSelf());
+    Seconds(0.3f);
+    EXPECT_FALSE(menu().panel->activeSelf());
+}
+
+TEST_F(MenuTest, TheStageChoiceOverlayMovesAboveATallBannerOnce) {
+    struct Case {
+        int width, height;
+        float y;  // the overlay's anchored y afterwards
+    };
+    // 1080 x 1920 rounds to 0.56: gap 20 + banner 170. 300 x 652 (0.46): 40 + 170 * 300 / 1080 is below 120.
+    for (const Case& c : {Case{1080, 1920, 190}, Case{300, 652, 0}}) {
+        SCOPED_TRACE(c.width);
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        engine::World run;
+        engine::Template::Load("Scenes/Flow")->Instantiate(nullptr);
+        for (int i = 0; i < 3; ++i) run.Step(kFrame);
+        auto* overlay = menu().selectStagePopup->GetComponent<engine::RectTransform>();
+        ASSERT_TRUE(Torvane::Ads::AdManagerFactory::GetAdManager()->IsBannerAvailable());
+        if (ads.network.ShownAd()) FAIL() << "an ad was left on screen";
+
+        Signals::Get<BannerLoadedEvent>().Dispatch();
+        EXPECT_FLOAT_EQ(overlay->anchoredPosition().y, c.y);
+        EXPECT_FLOAT_EQ(overlay->anchoredPosition().x, 0);
+        EXPECT_TRUE(menu().hasAdjustedChooseStagePosY);
+        EXPECT_FALSE(ads.network.VisibleBanners().empty());
+
+        // A later banner on a wider screen moves nothing, but is shown again.
+        engine::Screen::width = 1080;
+        engine::Screen::height = 1920;
+        Torvane::Ads::AdManagerFactory::GetAdManager()->HideBannerAd();
+        ASSERT_TRUE(ads.network.VisibleBanners().empty());
+        Signals::Get<BannerLoadedEvent>().Dispatch();
+        EXPECT_FLOAT_EQ(overlay->anchoredPosition().y, c.y);
+        EXPECT_FALSE(ads.network.VisibleBanners().empty());
+        Torvane::Ads::AdManagerFactory::GetAdManager()->HideBannerAd();
+    }
+}
+
+TEST_F(MenuTest, TheTestBuildShowsNoBanner) {
+    Boot();
+    Torvane::Ads::AdManagerFactory::GetAdManager()->HideBannerAd();
+    manager().IsTestApp = true;
+    Signals::Get<BannerLoadedEvent>().Dispatch();
+    EXPECT_TRUE(ads.network.VisibleBanners().empty());
+    EXPECT_TRUE(menu().hasAdjustedChooseStagePosY) << "the overlay is still adjusted";
+}
+
+TEST_F(MenuTest, AMissingNoticeIsAnErrorAndTheLevelStillLoads) {
+    engine::Template::Load("Scenes/Flow")->Instantiate(nullptr);
+    menu().infoNotice = nullptr;
+    Frames(3);
+    EXPECT_THAT(Errors(), Contains("Should assign Info Notice game object!"));
+    EXPECT_TRUE(gameplay().currentLevel);
+}
+
+TEST_F(MenuTest, TheReloadButtonShowsOnlyWhenBuildingStages) {
+    for (RunningMode mode : {RunningMode::Production, RunningMode::StageBuilding}) {
+        engine::World run;
+        engine::Template::Load("Scenes/Flow")->Instantiate(nullptr);
+        GameConfigManager::instance->gameconfig.runningMode = mode;  // before the menu's first frame
+        run.Step(kFrame);
+        EXPECT_EQ(menu().reloadLevelBtn->activeSelf(), mode == RunningMode::StageBuilding);
+    }
+}
+
+}  // namespace
