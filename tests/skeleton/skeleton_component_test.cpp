@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/engine_types.h"
+#include "engine/scene/camera.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/scratch_dir.h"
 #include "engine/screen.h"
@@ -273,6 +274,28 @@ TEST_F(CanvasSkeletonDrawTest, DrawsItsAttachmentsUnderItsCanvasAndNamesAMissing
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Sprites/none"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("GameOver"), std::string::npos) << errors[0];
+}
+
+TEST_F(CanvasSkeletonDrawTest, ASceneSkeletonIsDrawnThroughTheCameraAmongTheSprites) {
+    engine::GameObject* cam = world.CreateObject("Camera");
+    cam->AddComponent<engine::Camera>()->orthographicSize = 11.4f;  // 100 pixels a unit on 1080 x 2280
+    engine::GameObject* hero = world.CreateObject("Hero");
+    hero->transform().SetLocalPosition({-2, 3, 0});
+    hero->AddComponent<SceneSkeleton>(Data())->sortingOrder = 4;
+
+    engine::DrawListBuilder builder;
+    const engine::DrawList& list = builder.Build(world);
+    ASSERT_EQ(list.commands.size(), 1u);
+    const engine::DrawCommand& c = list.commands[0];
+    ASSERT_EQ(c.count, 6u);
+    float x0 = 1e9f, y0 = 1e9f;
+    for (uint32_t i = c.first; i < c.first + c.count; ++i) {
+        x0 = std::min(x0, list.vertices[i].position.x);
+        y0 = std::min(y0, list.vertices[i].position.y);
+    }
+    // The arm bone is 100 units right of the object: 2 units left and 3 up of the screen's centre.
+    EXPECT_NEAR(x0, 540 + (-2 + 100 - 25) * 100, 0.5f);
+    EXPECT_NEAR(y0, 1140 - (3 + 10) * 100, 0.5f);
 }
 
 }  // namespace
