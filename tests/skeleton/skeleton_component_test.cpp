@@ -8,8 +8,9 @@
 #include <fstream>
 
 #include "engine/engine_types.h"
-#include "engine/scene/camera.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/sprite_renderer.h"
 #include "engine/scratch_dir.h"
 #include "engine/screen.h"
 #include "engine/ui/canvas.h"
@@ -207,8 +208,9 @@ TEST_F(SkeletonTemplateTest, AMissingSkeletonFileIsALoadError) {
     }
 }
 
-// A canvas skeleton draws its attachments where its canvas puts the object, in canvas units.
-class CanvasSkeletonDrawTest : public SkeletonComponentTest {
+// Both skeleton kinds draw their attachments where the object is: in canvas units under a canvas,
+// in world units through the camera.
+class SkeletonDrawTest : public SkeletonComponentTest {
 protected:
     void SetUp() override {
         SkeletonComponentTest::SetUp();
@@ -236,7 +238,7 @@ protected:
     int screenWidth_ = engine::Screen::width, screenHeight_ = engine::Screen::height;
 };
 
-TEST_F(CanvasSkeletonDrawTest, DrawsItsAttachmentsUnderItsCanvasAndNamesAMissingImageOnce) {
+TEST_F(SkeletonDrawTest, ACanvasSkeletonDrawsUnderItsCanvasAndNamesAMissingImageOnce) {
     engine::GameObject* canvas = world.CreateObject("UI");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
@@ -276,26 +278,31 @@ TEST_F(CanvasSkeletonDrawTest, DrawsItsAttachmentsUnderItsCanvasAndNamesAMissing
     EXPECT_NE(errors[0].find("GameOver"), std::string::npos) << errors[0];
 }
 
-TEST_F(CanvasSkeletonDrawTest, ASceneSkeletonIsDrawnThroughTheCameraAmongTheSprites) {
+TEST_F(SkeletonDrawTest, ASceneSkeletonDrawsThroughTheCameraAtItsSortingOrder) {
     engine::GameObject* cam = world.CreateObject("Camera");
-    cam->AddComponent<engine::Camera>()->orthographicSize = 11.4f;  // 100 pixels a unit on 1080 x 2280
+    cam->AddComponent<engine::Camera>()->orthographicSize = 11.4f;  // 2280 / 22.8: 100 pixels per unit
+    const auto dot = engine::Resources::Load<engine::Sprite>("Sprites/dot");
+    for (const int order : {0, 10}) {
+        auto* sprite = world.CreateObject("Sprite" + std::to_string(order))->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = dot;
+        sprite->sortingOrder = order;
+    }
     engine::GameObject* hero = world.CreateObject("Hero");
-    hero->transform().SetLocalPosition({-2, 3, 0});
-    hero->AddComponent<SceneSkeleton>(Data())->sortingOrder = 4;
+    hero->transform().SetLocalPosition({2, 1, 0});
+    hero->AddComponent<SceneSkeleton>(Data())->sortingOrder = 5;
 
     engine::DrawListBuilder builder;
     const engine::DrawList& list = builder.Build(world);
-    ASSERT_EQ(list.commands.size(), 1u);
-    const engine::DrawCommand& c = list.commands[0];
+    ASSERT_EQ(list.commands.size(), 3u);
+    const engine::DrawCommand& c = list.commands[1];  // between the sprites at orders 0 and 10
     ASSERT_EQ(c.count, 6u);
-    float x0 = 1e9f, y0 = 1e9f;
+    float x0 = 1e9f, y1 = -1e9f;
     for (uint32_t i = c.first; i < c.first + c.count; ++i) {
         x0 = std::min(x0, list.vertices[i].position.x);
-        y0 = std::min(y0, list.vertices[i].position.y);
+        y1 = std::max(y1, list.vertices[i].position.y);
     }
-    // The arm bone is 100 units right of the object: 2 units left and 3 up of the screen's centre.
-    EXPECT_NEAR(x0, 540 + (-2 + 100 - 25) * 100, 0.5f);
-    EXPECT_NEAR(y0, 1140 - (3 + 10) * 100, 0.5f);
+    EXPECT_FLOAT_EQ(x0, 540 + (2 + 100 - 25) * 100.0f);
+    EXPECT_FLOAT_EQ(y1, 1140 - (1 - 10) * 100.0f);
 }
 
 }  // namespace
