@@ -36,6 +36,12 @@ SdlConfig SdlConfig::Offscreen(int width, int height) {
     return c;
 }
 
+SdlConfig SdlConfig::Screenshots(int width, int height) {
+    SdlConfig c = Offscreen(width, height);
+    c.drawFrames = false;
+    return c;
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -139,7 +145,9 @@ void SdlBackend::Present(engine::World& world) {
     const int fps = world.time().targetFrameRate;
     targetFrameRate_ = fps > 0 ? fps : 60;
     UpdateScreenSize();
-    drawer_->Draw(builder_.Build(world));
+    const engine::DrawList& list = builder_.Build(world);
+    if (!config_.drawFrames) return;
+    drawer_->Draw(list);
     SDL_RenderPresent(renderer_);
 }
 

@@ -24,10 +24,13 @@ struct SdlConfig {
     int height = 950;
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
+    bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
     std::string fontFile = kDefaultFont;
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
     static SdlConfig Offscreen(int width, int height);
+    // Offscreen as above, drawing only the frames that are saved: a scripted run's screenshots at little cost.
+    static SdlConfig Screenshots(int width, int height);
 };
 
 class SdlBackend final : public engine::Backend {
