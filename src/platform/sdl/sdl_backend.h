@@ -45,17 +45,18 @@ public:
     // The fixed step, or the real time since the last frame after waiting out the world's target frame rate.
     float NextFrameDelta() override;
     void Present(engine::World& world) override;
-    // Draws the last presented frame again and writes it as a PNG.
+    // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return *audio_; }
 
     // What the last Present drew.
     const engine::DrawList& lastFrame() const { return builder_.list(); }
+    // The window, which the desktop may resize.
+    SDL_Window* window() const { return window_; }
 
 private:
+    // Sets Screen to the window's drawable size in pixels, for the backend's whole life.
     SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer);
-    // Keeps Screen at the drawable size in pixels.
-    void UpdateScreenSize();
 
     SdlConfig config_;
     SDL_Window* window_;
