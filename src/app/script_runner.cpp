@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/game_app.h"
 #include "app/menu_popups.h"
 #include "engine/game_object.h"
@@ -78,7 +80,11 @@ bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game) {
     using Torvane::Dralen::ClipType;
     const auto* menu = Torvane::Dralen::Menu::instance;
     const Torvane::Dralen::ChooseStagePopup* popup = menu ? menu->selectStagePopup.Get() : nullptr;
-    const bool offered = popup && popup->IsOpening() && !popup->isClick && !popup->lstItemChoose.empty();
+    // A press reaches the item only after the button's press animation, so a showing whose button
+    // this script already pressed is still taken for the old one.
+    const auto pressedBefore = [&](const engine::Ref<Torvane::Dralen::ItemChooseButton>& b) { return b.Get() && b.Get() == lastChosen_.Get(); };
+    const bool offered = popup && popup->IsOpening() && !popup->isClick && !popup->lstItemChoose.empty() &&
+                         std::none_of(popup->lstItemChoose.begin(), popup->lstItemChoose.end(), pressedBefore);
     if (!WaitFor(step, game, offered, "the stage's choices")) return false;
     if (!offered) return false;
 
@@ -97,8 +103,13 @@ bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game) {
             return Fail(step, fmt::format("the stage offers {} items", popup->lstItemChoose.size()));
         pick = popup->lstItemChoose[n - 1].Get();
     }
+    // The buttons grow in with the popup: wait until a finger could hit the one picked.
+    const std::string unreachable = game.events().Unreachable(pick->gameObject());
+    if (!WaitFor(step, game, unreachable.empty(), "a tappable " + step.target + " item (" + unreachable + ")")) return false;
     const engine::TapResult result = game.events().Tap(pick->gameObject());
-    return result.error.empty() || Fail(step, result.error);
+    if (!result.error.empty()) return Fail(step, result.error);
+    lastChosen_ = pick;
+    return true;
 }
 
 }  // namespace app

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "app/script.h"
+#include "engine/object.h"
+
+namespace Torvane::Dralen {
+class ItemChooseButton;
+}
 
 namespace app {
 
@@ -36,6 +41,7 @@ private:
     size_t next_ = 0;
     std::optional<double> stepStart_;  // game time the current wait began
     std::string failure_;
+    engine::Ref<Torvane::Dralen::ItemChooseButton> lastChosen_;  // the button the last choose pressed
 };
 
 }  // namespace app

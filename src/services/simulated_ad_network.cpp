@@ -180,11 +180,16 @@ void SimulatedAdNetwork::HideBanner(const std::string& adUnitId) {
     if (auto it = banners_.find(adUnitId); it != banners_.end()) it->second.visible = false;
 }
 
+namespace {
+constexpr float kBannerReferenceWidth = 1080;  // the screen width the configured banner size is for
+}  // namespace
+
 engine::Rect SimulatedAdNetwork::BannerLayout(const std::string& adUnitId) const {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end() || !it->second.hasFrame) return {};
-    auto width = static_cast<float>(config_.bannerWidth);
-    auto height = static_cast<float>(config_.bannerHeight);
+    const float scale = screen_.x / kBannerReferenceWidth;
+    const float width = static_cast<float>(config_.bannerWidth) * scale;
+    const float height = static_cast<float>(config_.bannerHeight) * scale;
     float y = it->second.position == BannerPosition::BottomCenter ? 0.0f : screen_.y - height;
     return {(screen_.x - width) / 2, y, width, height};
 }

@@ -22,8 +22,8 @@ struct SimulatedAdConfig {
     int64_t loadLatencyMs = 500;          // from a load request to its notice
     float displayFailureRate = 0.0f;      // probability that showing a loaded ad fails
     int64_t adLengthMs = 5000;            // how long a full-screen ad runs
-    int bannerWidth = 1080;               // banner frame, pixels
-    int bannerHeight = 170;
+    int bannerWidth = 1080;               // banner frame in pixels on a screen 1080 pixels wide; it
+    int bannerHeight = 170;               // scales with the screen's width, as a phone's density does
     int64_t bannerRefreshMs = 30000;      // from one banner load to the next; 0: loads once
     bool initialises = true;              // false: the service never reports that it has started
     int64_t initialisationDelayMs = 300;  // from Initialise to the initialised notice

@@ -4,7 +4,10 @@
 
 #include "engine/codecs.h"
 #include "engine/game_object.h"
+#include "engine/load_error.h"
 #include "engine/log.h"
+#include "engine/render/painter.h"
+#include "engine/resources.h"
 #include "engine/transform.h"
 
 namespace skeleton {
@@ -63,9 +66,33 @@ void SkeletonComponent::OnDisable() {
         live.items.erase(it);
 }
 
+void SkeletonComponent::Paint(engine::Painter& painter) const {
+    if (!skeleton_) return;
+    quads_.clear();
+    skeleton_->CollectQuads(engine::Affine{}, quads_);
+    for (const Quad& q : quads_) {
+        auto [it, added] = sprites_.try_emplace(q.image);
+        if (added) {
+            try {
+                it->second = engine::Resources::Load<engine::Sprite>(q.image);
+                if (!it->second) engine::Log::ErrorF("{}: skeleton {} shows the missing image '{}'", gameObject().Path(), data_->path, q.image);
+            } catch (const engine::LoadError& e) {
+                engine::Log::ErrorF("{}: skeleton {} shows a broken image: {}", gameObject().Path(), data_->path, e.what());
+            }
+        }
+        if (!it->second) continue;
+        // Corners run bottom-left, bottom-right, top-right, top-left; image rows run top to bottom.
+        const auto at = [&](int k, engine::Vec2 uv) { return engine::Vertex{{q.corners[k].x, q.corners[k].y}, uv, q.tint}; };
+        const engine::Vertex bl = at(0, {0, 1}), br = at(1, {1, 1}), tr = at(2, {1, 0}), tl = at(3, {0, 0});
+        const engine::Vertex triangles[6] = {tl, tr, br, tl, br, bl};
+        painter.Triangles(it->second->file, triangles);
+    }
+}
+
 void SkeletonComponent::Build() {
     state_.reset();
     skeleton_.reset();
+    sprites_.clear();
     if (!data_) {
         engine::Log::ErrorF("{}: skeleton component without skeleton data", gameObject().Path());
         return;

@@ -5,13 +5,20 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/registry.h"
+#include "engine/sprite.h"
 #include "skeleton/animation_state.h"
 #include "skeleton/skeleton.h"
 #include "skeleton/skeleton_data.h"
+
+namespace engine {
+class Painter;
+}
 
 namespace skeleton {
 
@@ -48,6 +55,9 @@ public:
 
 protected:
     explicit SkeletonComponent(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+    // Adds the visible attachments as textured quads in this object's local space; an attachment
+    // whose image is missing is left out, with one error naming it.
+    void Paint(engine::Painter& painter) const;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -61,6 +71,9 @@ private:
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     bool awake_ = false;
+    // Attachment images by resource path (keys live in the skeleton data); null when missing.
+    mutable std::unordered_map<std::string_view, std::shared_ptr<const engine::Sprite>> sprites_;
+    mutable std::vector<Quad> quads_;
 };
 
 // Advances and poses every enabled skeleton component, in the order they were enabled: the

@@ -22,7 +22,7 @@ public:
         const auto dumpFile = scratch_ / "dump.json";
         const auto outFile = scratch_ / "out.txt";
         std::filesystem::remove(dumpFile);
-        const std::string command = std::string(DRALEN_BINARY) + " --headless --assets " + DRALEN_ASSETS + " --data-dir " +
+        const std::string command = std::string(DRALEN_BINARY) + " --headless --assets " + assets_.string() + " --data-dir " +
                                     dataDir().string() + " --dump-state " + dumpFile.string() + " " + arguments + " > " +
                                     outFile.string() + " 2>&1";
         GameRun run;
@@ -37,6 +37,18 @@ public:
         return run;
     }
     std::filesystem::path dataDir() const { return scratch_ / "data"; }
+    // Runs on a copy of the shipped assets from now on, and returns it for the test to change.
+    std::filesystem::path CopyAssets() {
+        assets_ = scratch_ / "assets";
+        std::filesystem::copy(DRALEN_ASSETS, assets_, std::filesystem::copy_options::recursive);
+        return assets_;
+    }
+    // A service simulation file in the scratch folder with this JSON, as a --services argument.
+    std::string Services(const std::string& json) const {
+        const auto file = scratch_ / "services.json";
+        std::ofstream(file) << json;
+        return "--services " + file.string();
+    }
     // A script file in the scratch folder with these lines.
     std::string Script(const std::string& lines) const {
         const auto file = scratch_ / "script.txt";
@@ -46,4 +58,5 @@ public:
 
 private:
     ScratchDir scratch_;
+    std::filesystem::path assets_ = DRALEN_ASSETS;
 };

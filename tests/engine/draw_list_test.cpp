@@ -29,7 +29,7 @@ std::shared_ptr<const Sprite> MakeSprite(const std::string& file, float size = 1
 class Marker final : public Component, public WorldDrawable {
 public:
     int order = 0;
-    int sortingOrder() const override { return order; }
+    int DrawOrder() const override { return order; }
     void DrawWorld(Painter& painter) const override { painter.Quad("marker.png", {0, 0, 1, 1}, {0, 0, 1, 1}, {}); }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/inspector_callback.h"
 #include "engine/load_error.h"
 #include "engine/template.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ public:
     Vec3 offset;
     Color tint;
     Ref<Widget> partner;
+    Ref<Transform> anchor;
     std::vector<Ref<GameObject>> targets;
     std::vector<Item> items;
     InspectorCallback onDone;
@@ -47,6 +49,7 @@ public:
             .Field("offset", &Widget::offset)
             .Field("tint", &Widget::tint)
             .Field("partner", &Widget::partner)
+            .Field("anchor", &Widget::anchor)
             .Field("targets", &Widget::targets)
             .Field("items", &Widget::items)
             .Field("onDone", &Widget::onDone)
@@ -77,7 +80,7 @@ protected:
     static Json Level() {
         return Json::parse(R"({
           "name": "Level", "components": [ { "type": "Widget", "count": 3, "speed": 1.5, "label": "关卡",
-              "mood": "Angry", "offset": [1, 2], "tint": "#ff000080", "partner": "@B",
+              "mood": "Angry", "offset": [1, 2], "tint": "#ff000080", "partner": "@B", "anchor": "@B/C",
               "targets": ["@A", null, "@B/C"], "items": [ { "target": "@A", "weight": 2 } ],
               "onDone": [ { "target": "@B", "component": "Widget", "method": "Ping" },
                           { "target": "@B", "component": "Widget", "method": "Say", "arg": "hi" },
@@ -108,6 +111,7 @@ TEST_F(TemplateTest, InstantiatesFieldsReferencesAndCallbacks) {
     EXPECT_EQ(w->targets[0].Get(), a);
     EXPECT_FALSE(w->targets[1]);
     EXPECT_EQ(w->targets[2].Get(), &root->transform().Find("B/C")->gameObject());
+    EXPECT_EQ(w->anchor.Get(), root->transform().Find("B/C"));  // an object with no components still has its transform
     EXPECT_EQ(w->items.at(0).weight, 2);
     EXPECT_EQ(a->transform().localPosition().x, 5);
     EXPECT_FALSE(b->activeSelf());
@@ -125,6 +129,21 @@ TEST_F(TemplateTest, InstantiatesFieldsReferencesAndCallbacks) {
     EXPECT_FALSE(w->partner);
     w->onDone.Invoke();
     EXPECT_EQ(a->GetComponent<Widget>()->calls.size(), 2u);
+}
+
+// "type" is the component's own key in a template, so a field of that name could never be set.
+TEST_F(TemplateTest, EveryFieldCanBeAuthoredAndAFilledImageLoads) {
+    for (const TypeInfo* type : TypeRegistry::All())
+        type->ForEachField([&](const FieldInfo& field) { EXPECT_NE(field.name, "type") << type->name; });
+
+    auto t = Template::Parse(Json::parse(R"({ "name": "Ring", "components": [
+        { "type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.25 } ] })"),
+                             "Ring.json", "Ring");
+    const auto* image = t->Instantiate(nullptr)->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->type, Image::Type::Filled);
+    EXPECT_EQ(image->fillMethod, Image::FillMethod::Horizontal);
+    EXPECT_EQ(image->fillAmount, 0.25f);
 }
 
 struct BadCase {

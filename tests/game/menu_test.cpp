@@ -131,8 +131,9 @@ TEST_F(MenuTest, TheStageChoiceOverlayMovesAboveATallBannerOnce) {
         int width, height;
         float y;  // the overlay's anchored y afterwards
     };
-    // 1080 x 1920 rounds to 0.56: gap 20 + banner 170. 300 x 652 (0.46): 40 + 170 * 300 / 1080 is below 120.
-    for (const Case& c : {Case{1080, 1920, 190}, Case{300, 652, 0}}) {
+    // 1080 x 1920 rounds to 0.56: gap 20 + banner 170. 300 x 652 (0.46): the canvas is 1080 units
+    // wide whatever the pixels, so the overlay goes to 40 + 170.
+    for (const Case& c : {Case{1080, 1920, 190}, Case{300, 652, 210}}) {
         SCOPED_TRACE(c.width);
         engine::Screen::width = c.width;
         engine::Screen::height = c.height;

@@ -385,4 +385,15 @@ TEST_F(ChooseStageTest, ShowingAgainDiscardsThePreviousButtonsAndResetsTheTap) {
     EXPECT_EQ(popup->transform().childCount(), 2u);
 }
 
+TEST_F(ChooseStageTest, AShowingSoonAfterAnOutcomeIsNotClosedByTheOldClose) {
+    ChooseStagePopup* popup = Show(2);
+    Frames(1);
+    Signals::Get<ChooseSuccessItem>().Dispatch(0);
+    Seconds(0.4f);  // the next stage's intro is short
+    Show(3);
+    Seconds(1.0f);
+    EXPECT_TRUE(popup->IsOpening());
+    EXPECT_EQ(popup->lstItemChoose.size(), 3u);
+}
+
 }  // namespace

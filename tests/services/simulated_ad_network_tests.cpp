@@ -335,7 +335,7 @@ TEST_F(SimulatedAdNetworkTest, ABannerWithoutFillFailsAndHasNoFrame) {
     EXPECT_EQ(notices.size(), 1u) << "without refresh a banner loads once";
 }
 
-TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreen) {
+TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreenAndScalesWithItsWidth) {
     auto config = QuickConfig();
     config.bannerWidth = 960;
     config.bannerHeight = 150;
@@ -346,8 +346,8 @@ TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreen) {
     Step(100);
     EXPECT_EQ(network->BannerLayout("top"), (engine::Rect{60, 2280 - 150, 960, 150}));
     EXPECT_EQ(network->BannerLayout("bottom"), (engine::Rect{60, 0, 960, 150}));
-    network->SetScreenSize({1200, 2000});
-    EXPECT_EQ(network->BannerLayout("top"), (engine::Rect{120, 2000 - 150, 960, 150}));
+    network->SetScreenSize({540, 1140});
+    EXPECT_EQ(network->BannerLayout("top"), (engine::Rect{30, 1140 - 75, 480, 75}));
     EXPECT_EQ(network->BannerLayout("unknown").width, 0);
 }
 

@@ -4,7 +4,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
+
 #include "engine/engine_types.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/sprite_renderer.h"
+#include "engine/scratch_dir.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/load_error.h"
 #include "engine/log.h"
 #include "engine/template.h"
@@ -12,6 +24,7 @@
 #include "skeleton/canvas_skeleton.h"
 #include "skeleton/hero_data.h"
 #include "skeleton/scene_skeleton.h"
+#include "skeleton/skeleton_loader.h"
 #include "skeleton/skeleton_types.h"
 
 namespace skeleton {
@@ -193,6 +206,103 @@ TEST_F(SkeletonTemplateTest, AMissingSkeletonFileIsALoadError) {
         EXPECT_EQ(e.jsonPath(), "$.children[0].components[0].skeletonData");
         EXPECT_NE(e.message().find("skeleton/Nobody"), std::string::npos) << e.what();
     }
+}
+
+// Both skeleton kinds draw their attachments where the object is: in canvas units under a canvas,
+// in world units through the camera.
+class SkeletonDrawTest : public SkeletonComponentTest {
+protected:
+    void SetUp() override {
+        SkeletonComponentTest::SetUp();
+        engine::RegisterEngineTypes();
+        std::filesystem::create_directories(scratch / "Sprites");
+        std::ofstream(scratch / "Sprites/dot.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"/>)";
+        engine::Resources::SetRoot(scratch.Path());
+        engine::Screen::width = 1080;
+        engine::Screen::height = 2280;
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(DRALEN_TEST_DATA);
+        engine::Screen::width = screenWidth_;
+        engine::Screen::height = screenHeight_;
+    }
+    static std::shared_ptr<const SkeletonData> Data() {
+        return ParseSkeletonData(R"({ "bones": [ { "name": "root" }, { "name": "arm", "parent": "root", "x": 100 } ],
+            "slots": [ { "name": "arm", "bone": "arm", "attachment": "dot" }, { "name": "ghost", "bone": "root", "attachment": "ghost" } ],
+            "skins": { "default": { "arm": { "dot": { "image": "Sprites/dot", "width": 50, "height": 20 } },
+                                    "ghost": { "ghost": { "image": "Sprites/none", "width": 10, "height": 10 } } } } })",
+                                 "Skeletons/Dot.json", "Skeletons/Dot");
+    }
+
+    ScratchDir scratch;
+    int screenWidth_ = engine::Screen::width, screenHeight_ = engine::Screen::height;
+};
+
+TEST_F(SkeletonDrawTest, ACanvasSkeletonDrawsUnderItsCanvasAndNamesAMissingImageOnce) {
+    engine::GameObject* canvas = world.CreateObject("UI");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();  // 1080 wide: one canvas unit is one pixel
+    engine::GameObject* holder = world.CreateObject("GameOver", &canvas->transform());
+    holder->AddComponent<engine::RectTransform>()->SetAnchoredPosition({-200, 300});
+    holder->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    holder->AddComponent<CanvasSkeleton>(Data());
+
+    engine::DrawListBuilder builder;
+    for (int frame = 0; frame < 2; ++frame) {
+        const engine::DrawList& list = builder.Build(world);
+        ASSERT_EQ(list.commands.size(), 1u);
+        const engine::DrawCommand& c = list.commands[0];
+        ASSERT_EQ(c.count, 6u);
+        EXPECT_EQ(list.images.at(c.image), (scratch / "Sprites/dot.svg").string());
+        // Bone at x 100 from the object, which sits 200 left of and 300 above the screen's centre.
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (uint32_t i = c.first; i < c.first + c.count; ++i) {
+            const engine::Vertex& v = list.vertices[i];
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+            EXPECT_FLOAT_EQ(v.color.a, 0.5f);
+        }
+        EXPECT_FLOAT_EQ(x0, 540 - 200 + 100 - 25);
+        EXPECT_FLOAT_EQ(x1, 540 - 200 + 100 + 25);
+        EXPECT_FLOAT_EQ(y0, 1140 - 300 - 10);
+        EXPECT_FLOAT_EQ(y1, 1140 - 300 + 10);
+        // The image's top row is at the top of the quad on screen.
+        const auto top = std::find_if(list.vertices.begin() + c.first, list.vertices.begin() + c.first + c.count,
+                                      [&](const engine::Vertex& v) { return v.position.y == y0; });
+        EXPECT_EQ(top->uv.y, 0);
+    }
+    const auto errors = engine::Log::Lines(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Sprites/none"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("GameOver"), std::string::npos) << errors[0];
+}
+
+TEST_F(SkeletonDrawTest, ASceneSkeletonDrawsThroughTheCameraAtItsSortingOrder) {
+    engine::GameObject* cam = world.CreateObject("Camera");
+    cam->AddComponent<engine::Camera>()->orthographicSize = 11.4f;  // 2280 / 22.8: 100 pixels per unit
+    const auto dot = engine::Resources::Load<engine::Sprite>("Sprites/dot");
+    for (const int order : {0, 10}) {
+        auto* sprite = world.CreateObject("Sprite" + std::to_string(order))->AddComponent<engine::SpriteRenderer>();
+        sprite->sprite = dot;
+        sprite->sortingOrder = order;
+    }
+    engine::GameObject* hero = world.CreateObject("Hero");
+    hero->transform().SetLocalPosition({2, 1, 0});
+    hero->AddComponent<SceneSkeleton>(Data())->sortingOrder = 5;
+
+    engine::DrawListBuilder builder;
+    const engine::DrawList& list = builder.Build(world);
+    ASSERT_EQ(list.commands.size(), 3u);
+    const engine::DrawCommand& c = list.commands[1];  // between the sprites at orders 0 and 10
+    ASSERT_EQ(c.count, 6u);
+    float x0 = 1e9f, y1 = -1e9f;
+    for (uint32_t i = c.first; i < c.first + c.count; ++i) {
+        x0 = std::min(x0, list.vertices[i].position.x);
+        y1 = std::max(y1, list.vertices[i].position.y);
+    }
+    EXPECT_FLOAT_EQ(x0, 540 + (2 + 100 - 25) * 100.0f);
+    EXPECT_FLOAT_EQ(y1, 1140 - (1 - 10) * 100.0f);
 }
 
 }  // namespace

@@ -98,29 +98,46 @@ TapResult EventSystem::TapAt(Vec2 screen) {
     return PointerUp(screen);
 }
 
-TapResult EventSystem::Tap(GameObject& target) {
-    TapResult result;
+std::optional<Vec2> EventSystem::TapPoint(GameObject& target, std::string& why) {
     if (!target.activeInHierarchy()) {
-        result.error = fmt::format("{} is not active", target.Path());
-        return result;
+        why = fmt::format("{} is not active", target.Path());
+        return std::nullopt;
     }
     const auto placement = PlacementOf(target);
     if (!placement) {
-        result.error = fmt::format("{} is not under a canvas", target.Path());
-        return result;
+        why = fmt::format("{} is not under a canvas", target.Path());
+        return std::nullopt;
     }
     const Rect& r = placement->rect;
     const Vec2 centre = placement->toScreen.Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
     if (!Rect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)}.Contains(centre)) {
-        result.error = fmt::format("{} is off screen at ({:.0f}, {:.0f})", target.Path(), centre.x, centre.y);
-        return result;
+        why = fmt::format("{} is off screen at ({:.0f}, {:.0f})", target.Path(), centre.x, centre.y);
+        return std::nullopt;
     }
-    result = TapAt(centre);
+    return centre;
+}
+
+std::string EventSystem::Unreachable(GameObject& target) {
+    std::string why;
+    const auto centre = TapPoint(target, why);
+    if (!centre) return why;
+    const GameObject* hit = Raycast(*centre);
+    if (hit && IsWithin(*hit, target)) return {};
+    return hit ? fmt::format("a tap on {} at ({:.0f}, {:.0f}) would hit {}", target.Path(), centre->x, centre->y, hit->Path())
+               : fmt::format("a tap on {} at ({:.0f}, {:.0f}) would hit nothing", target.Path(), centre->x, centre->y);
+}
+
+TapResult EventSystem::Tap(GameObject& target) {
+    TapResult result;
+    const auto centre = TapPoint(target, result.error);
+    if (!centre) return result;
+    // The finger lands on whatever is on top there, as a player's would.
+    result = TapAt(*centre);
     const GameObject* hit = result.hit.Get();
     const bool onTarget = (hit && IsWithin(*hit, target)) || (result.button && &result.button->gameObject() == &target);
     if (!onTarget)
-        result.error = hit ? fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit {} instead", target.Path(), centre.x, centre.y, hit->Path())
-                           : fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit nothing", target.Path(), centre.x, centre.y);
+        result.error = hit ? fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit {} instead", target.Path(), centre->x, centre->y, hit->Path())
+                           : fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit nothing", target.Path(), centre->x, centre->y);
     return result;
 }
 

@@ -42,6 +42,9 @@ public:
     // A tap at the centre of the object's rectangle, through the same hit test: a control covered by
     // another is not reached, and `error` says what was hit instead.
     TapResult Tap(GameObject& target);
+    // Why a tap on the object would not reach it now (inactive, off screen, covered, too small to
+    // hit); empty when it would.
+    std::string Unreachable(GameObject& target);
 
     // Pixels a press may travel and still count as a tap: 1% of the screen height, at least 8.
     static float DragThreshold();
@@ -57,6 +60,8 @@ private:
     void PointerDown(Vec2 screen);
     void PointerMove(Vec2 screen);
     TapResult PointerUp(Vec2 screen);
+    // The centre of `target` on screen, or nothing with `why` filled (inactive, no canvas, off screen).
+    std::optional<Vec2> TapPoint(GameObject& target, std::string& why);
 
     World& world_;
     UiFrame frame_;

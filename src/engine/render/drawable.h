@@ -13,7 +13,7 @@ class WorldDrawable {
 public:
     virtual ~WorldDrawable() = default;
     // Order among the world drawables of the same sorting group, like a sprite renderer's.
-    virtual int sortingOrder() const = 0;
+    virtual int DrawOrder() const = 0;
     // Adds triangles in the object's local space (world units, y up).
     virtual void DrawWorld(Painter& painter) const = 0;
 };

@@ -50,7 +50,7 @@ public:
             if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get()))
                 order = sprite->sortingOrder;
             else if (const auto* drawable = dynamic_cast<const WorldDrawable*>(c.get()))
-                order = drawable->sortingOrder();
+                order = drawable->DrawOrder();
             else if (auto* camera = dynamic_cast<Camera*>(c.get())) {
                 if (!out_.camera || camera->depth < out_.camera->depth) out_.camera = camera;
                 continue;

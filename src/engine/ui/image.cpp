@@ -24,7 +24,8 @@ void Image::SetNativeSize() {
 void Image::Reflect(TypeBuilder<Image>& t) {
     t.Field("sprite", &Image::sprite)
         .Field("color", &Image::color)
-        .Field("type", &Image::type)
+        // "type" names the component in a template, so the image's own type goes by another name.
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillClockwise", &Image::fillClockwise)

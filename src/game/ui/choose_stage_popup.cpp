@@ -22,6 +22,9 @@ void ChooseStagePopup::OnDisable() {
 }
 
 void ChooseStagePopup::OnInitListItemButton(const std::vector<ChooseItem>& lstItem) {
+    // The last showing's close may still be pending when a short stage intro ends; it must not
+    // close this showing.
+    StopRoutine(pendingClose_);
     Popup::OnOpen();
     transform().SetLocalScale({0, 0, 0});
     tween::LocalScale(transform(), {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack);
@@ -60,7 +63,7 @@ ItemChooseButton* ChooseStagePopup::FindButton(int id) const {
 }
 
 void ChooseStagePopup::CloseSoon() {
-    TaskUtil::Schedule(this, [this] { OnClose(); }, 1.0f);
+    pendingClose_ = TaskUtil::Schedule(this, [this] { OnClose(); }, 1.0f);
 }
 
 void ChooseStagePopup::OnChooseFailItem(int id) {

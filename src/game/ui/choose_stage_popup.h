@@ -35,6 +35,8 @@ protected:
 private:
     ItemChooseButton* FindButton(int id) const;
     void CloseSoon();
+
+    engine::RoutineHandle pendingClose_ = 0;  // the close a second after an outcome, while it waits
 };
 
 }  // namespace Torvane::Dralen

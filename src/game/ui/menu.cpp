@@ -354,7 +354,12 @@ void Menu::CheckToAdjustUIChooseStage() {
 void Menu::SetUIChooseStagePosY() {
     const engine::Rect rect = Ads::AdManagerFactory::GetAdManager()->GetBannerLayout();
     if (rect.width <= 0) return;
-    const float y = Utils::GetBannerOptionsGapY() + rect.height * (static_cast<float>(engine::Screen::width) / rect.width);
+    // The overlay's anchored y is in canvas units, so the banner's height is scaled to the canvas's
+    // width rather than the screen's pixels; on a 1080-pixel-wide screen the two agree.
+    const auto screenWidth = static_cast<float>(engine::Screen::width);
+    const float canvasWidth =
+        canvasScaler ? screenWidth / canvasScaler->ScaleFactor(screenWidth, static_cast<float>(engine::Screen::height)) : screenWidth;
+    const float y = Utils::GetBannerOptionsGapY() + rect.height * (canvasWidth / rect.width);
     if (y <= Utils::CHOOSE_STAGE_OPTION_POS_Y || !selectStagePopup) return;
     if (auto* rectTransform = selectStagePopup->GetComponent<engine::RectTransform>()) rectTransform->SetAnchoredPosition({0, y});
 }
