@@ -165,6 +165,8 @@ void Menu::RestartCurrentLevel() {
 }
 
 void Menu::ReloadCurrentLevel() {
+    // Pressed in any stage: the choices on offer belong to the level about to be discarded.
+    if (selectStagePopup) selectStagePopup->OnClose();
     engine::Resources::Evict(GamePlayController::LevelPath(GameManager::instance->levelData.Current));
     GamePlayController::instance->StartCurrentLevel();
 }
