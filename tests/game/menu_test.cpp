@@ -16,7 +16,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "flow_world.h"
+#include "game/ui/fail_popup.h"
 #include "game/ui/setting_popup.h"
+#include "game/ui/win_popup.h"
 
 namespace {
 using namespace Torvane::Dralen;
@@ -160,6 +162,13 @@ TEST_F(MenuTest, AReloadWhileTheChoicesAreOfferedTakesThemAway) {
     EXPECT_FALSE(choices().IsOpening()) << "its buttons belong to the discarded level";
     EXPECT_EQ(state(), GameState::LevelIntro);
     EXPECT_EQ(level().currentStage, 0);
+
+    for (Popup* outcome : std::initializer_list<Popup*>{menu().winPopup.Get(), menu().failPopup.Get()}) {
+        outcome->OnOpen();
+        menu().ReloadCurrentLevel();
+        Seconds(1.0f);  // past a closing animation
+        EXPECT_FALSE(outcome->IsOpening()) << "an outcome of the discarded level";
+    }
 }
 
 TEST_F(MenuTest, TheStageChoiceOverlayMovesAboveATallBannerOnce) {
