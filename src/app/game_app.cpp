@@ -149,8 +149,9 @@ bool NeedsPictures(const Options& options, const std::vector<ScriptStep>& steps)
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictures) {
     if (!options.headless) return sdl::SdlBackend::Create(sdl::SdlConfig{});
     if (!pictures) return std::make_unique<headless::HeadlessBackend>();
-    // Headless pictures come from SDL's offscreen driver at the reference resolution, on the same fixed step.
-    return sdl::SdlBackend::Create(sdl::SdlConfig::Offscreen(540, 1140));
+    // Headless pictures come from SDL's offscreen driver at the reference resolution, on the same fixed step;
+    // only the frames saved are drawn, since software drawing of every frame would cost most of the run.
+    return sdl::SdlBackend::Create(sdl::SdlConfig::Screenshots(540, 1140));
 }
 
 }  // namespace

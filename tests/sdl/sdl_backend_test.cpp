@@ -35,6 +35,19 @@ std::shared_ptr<const Sprite> MakeSprite(const fs::path& file, float size) {
     return s;
 }
 
+// A surface's pixels, row by row.
+std::vector<Rgb> PixelsOf(SDL_Surface* surface) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<Rgb> out;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+            out.push_back({static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)});
+        }
+    SDL_FreeSurface(s);
+    return out;
+}
+
 class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,17 +80,10 @@ protected:
         EXPECT_TRUE(backend->SaveScreenshot(file));
         SDL_Surface* loaded = IMG_Load(file.c_str());
         EXPECT_TRUE(loaded);
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        width = loaded->w;
+        height = loaded->h;
+        const std::vector<Rgb> out = PixelsOf(loaded);
         SDL_FreeSurface(loaded);
-        width = s->w;
-        height = s->h;
-        std::vector<Rgb> out;
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) {
-                const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-                out.push_back({static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)});
-            }
-        SDL_FreeSurface(s);
         return out;
     }
 
@@ -154,6 +160,65 @@ TEST_F(SdlBackendTest, OffscreenFrameShowsWorldAndCanvas) {
     int missing = 0;
     for (const std::string& line : Log::Lines(LogLevel::Error)) missing += line.find("missing.svg") != std::string::npos;
     EXPECT_EQ(missing, 1);
+}
+
+TEST_F(SdlBackendTest, AResizedWindowShowsTheSameScreenScaledAndMapsThePointerIntoIt) {
+    // Blue sky; a red band 20 pixels high at the top of the 90 x 190 screen.
+    world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
+    GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>();
+    AddUi(canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 240}, {})->AddComponent<Image>()->color = {1, 0, 0, 1};
+
+    // Twice the size and 20 points wider: the screen is drawn at twice its size between black bars 10 wide.
+    SDL_Window* window = backend->window();
+    SDL_SetWindowSize(window, 200, 380);
+    std::vector<InputEvent> events;
+    backend->PollEvents(events);
+    backend->Present(world);
+    EXPECT_EQ(Screen::width, 90);
+    EXPECT_EQ(Screen::height, 190);
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->w, 200);
+    const std::vector<Rgb> windowPixels = PixelsOf(shown);
+    ExpectColour(windowPixels, 200, 5, 20, {0, 0, 0});      // left bar
+    ExpectColour(windowPixels, 200, 100, 20, {255, 0, 0});  // the band, 40 high now
+    ExpectColour(windowPixels, 200, 100, 200, {0, 0, 255});
+    ExpectColour(windowPixels, 200, 195, 200, {0, 0, 0});   // right bar
+
+    // Screenshots keep the screen's size.
+    int w = 0, h = 0;
+    const std::vector<Rgb> pixels = Screenshot(w, h);
+    ASSERT_EQ(w, 90);
+    ASSERT_EQ(h, 190);
+    ExpectColour(pixels, w, 45, 5, {255, 0, 0});
+    ExpectColour(pixels, w, 45, 100, {0, 0, 255});
+
+    // A click and a touch at window point (110, 200) both land at screen pixel (50, 100).
+    SDL_Event e{};
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 110;  // pushing maps the event in place
+        e.button.y = 200;
+        SDL_PushEvent(&e);
+    }
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.windowID = SDL_GetWindowID(window);
+    e.tfinger.x = 110.0f / 200;
+    e.tfinger.y = 200.0f / 380;
+    SDL_PushEvent(&e);
+    events.clear();
+    backend->PollEvents(events);
+    ASSERT_EQ(events.size(), 3u);
+    for (const InputEvent& event : events) {
+        EXPECT_NEAR(event.position.x, 50, 0.5f);
+        EXPECT_NEAR(event.position.y, 100, 0.5f);
+    }
 }
 
 TEST_F(SdlBackendTest, SvgRastersStepUpInSizeAndAreReused) {
@@ -242,40 +307,40 @@ TEST(SdlInputTest, KeysAndPointersBecomeEngineEvents) {
     for (const auto& k : keys) EXPECT_EQ(sdl::KeyName(k.key), k.name);
 
     sdl::PointerTracker pointer;
-    const Vec2 scale{2, 2}, drawable{900, 1900};
+    const Vec2 screen{900, 1900};
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;  // not pressed: no event
-    EXPECT_FALSE(pointer.Translate(e, scale, drawable));
+    EXPECT_FALSE(pointer.Translate(e, screen));
     e = {};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 100;
     e.button.y = 200;
-    auto down = pointer.Translate(e, scale, drawable);
+    auto down = pointer.Translate(e, screen);
     ASSERT_TRUE(down);
     EXPECT_EQ(down->kind, InputEvent::Kind::PointerDown);
-    EXPECT_EQ(down->position, (Vec2{200, 400}));  // window points to drawable pixels
-    e.button.which = SDL_TOUCH_MOUSEID;           // a touch's copy as a mouse event is dropped
+    EXPECT_EQ(down->position, (Vec2{100, 200}));
+    e.button.which = SDL_TOUCH_MOUSEID;  // a touch's copy as a mouse event is dropped
     e.type = SDL_MOUSEBUTTONUP;
-    EXPECT_FALSE(pointer.Translate(e, scale, drawable));
+    EXPECT_FALSE(pointer.Translate(e, screen));
     e.button.which = 0;
-    EXPECT_EQ(pointer.Translate(e, scale, drawable)->kind, InputEvent::Kind::PointerUp);
+    EXPECT_EQ(pointer.Translate(e, screen)->kind, InputEvent::Kind::PointerUp);
 
     e = {};
     e.type = SDL_FINGERDOWN;
     e.tfinger.fingerId = 7;
     e.tfinger.x = 0.5f;
     e.tfinger.y = 0.25f;
-    EXPECT_EQ(pointer.Translate(e, scale, drawable)->position, (Vec2{450, 475}));
+    EXPECT_EQ(pointer.Translate(e, screen)->position, (Vec2{450, 475}));
     e.tfinger.fingerId = 8;  // a second finger is ignored
-    EXPECT_FALSE(pointer.Translate(e, scale, drawable));
+    EXPECT_FALSE(pointer.Translate(e, screen));
     e.type = SDL_FINGERUP;
     e.tfinger.fingerId = 7;
-    EXPECT_EQ(pointer.Translate(e, scale, drawable)->kind, InputEvent::Kind::PointerUp);
+    EXPECT_EQ(pointer.Translate(e, screen)->kind, InputEvent::Kind::PointerUp);
 
     e = {};
     e.type = SDL_QUIT;
-    EXPECT_EQ(pointer.Translate(e, scale, drawable)->kind, InputEvent::Kind::Quit);
+    EXPECT_EQ(pointer.Translate(e, screen)->kind, InputEvent::Kind::Quit);
 }
 
 }  // namespace

@@ -35,9 +35,13 @@ void DrawListRenderer::Flush() {
 
 void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Clearing covers the whole window, so the bars beside a letterboxed screen are black; the fill is the screen.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     const SDL_Color bg = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     int clip = -2;  // none set yet
     for (const engine::DrawCommand& c : list.commands) {

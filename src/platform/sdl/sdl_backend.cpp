@@ -36,6 +36,12 @@ SdlConfig SdlConfig::Offscreen(int width, int height) {
     return c;
 }
 
+SdlConfig SdlConfig::Screenshots(int width, int height) {
+    SdlConfig c = Offscreen(width, height);
+    c.drawFrames = false;
+    return c;
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -84,7 +90,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
 SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
     : config_(config), window_(window), renderer_(renderer),
       drawer_(std::make_unique<DrawListRenderer>(renderer, config.fontFile)), audio_(std::make_unique<MixerAudio>()) {
-    UpdateScreenSize();
+    // The game fits its camera and canvas to the screen once, as on a phone: the screen keeps the window's
+    // first size in pixels, and a resized window shows that picture scaled and centred, with SDL mapping
+    // the mouse and fingers into it.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_RenderSetLogicalSize(renderer_, w, h);
+    engine::Screen::width = w;
+    engine::Screen::height = h;
 }
 
 SdlBackend::~SdlBackend() {
@@ -97,24 +110,11 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
-void SdlBackend::UpdateScreenSize() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
-        engine::Screen::width = w;
-        engine::Screen::height = h;
-    }
-}
-
 void SdlBackend::PollEvents(std::vector<engine::InputEvent>& out) {
-    UpdateScreenSize();
-    int pointsW = 0, pointsH = 0;
-    SDL_GetWindowSize(window_, &pointsW, &pointsH);
-    const engine::Vec2 drawable{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
-    const engine::Vec2 pixelsPerPoint{pointsW > 0 ? drawable.x / static_cast<float>(pointsW) : 1,
-                                      pointsH > 0 ? drawable.y / static_cast<float>(pointsH) : 1};
+    const engine::Vec2 screen{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        if (auto input = pointer_.Translate(event, pixelsPerPoint, drawable)) out.push_back(std::move(*input));
+        if (auto input = pointer_.Translate(event, screen)) out.push_back(std::move(*input));
 }
 
 float SdlBackend::NextFrameDelta() {
@@ -142,20 +142,27 @@ float SdlBackend::NextFrameDelta() {
 void SdlBackend::Present(engine::World& world) {
     const int fps = world.time().targetFrameRate;
     targetFrameRate_ = fps > 0 ? fps : 60;
-    UpdateScreenSize();
-    drawer_->Draw(builder_.Build(world));
+    const engine::DrawList& list = builder_.Build(world);
+    if (!config_.drawFrames) return;
+    drawer_->Draw(list);
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& file) {
-    drawer_->Draw(builder_.list());
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Drawn into a picture of the screen's size, whatever size the window has now.
+    const int w = engine::Screen::width, h = engine::Screen::height;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    bool ok = target && surface && SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        drawer_->Draw(builder_.list());
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
     if (ok) ok = IMG_SavePNG(surface, file.c_str()) == 0;
     if (!ok) engine::Log::ErrorF("Cannot write screenshot {}: {}", file, SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
+    if (target) SDL_DestroyTexture(target);
     return ok;
 }
 

@@ -24,10 +24,13 @@ struct SdlConfig {
     int height = 950;
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
+    bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
     std::string fontFile = kDefaultFont;
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
     static SdlConfig Offscreen(int width, int height);
+    // Offscreen as above, drawing only the frames that are saved: a scripted run's screenshots at little cost.
+    static SdlConfig Screenshots(int width, int height);
 };
 
 class SdlBackend final : public engine::Backend {
@@ -42,17 +45,18 @@ public:
     // The fixed step, or the real time since the last frame after waiting out the world's target frame rate.
     float NextFrameDelta() override;
     void Present(engine::World& world) override;
-    // Draws the last presented frame again and writes it as a PNG.
+    // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return *audio_; }
 
     // What the last Present drew.
     const engine::DrawList& lastFrame() const { return builder_.list(); }
+    // The window, which the desktop may resize.
+    SDL_Window* window() const { return window_; }
 
 private:
+    // Sets Screen to the window's drawable size in pixels, for the backend's whole life.
     SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer);
-    // Keeps Screen at the drawable size in pixels.
-    void UpdateScreenSize();
 
     SdlConfig config_;
     SDL_Window* window_;

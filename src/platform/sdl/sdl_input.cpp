@@ -20,12 +20,10 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
-std::optional<engine::InputEvent> PointerTracker::Translate(const SDL_Event& e, engine::Vec2 pixelsPerPoint, engine::Vec2 drawable) {
+std::optional<engine::InputEvent> PointerTracker::Translate(const SDL_Event& e, engine::Vec2 screen) {
     using Kind = engine::InputEvent::Kind;
-    const auto mouse = [&](Kind kind, int x, int y) {
-        return engine::InputEvent{kind, {static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y}, ""};
-    };
-    const auto touch = [&](Kind kind) { return engine::InputEvent{kind, {e.tfinger.x * drawable.x, e.tfinger.y * drawable.y}, ""}; };
+    const auto mouse = [&](Kind kind, int x, int y) { return engine::InputEvent{kind, {static_cast<float>(x), static_cast<float>(y)}, ""}; };
+    const auto touch = [&](Kind kind) { return engine::InputEvent{kind, {e.tfinger.x * screen.x, e.tfinger.y * screen.y}, ""}; };
     switch (e.type) {
         case SDL_QUIT: return engine::InputEvent{Kind::Quit, {}, ""};
         case SDL_KEYDOWN:

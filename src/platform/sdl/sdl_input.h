@@ -1,6 +1,6 @@
 #pragma once
 // SDL events as the engine's input events: the mouse's left button and the first finger are the
-// pointer, in drawable pixels; keys by name.
+// pointer, in screen pixels; keys by name.
 
 #include <SDL2/SDL.h>
 
@@ -16,9 +16,9 @@ std::string KeyName(SDL_Keycode key);
 
 class PointerTracker {
 public:
-    // The input event an SDL event stands for, if any. `pixelsPerPoint` scales mouse positions given in
-    // window points; `drawable` is the drawable size in pixels, for touch positions given as fractions.
-    std::optional<engine::InputEvent> Translate(const SDL_Event& event, engine::Vec2 pixelsPerPoint, engine::Vec2 drawable);
+    // The input event an SDL event stands for, if any. Mouse positions arrive in screen pixels (the
+    // renderer's logical size maps them); `screen` is the screen size, for touch positions given as fractions.
+    std::optional<engine::InputEvent> Translate(const SDL_Event& event, engine::Vec2 screen);
 
 private:
     bool mouseDown_ = false;

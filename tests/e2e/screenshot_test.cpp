@@ -1,0 +1,144 @@
+// Screenshots of the real game at its main screens, checked at a few pixels well inside known shapes,
+// so that a blank, unfinished or misplaced frame fails.
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "e2e/run_game.h"
+
+namespace {
+
+constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
+// Headless screenshots are drawn at the reference resolution.
+constexpr int kWidth = 540;
+constexpr int kHeight = 1140;
+// Largest RGB distance a sampled pixel may be from its expected colour.
+constexpr double kTolerance = 24;
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct Probe {
+    const char* what;
+    int x, y;
+    Rgb colour;
+};
+
+struct Shot {
+    const char* file;  // as named in the script
+    std::vector<Probe> probes;
+};
+
+struct ScriptedRun {
+    const char* name;
+    const char* script;  // "{dir}" stands for the folder the screenshots go to
+    std::vector<Shot> shots;
+};
+
+void PrintTo(const ScriptedRun& run, std::ostream* os) { *os << run.name; }
+
+constexpr Rgb kYellow{255, 201, 74};  // buttons, banners, the logo's yellow letters
+constexpr Rgb kCream{255, 246, 229};  // button faces and icons
+constexpr Rgb kCell{220, 214, 207};   // a progress cell not yet played
+
+const ScriptedRun kRuns[] = {
+    {"WinningLevelOne",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nscreenshot {dir}/menu.png\n"
+     "key space\nwait_popup selectStagePopup 30\nwait 1\nscreenshot {dir}/choice.png\n"
+     "choose right 30\nchoose right 30\nchoose right 30\nwait_popup winPopup 40\n"
+     "wait_popup ratingPopup 5\nkey escape\nwait_active Main/UI/WinPopup/BtnNext 10\nwait 1\nscreenshot {dir}/win.png\n",
+     {{"menu.png",
+       {{"logo plate", 86, 300, {62, 181, 176}},
+        {"logo letter D", 140, 300, kYellow},
+        {"logo letter N", 395, 300, kCream},
+        {"level list button", 45, 75, kYellow},
+        {"settings button", 445, 100, kYellow},
+        {"sky", 270, 450, {180, 226, 246}},
+        {"path", 270, 745, {246, 217, 168}},
+        {"tap to start plate", 120, 900, {74, 84, 72}}}},
+      {"choice.png",
+       {{"level number", 84, 104, kYellow},
+        {"first cell", 207, 98, kCell},
+        {"second cell", 259, 98, kCell},
+        {"third cell", 311, 98, kCell},
+        {"next level number", 455, 112, {251, 184, 68}},
+        {"first item button", 135, 950, kCream},
+        {"second item button", 300, 950, kCream},
+        {"first item button, low", 200, 1050, kCream}}},
+      {"win.png",
+       {{"banner", 150, 290, kYellow},
+        {"middle star", 270, 420, {250, 179, 65}},
+        {"next button, left", 140, 680, kYellow},
+        {"next button, right", 400, 660, kYellow},
+        {"dimmed ground", 270, 900, {55, 58, 55}}}}}},
+    {"FailingStageTwo",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\n"
+     "wait_popup failPopup 20\nwait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\nscreenshot {dir}/continue.png\n",
+     {{"continue.png",
+       {{"banner, left", 150, 235, {166, 139, 214}},
+        {"banner, right", 400, 240, {166, 139, 214}},
+        {"countdown ring", 200, 470, {90, 72, 96}},
+        {"continue button", 370, 690, {63, 165, 90}}}}}},
+};
+
+double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+// The RGB pixels of a PNG, row by row; empty when it cannot be read.
+std::vector<Rgb> ReadPng(const std::filesystem::path& file, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return {};
+    width = s->w;
+    height = s->h;
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+            pixels.push_back({static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)});
+        }
+    SDL_FreeSurface(s);
+    return pixels;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
+class ScreenshotTest : public testing::TestWithParam<ScriptedRun> {};
+
+TEST_P(ScreenshotTest, ScreensShowTheirShapesWhereTheyBelong) {
+    const ScriptedRun& run = GetParam();
+    GameRunner runner;
+    const auto dir = runner.dataDir().parent_path();
+    const GameRun result = runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.dump["log"], nlohmann::json::array());
+
+    for (const Shot& shot : run.shots) {
+        SCOPED_TRACE(shot.file);
+        int width = 0, height = 0;
+        const std::vector<Rgb> pixels = ReadPng(dir / shot.file, width, height);
+        ASSERT_FALSE(pixels.empty()) << IMG_GetError();
+        ASSERT_EQ(width, kWidth);
+        ASSERT_EQ(height, kHeight);
+        for (const Probe& p : shot.probes) {
+            const Rgb got = pixels[static_cast<size_t>(p.y * width + p.x)];
+            EXPECT_LE(Distance(got, p.colour), kTolerance)
+                << p.what << " at " << p.x << ", " << p.y << " is " << got.r << " " << got.g << " " << got.b << ", expected "
+                << p.colour.r << " " << p.colour.g << " " << p.colour.b;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ScreenshotTest, testing::ValuesIn(kRuns),
+                         [](const testing::TestParamInfo<ScriptedRun>& info) { return info.param.name; });
+
+}  // namespace
