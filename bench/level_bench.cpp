@@ -71,6 +71,7 @@ BENCHMARK(BM_StartLargestLevel)->Unit(benchmark::kMicrosecond);
 void BM_FrameInPlay(benchmark::State& state) {
     app::GameApp& game = Game();
     if (!Menu::instance || !GamePlayController::instance) return state.SkipWithError("the main scene has no menu");
+    int stagesChosen = 0, levelsWon = 0;
     for (auto _ : state) {
         game.Frame();
         state.PauseTiming();
@@ -80,14 +81,19 @@ void BM_FrameInPlay(benchmark::State& state) {
             for (const auto& button : menu.selectStagePopup->lstItemChoose)
                 if (button && button->chooseItem.clipControl && button->chooseItem.clipControl->clipType == ClipType::Pass) {
                     button->OnButtonClick();
+                    ++stagesChosen;
                     break;
                 }
         if (menu.winPopup->IsOpening()) {
+            ++levelsWon;
             menu.winPopup->OnClose();
             menu.RestartCurrentLevel();
         }
         state.ResumeTiming();
     }
+    // Proof that the frames measured were frames of play.
+    state.counters["stages_chosen"] = stagesChosen;
+    state.counters["levels_won"] = levelsWon;
 }
 BENCHMARK(BM_FrameInPlay)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

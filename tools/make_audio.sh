@@ -10,6 +10,9 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
+# Repeatable mode: fixed seeds for noise and plucks, fixed stream serials.
+sox() { command sox -R "$@"; }
+
 # MIDI note number to Hz.
 hz() { awk -v n="$1" 'BEGIN { printf "%.3f", 440 * 2 ^ ((n - 69) / 12) }'; }
 

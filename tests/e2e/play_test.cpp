@@ -127,4 +127,49 @@ INSTANTIATE_TEST_SUITE_P(
         LaterFailure{"TestBuild", kAdsFill, true, "tap Main/UI/FailPopup/Continue/ContinueButton\nwait 1.5\n", "Playing", 1, false}),
     [](const testing::TestParamInfo<LaterFailure>& info) { return info.param.name; });
 
+// A copy of the shipped assets whose interstitials may start 5 s into the run.
+std::filesystem::path EarlyInterstitials(GameRunner& runner) {
+    const auto assets = runner.CopyAssets();
+    std::ifstream in(assets / "0GameConfig/GameConfig.json");
+    auto config = nlohmann::json::parse(in);
+    config["timeStartShowInter"] = 5;
+    std::ofstream(assets / "0GameConfig/GameConfig.json") << config.dump(2);
+    return assets;
+}
+
+TEST(InterstitialTest, AnInterstitialBetweenStagesHoldsTheNextStageUntilItIsClosed) {
+    GameRunner runner;
+    EarlyInterstitials(runner);
+    const std::string held = (runner.dataDir().parent_path() / "held.json").string();
+    GameRun run = runner.Run(runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000,
+                                                  "displayFailureRate": 0, "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })") +
+                             " --script " +
+                             runner.Script(std::string(kToTheFirstChoice) + "choose right 30\nwait_active AdCard/Card 30\nwait 3\n"
+                                           "dump " + held + "\ntap AdCard/Card/Close\nchoose right 30\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(held);
+    const auto during = nlohmann::json::parse(in);
+    EXPECT_EQ(during["status"], "StageWaiting");
+    EXPECT_EQ(during["currentStage"], 0) << "the next stage waits behind the ad";
+    ASSERT_EQ(during["attribution"].size(), 1u);
+    EXPECT_EQ(during["attribution"][0]["event"], "af_inters_ad_view");
+    EXPECT_EQ(during["attribution"][0]["params"]["af_level"], "1");
+
+    // The release leaves the status as it was until the next outcome; the stage is what moved on.
+    EXPECT_EQ(run.dump["currentStage"], 1) << "closing the ad released the stage";
+    EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
+TEST(InterstitialTest, AnInterstitialThatFailsToDisplayReleasesTheStageAtOnce) {
+    GameRunner runner;
+    EarlyInterstitials(runner);
+    GameRun run = runner.Run(runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "displayFailureRate": 1,
+                                                  "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })") +
+                             " --script " + runner.Script(std::string(kToTheFirstChoice) + "choose right 30\nchoose right 30\nwait 0.5\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["status"], "Playing");
+    EXPECT_EQ(run.dump["currentStage"], 1);
+    EXPECT_EQ(run.dump["attribution"], nlohmann::json::array()) << "no ad was seen";
+}
+
 }  // namespace

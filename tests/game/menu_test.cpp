@@ -1,17 +1,24 @@
 // The main menu over the fixture scene: fitting to the screen, the entrance animation, the two
-// layers, the restart fade, the banner adjustment of the stage-choice overlay.
+// layers, the restart fade, the reload from disk, the banner adjustment of the stage-choice overlay.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/scene/camera.h"
+#include "engine/scratch_dir.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "flow_world.h"
+#include "game/ui/fail_popup.h"
 #include "game/ui/setting_popup.h"
+#include "game/ui/win_popup.h"
 
 namespace {
 using namespace Torvane::Dralen;
@@ -124,6 +131,44 @@ TEST_F(MenuTest, ARestartReloadsTheLevelBehindTheFadePanel) {
     EXPECT_TRUE(menu().panel->activeSelf());
     Seconds(0.3f);
     EXPECT_FALSE(menu().panel->activeSelf());
+}
+
+TEST_F(MenuTest, AReloadReadsTheLevelFromDiskAgainWhereARestartUsesTheLoadedOne) {
+    ScratchDir assets;
+    std::filesystem::copy(DRALEN_TEST_DATA "/levels", assets.Path(), std::filesystem::copy_options::recursive);
+    engine::Resources::SetRoot(assets.Path());
+    Boot();
+    ASSERT_EQ(level().countStageShowInLevel, 3);
+    const auto file = assets / "LevelNormal/Level1.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    text.replace(text.find("\"countStageShowInLevel\": 3"), 26, "\"countStageShowInLevel\": 2");
+    std::ofstream(file) << text;
+
+    gameplay().StartCurrentLevel();
+    EXPECT_EQ(level().countStageShowInLevel, 3);
+    menu().ReloadCurrentLevel();
+    EXPECT_EQ(level().countStageShowInLevel, 2);
+    EXPECT_EQ(menu().progressBarItems.size(), 2u) << "the progress bar is rebuilt for the new template";
+    EXPECT_EQ(state(), GameState::LevelIntro);
+}
+
+TEST_F(MenuTest, AReloadWhileTheChoicesAreOfferedTakesThemAway) {
+    PlayToFirstChoice();
+    ASSERT_TRUE(choices().IsOpening());
+    menu().ReloadCurrentLevel();
+    Frames(1);
+    EXPECT_FALSE(choices().IsOpening()) << "its buttons belong to the discarded level";
+    EXPECT_EQ(state(), GameState::LevelIntro);
+    EXPECT_EQ(level().currentStage, 0);
+
+    for (Popup* outcome : std::initializer_list<Popup*>{menu().winPopup.Get(), menu().failPopup.Get()}) {
+        outcome->OnOpen();
+        menu().ReloadCurrentLevel();
+        Seconds(1.0f);  // past a closing animation
+        EXPECT_FALSE(outcome->IsOpening()) << "an outcome of the discarded level";
+    }
 }
 
 TEST_F(MenuTest, TheStageChoiceOverlayMovesAboveATallBannerOnce) {

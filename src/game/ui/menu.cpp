@@ -165,6 +165,11 @@ void Menu::RestartCurrentLevel() {
 }
 
 void Menu::ReloadCurrentLevel() {
+    // Pressed at any moment: the choices or the outcome on screen belong to the level about to be
+    // discarded.
+    if (selectStagePopup) selectStagePopup->OnClose();
+    if (winPopup && winPopup->IsOpening()) winPopup->OnClose();
+    if (failPopup && failPopup->IsOpening()) failPopup->OnClose();
     engine::Resources::Evict(GamePlayController::LevelPath(GameManager::instance->levelData.Current));
     GamePlayController::instance->StartCurrentLevel();
 }

@@ -1,5 +1,7 @@
 #include "game/ui/ui_levels_popup.h"
 
+#include <fmt/format.h>
+
 #include "engine/codecs.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -19,6 +21,8 @@ void UILevelsPopup::InitData(const std::vector<Level>& levels) {
     }
     for (const Level& level : levels) {
         engine::GameObject* row = levelItemPrefab->Instantiate(&contentContainer->transform());
+        // Named by the level's number, so that each row has a path of its own.
+        row->SetName(fmt::format("Level{}", level.id + 1));
         row->transform().SetPosition({0, 0, 0});
         row->transform().SetEulerAngles({0, 0, 0});
         auto* item = row->GetComponent<UILevelItem>();

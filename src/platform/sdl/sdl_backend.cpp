@@ -46,7 +46,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
     if (config.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // The window's surface stays in plain memory: no GL driver is loaded to present frames
+        // nobody sees, which saves start-up time and tens of megabytes.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     } else {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
