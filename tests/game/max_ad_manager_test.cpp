@@ -13,6 +13,7 @@
 #include "scripted_ad_network.h"
 #include "services/ad_settings.h"
 #include "services/manual_clock.h"
+#include "services/quick_ad_config.h"
 #include "services/simulated_ad_network.h"
 #include "services/timer.h"
 
@@ -29,18 +30,6 @@ services::AdSettings ShippedSettings() {
     return services::LoadAdSettings(DRALEN_ASSETS "/0GameConfig/AdSettings.json", [](const char*) { return std::nullopt; });
 }
 
-// A network that fills every load and shows every ad, 100 ms after each request.
-services::SimulatedAdConfig QuickConfig() {
-    services::SimulatedAdConfig config;
-    config.fillRate = 1;
-    config.loadLatencyMs = 100;
-    config.displayFailureRate = 0;
-    config.adLengthMs = 1000;
-    config.bannerRefreshMs = 0;
-    config.initialisationDelayMs = 50;
-    config.reward = {"continue", 3};
-    return config;
-}
 
 // Everything the manager tells the game, in the order it tells it, as one line per event.
 struct Journal {
@@ -193,7 +182,7 @@ protected:
 };
 
 TEST_F(MaxAdManagerTest, NothingIsLoadedBeforeTheServiceHasStarted) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.initialisationDelayMs = 1000;
     Make(config);
     manager->Init(true);
@@ -233,7 +222,7 @@ class MaxAdManagerShowTest : public MaxAdManagerTest, public testing::WithParamI
 
 TEST_P(MaxAdManagerShowTest, EndsInTheEventsTheGameWaitsFor) {
     const ShowCase& c = GetParam();
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.displayFailureRate = c.displayFailureRate;
     Make(config);
     Start();
@@ -284,7 +273,7 @@ class MaxAdManagerNotReadyTest : public MaxAdManagerTest, public testing::WithPa
 
 TEST_P(MaxAdManagerNotReadyTest, AShowSaysSoAndDispatchesNothing) {
     const NotReadyCase& c = GetParam();
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.fillRate = 0;
     Make(config);
     Start();
@@ -303,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(NotReady, MaxAdManagerNotReadyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaxAdManagerTest, FailedLoadsFromStartUpRetryAfterADoublingDelayCappedAtAMinute) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.fillRate = 0;
     config.loadLatencyMs = 0;
     config.initialisationDelayMs = 0;
@@ -324,7 +313,7 @@ TEST_F(MaxAdManagerTest, FailedLoadsFromStartUpRetryAfterADoublingDelayCappedAtA
 }
 
 TEST_F(MaxAdManagerTest, TheBannerIsGreyAtTheBottomCentreAndFollowsTheNetwork) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.bannerRefreshMs = 30'000;
     config.bannerWidth = 960;
     config.bannerHeight = 150;

@@ -1,3 +1,4 @@
+#include "services/quick_ad_config.h"
 #include "services/simulated_ad_network.h"
 
 #include "engine/log.h"
@@ -21,17 +22,6 @@ AdSettings ShippedSettings() {
     return LoadAdSettings(DRALEN_ASSETS "/0GameConfig/AdSettings.json", [](const char*) { return std::nullopt; });
 }
 
-SimulatedAdConfig QuickConfig() {
-    SimulatedAdConfig config;
-    config.fillRate = 1;
-    config.loadLatencyMs = 100;
-    config.displayFailureRate = 0;
-    config.adLengthMs = 1000;
-    config.bannerRefreshMs = 0;
-    config.initialisationDelayMs = 50;
-    config.reward = {"continue", 3};
-    return config;
-}
 
 class SimulatedAdNetworkTest : public ::testing::Test {
 protected:
@@ -123,7 +113,7 @@ protected:
 };
 
 TEST_F(SimulatedAdNetworkTest, InitialisesAfterItsDelayAndOnlyWithAWellFormedKey) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     network->SetAccountKey("too-short");
     network->Initialise();
     Step(10'000);
@@ -146,7 +136,7 @@ TEST_F(SimulatedAdNetworkTest, InitialisesAfterItsDelayAndOnlyWithAWellFormedKey
 }
 
 TEST_F(SimulatedAdNetworkTest, ANetworkThatNeverInitialisesRefusesEveryLoad) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.initialises = false;
     Make(config);
     network->SetAccountKey(settings.accountKey);
@@ -170,7 +160,7 @@ protected:
 };
 
 TEST_P(FullscreenFormatTest, ALoadFillsAfterItsLatency) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     Start();
     Load(GetParam());
     Load(GetParam());  // a second request while loading is not a second load
@@ -184,7 +174,7 @@ TEST_P(FullscreenFormatTest, ALoadFillsAfterItsLatency) {
 }
 
 TEST_P(FullscreenFormatTest, ALoadWithoutFillFailsAndCanBeRetried) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.fillRate = 0;
     Make(config);
     Start();
@@ -198,7 +188,7 @@ TEST_P(FullscreenFormatTest, ALoadWithoutFillFailsAndCanBeRetried) {
 }
 
 TEST_P(FullscreenFormatTest, ShowingWithoutALoadedAdFailsToDisplay) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     Start();
     EXPECT_FALSE(Show(GetParam()));
     EXPECT_TRUE(notices.empty()) << "notices never arrive inside the call";
@@ -208,7 +198,7 @@ TEST_P(FullscreenFormatTest, ShowingWithoutALoadedAdFailsToDisplay) {
 }
 
 TEST_P(FullscreenFormatTest, ADisplayFailureUsesTheAdUp) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.displayFailureRate = 1;
     Make(config);
     Start();
@@ -221,7 +211,7 @@ TEST_P(FullscreenFormatTest, ADisplayFailureUsesTheAdUp) {
 }
 
 TEST_P(FullscreenFormatTest, AnAdWatchedToItsEndCountsDownThenHides) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     Start();
     LoadAndShow(GetParam());
     EXPECT_TRUE(shownAnswer);
@@ -243,7 +233,7 @@ TEST_P(FullscreenFormatTest, AnAdWatchedToItsEndCountsDownThenHides) {
 }
 
 TEST_P(FullscreenFormatTest, AnAdClosedBeforeItsEndHidesWithoutReward) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     Start();
     LoadAndShow(GetParam());
     Step(300);
@@ -263,7 +253,7 @@ TEST_P(FullscreenFormatTest, AnAdClosedBeforeItsEndHidesWithoutReward) {
 }
 
 TEST_P(FullscreenFormatTest, ShowingOverAnAdUpFailsAndLeavesItRunning) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     Start();
     LoadAndShow(AdFormat::Interstitial == GetParam() ? AdFormat::Rewarded : AdFormat::Interstitial);
     Load(GetParam());
@@ -280,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FullscreenFormatTest, ::testing::Values(AdForm
                          [](const auto& info) { return std::string(AdFormatName(info.param)); });
 
 TEST_F(SimulatedAdNetworkTest, TheRewardReachesListenersBeforeTheHiddenNoticeOfTheSameAd) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     Start();
     // A listener that stops caring once rewarded, as the continue popup does.
     bool listening = true;
@@ -298,7 +288,7 @@ TEST_F(SimulatedAdNetworkTest, TheRewardReachesListenersBeforeTheHiddenNoticeOfT
 }
 
 TEST_F(SimulatedAdNetworkTest, ABannerCreatedBeforeStartUpLoadsOnceStartedAndRefreshes) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.bannerRefreshMs = 2000;
     Make(config);
     network->CreateBanner(settings.bannerUnitId, BannerPosition::BottomCenter);
@@ -321,7 +311,7 @@ TEST_F(SimulatedAdNetworkTest, ABannerCreatedBeforeStartUpLoadsOnceStartedAndRef
 }
 
 TEST_F(SimulatedAdNetworkTest, ABannerWithoutFillFailsAndHasNoFrame) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.fillRate = 0;
     Make(config);
     Start();
@@ -336,7 +326,7 @@ TEST_F(SimulatedAdNetworkTest, ABannerWithoutFillFailsAndHasNoFrame) {
 }
 
 TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreenAndScalesWithItsWidth) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.bannerWidth = 960;
     config.bannerHeight = 150;
     Make(config);
@@ -352,7 +342,7 @@ TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreenAndScale
 }
 
 TEST_F(SimulatedAdNetworkTest, TheSameSeedGivesTheSameFills) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.fillRate = 0.5f;
     config.seed = 1234;
     auto run = [&] {
@@ -378,7 +368,7 @@ TEST_F(SimulatedAdNetworkTest, TheSameSeedGivesTheSameFills) {
 }
 
 TEST_F(SimulatedAdNetworkTest, TheKeyAndUnitIdsNeverReachTheLog) {
-    auto config = QuickConfig();
+    auto config = QuickAdConfig();
     config.fillRate = 0.5f;
     config.displayFailureRate = 0.5f;
     Make(config);
@@ -401,7 +391,7 @@ TEST_F(SimulatedAdNetworkTest, TheKeyAndUnitIdsNeverReachTheLog) {
 }
 
 TEST_F(SimulatedAdNetworkTest, NoticesStillQueuedWhenTheNetworkGoesAreDropped) {
-    Make(QuickConfig());
+    Make(QuickAdConfig());
     Start();
     LoadAndShow(AdFormat::Rewarded);
     network->Close();
