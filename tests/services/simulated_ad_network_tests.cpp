@@ -1,9 +1,9 @@
-#include "services/quick_ad_config.h"
 #include "services/simulated_ad_network.h"
 
 #include "engine/log.h"
 #include "services/ad_settings.h"
 #include "services/manual_clock.h"
+#include "services/quick_ad_config.h"
 
 #include <gtest/gtest.h>
 
