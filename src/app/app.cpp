@@ -17,17 +17,17 @@ std::string DefaultAssets() {
     return DRALEN_SOURCE_ASSETS;
 }
 
-bool ParseScreenshot(const std::string& spec, Screenshot& out) {
-    const size_t colon = spec.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == spec.size()) return false;
+bool ParseScreenshot(const std::string& arg, Screenshot& out) {
+    const size_t colon = arg.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == arg.size()) return false;
     try {
         size_t used = 0;
-        out.time = std::stof(spec.substr(0, colon), &used);
+        out.time = std::stof(arg.substr(0, colon), &used);
         if (used != colon) return false;
     } catch (const std::exception&) {
         return false;
     }
-    out.file = spec.substr(colon + 1);
+    out.file = arg.substr(colon + 1);
     return true;
 }
 
@@ -59,10 +59,10 @@ int Main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    for (const auto& spec : screenshots) {
+    for (const auto& arg : screenshots) {
         Screenshot shot;
-        if (!ParseScreenshot(spec, shot)) {
-            engine::Log::ErrorF("--screenshot expects TIME:FILE, got '{}'", spec);
+        if (!ParseScreenshot(arg, shot)) {
+            engine::Log::ErrorF("--screenshot expects TIME:FILE, got '{}'", arg);
             return 2;
         }
         options.screenshots.push_back(shot);

@@ -52,7 +52,8 @@ bool GameApp::Boot() {
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
 
-    // Without a usable data folder the run still plays; its reports go to the temporary folder.
+    // Without a usable data folder the run still plays; its reports go to the temporary folder. The
+    // backend has fixed the screen's size by now, for good.
     const std::filesystem::path sinkDir = dataDir ? *dataDir : std::filesystem::temp_directory_path() / "dralen";
     const std::filesystem::path assets = options_.assets;
     services_ = std::make_unique<AppServices>(
@@ -93,7 +94,6 @@ bool GameApp::Boot() {
 void GameApp::HandleInput() {
     input_.clear();
     backend_->PollEvents(input_);
-    services_->adNetwork().SetScreenSize({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     for (const auto& e : input_) {
         if (e.kind == engine::InputEvent::Kind::Quit)
             quit_ = true;

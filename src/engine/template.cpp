@@ -101,15 +101,15 @@ std::shared_ptr<const Template> Template::Parse(const Json& document, std::strin
             const Json& list = node["components"];
             for (size_t i = 0; i < list.size(); ++i) {
                 auto item = ctx.Index(i);
-                ComponentSpec spec{n.types[i], {}};
+                ComponentSetup setup{n.types[i], {}};
                 for (const auto& [key, value] : list[i].items()) {
                     if (key == "type") continue;
                     auto fieldScope = ctx.Key(key);
-                    const FieldInfo* field = spec.type->FindField(key);
-                    if (!field) ctx.Fail("unknown field '" + key + "' of " + spec.type->name);
-                    spec.setters.emplace_back(field, field->codec->Compile(value, ctx));
+                    const FieldInfo* field = setup.type->FindField(key);
+                    if (!field) ctx.Fail("unknown field '" + key + "' of " + setup.type->name);
+                    setup.setters.emplace_back(field, field->codec->Compile(value, ctx));
                 }
-                n.components.push_back(std::move(spec));
+                n.components.push_back(std::move(setup));
             }
         }
         t->nodes_.push_back(std::move(n));
@@ -154,7 +154,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
         t.SetLocalPosition(n.position);
         t.SetLocalEulerAngles(n.rotation);
         t.SetLocalScale(n.scale);
-        for (const ComponentSpec& spec : n.components) o->Attach(spec.type->create(), spec.type);
+        for (const ComponentSetup& setup : n.components) o->Attach(setup.type->create(), setup.type);
         objects.push_back(o);
     }
     InstantiateContext ic(objects);

@@ -39,7 +39,7 @@ public:
     const std::vector<const TypeInfo*>& RootComponents() const { return nodes_.front().types; }
 
 private:
-    struct ComponentSpec {
+    struct ComponentSetup {
         const TypeInfo* type;
         std::vector<std::pair<const FieldInfo*, std::function<void(void*, InstantiateContext&)>>> setters;
     };
@@ -49,7 +49,7 @@ private:
         bool active = true;
         Vec3 position{}, rotation{}, scale{1, 1, 1};
         std::vector<const TypeInfo*> types;
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentSetup> components;
     };
     std::vector<Node> nodes_;  // depth-first order, root first
     std::string path_, file_;
