@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <sstream>
 
 #include "engine/codecs.h"
+#include "engine/json_read.h"
 #include "engine/load_error.h"
 #include "engine/resources.h"
 #include "engine/template_context.h"
@@ -397,13 +396,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, const std::string& file, std::string resourcePath) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw engine::LoadError(file, "$", std::string("not valid JSON: ") + e.what());
-    }
+namespace {
+
+std::shared_ptr<const SkeletonData> BuildSkeletonData(const Json& document, const std::string& file, std::string resourcePath) {
     static const std::vector<CompileContext::Node> kNoNodes;
     CompileContext ctx(file, kNoNodes);
     auto data = std::make_shared<SkeletonData>();
@@ -412,15 +407,17 @@ std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, con
     return data;
 }
 
+}  // namespace
+
+std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, const std::string& file, std::string resourcePath) {
+    return BuildSkeletonData(engine::ParseJson(text, file), file, std::move(resourcePath));
+}
+
 std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view resourcePath) {
     const auto file = engine::Resources::Find(resourcePath, {".json"});
     if (!file) return nullptr;
     const std::string shown = file->lexically_relative(engine::Resources::Root()).generic_string();
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) throw engine::LoadError(shown, "$", "cannot read the file");
-    return ParseSkeletonData(text.str(), shown, std::string(resourcePath));
+    return BuildSkeletonData(engine::ReadJsonFile(*file, shown), shown, std::string(resourcePath));
 }
 
 void RegisterSkeletonLoader() {

@@ -92,13 +92,13 @@ TEST(SkeletonLoaderTest, LoadsThroughTheResourceCache) {
     EXPECT_EQ(LoadSkeletonData("../skeleton/Hero"), nullptr);
 }
 
-TEST(SkeletonLoaderTest, TextThatIsNotJsonIsALoadErrorAtTheRoot) {
+TEST(SkeletonLoaderTest, TextThatIsNotJsonIsALoadErrorAtItsPlace) {
     try {
         ParseSkeletonData("{ \"bones\": [ ", "Skeletons/Broken.json", "Skeletons/Broken");
         FAIL() << "no error";
     } catch (const engine::LoadError& e) {
         EXPECT_EQ(e.file(), "Skeletons/Broken.json");
-        EXPECT_EQ(e.jsonPath(), "$");
+        EXPECT_EQ(e.jsonPath(), "$.bones[0]");
         EXPECT_NE(e.message().find("not valid JSON"), std::string::npos) << e.what();
     }
 }

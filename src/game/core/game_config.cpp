@@ -1,10 +1,9 @@
 #include "game/core/game_config.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/codecs.h"
+#include "engine/json_read.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -41,10 +40,7 @@ GameConfig GameConfig::Load() {
     }
     const std::string shown = std::string(PATH) + ".json";
     try {
-        std::ifstream in(*file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto doc = nlohmann::json::parse(text.str());
+        const auto doc = engine::ReadJsonFile(*file, shown);
         engine::RecordInfo info{"GameConfig", {}};
         engine::RecordBuilder<GameConfig> builder(info);
         ConfigRecord::Reflect(builder);
@@ -56,8 +52,6 @@ GameConfig GameConfig::Load() {
         engine::CompileRecord(info, doc, ctx)(&loaded, ic);
         if (loaded.levelCount < 1) throw engine::LoadError(shown, "$.levelCount", "must be at least 1");
         return loaded;
-    } catch (const nlohmann::json::parse_error& e) {
-        engine::Log::ErrorF("Configuration asset {} is not valid JSON ({}); using the defaults", shown, e.what());
     } catch (const engine::LoadError& e) {
         engine::Log::ErrorF("Configuration asset broken: {}; using the defaults", e.what());
     }
