@@ -105,7 +105,7 @@ std::shared_ptr<const Template> Template::Parse(const Json& document, std::strin
                     auto fieldScope = ctx.Key(key);
                     const FieldInfo* field = setup.type->FindField(key);
                     if (!field) ctx.Fail("unknown field '" + key + "' of " + setup.type->name);
-                    setup.setters.emplace_back(field, field->codec->Compile(value, ctx));
+                    setup.setters.emplace_back(field, CompileField(*field, value, ctx));
                 }
                 n.components.push_back(std::move(setup));
             }

@@ -34,9 +34,7 @@ float Number(const Json& object, std::string_view key, float fallback, CompileCo
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
     auto scope = ctx.Key(key);
-    const float value = engine::ParseFloat(*it, ctx);
-    if (!std::isfinite(value)) ctx.Fail("expected a number within float range");
-    return value;
+    return engine::ParseFloat(*it, ctx);
 }
 
 float PositiveNumber(const Json& object, std::string_view key, CompileContext& ctx) {
@@ -121,7 +119,7 @@ private:
             bone.parent = data_.FindBone(parent);
             if (bone.parent < 0) {
                 const Json& all = doc_["bones"];
-                const bool later = std::any_of(all.begin(), all.end(), [&](const Json& b) { return b.value("name", Json()) == parent; });
+                const bool later = std::any_of(all.begin(), all.end(), [&](const Json& b) { return b.is_object() && b.value("name", Json()) == parent; });
                 ctx_.Fail(later ? "bone \"" + parent + "\" must come before its children" : "no bone named \"" + parent + "\"");
             }
         }
@@ -214,11 +212,7 @@ private:
     void ReadEventValues(const Json& json, int& i, float& f, std::string& s) {
         if (json.contains("int")) {
             auto scope = ctx_.Key("int");
-            const Json& value = json["int"];
-            if (!value.is_number_integer()) ctx_.Fail("expected a whole number");
-            const auto n = value.get<long long>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) ctx_.Fail("number out of range");
-            i = static_cast<int>(n);
+            i = engine::ParseInt(json["int"], ctx_);
         }
         f = Number(json, "float", f, ctx_);
         if (json.contains("string")) {
