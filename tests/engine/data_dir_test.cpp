@@ -59,4 +59,19 @@ TEST(DataDirTest, AFileInTheWayIsReportedByName) {
     EXPECT_THAT(log.Errors()[0], testing::HasSubstr((scratch / "taken").string()));
 }
 
+TEST(DataDirTest, ATemporaryFolderThatIsNotThereFallsBackToTmp) {
+    LogCapture log;
+    ScratchDir scratch;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    const auto withTmpDir = [](const fs::path& dir) {
+        setenv("TMPDIR", dir.c_str(), 1);
+        return DataDir::TemporaryFallback();
+    };
+    EXPECT_EQ(withTmpDir(scratch.Path()), scratch / "dralen");
+    EXPECT_EQ(withTmpDir(scratch / "nowhere"), fs::path("/tmp/dralen"));
+    previous ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_EQ(engine::Log::Lines(engine::LogLevel::Warning).size(), 1u);
+}
+
 }  // namespace
