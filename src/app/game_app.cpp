@@ -49,7 +49,7 @@ bool GameApp::Boot() {
 
     const auto dataDir = engine::DataDir::Prepare(options_.dataDir);
     if (dataDir && !(dataLock_ = engine::DataDirLock::Acquire(*dataDir))) return false;
-    prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / "prefs.sqlite") : engine::PrefStore::OpenInMemory();
+    prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
 
