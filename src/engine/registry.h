@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -33,10 +34,17 @@ public:
 template <class T, class Enable = void>
 struct Codec;
 
+// The values an authored number may take: counts and sizes that allocate or loop get one, so that a
+// typo such as 2147483647 is a load error rather than gigabytes of progress cells.
+struct FieldRange {
+    double min, max;
+};
+
 struct FieldInfo {
     std::string name;
     const FieldCodec* codec;
     std::function<void*(void* owner)> access;  // owner: the component or record holding the field
+    std::optional<FieldRange> range;           // checked before the codec, for numbers only
 };
 
 // The argument kinds an inspector callback can carry.
@@ -99,9 +107,10 @@ public:
         return *this;
     }
     template <class F>
-    TypeBuilder& Field(std::string name, F T::*member) {
+    TypeBuilder& Field(std::string name, F T::*member, std::optional<FieldRange> range = std::nullopt) {
         info_.fields.push_back({std::move(name), &Codec<F>::Get(),
-                                [member](void* owner) -> void* { return &(static_cast<T*>(static_cast<Component*>(owner))->*member); }});
+                                [member](void* owner) -> void* { return &(static_cast<T*>(static_cast<Component*>(owner))->*member); },
+                                range});
         return *this;
     }
     TypeBuilder& Method(std::string name, void (T::*fn)()) {
@@ -152,9 +161,9 @@ class RecordBuilder {
 public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
     template <class F>
-    RecordBuilder& Field(std::string name, F R::*member) {
+    RecordBuilder& Field(std::string name, F R::*member, std::optional<FieldRange> range = std::nullopt) {
         info_.fields.push_back({std::move(name), &Codec<F>::Get(),
-                                [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }});
+                                [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }, range});
         return *this;
     }
 

@@ -13,7 +13,7 @@ struct EnumNames<Text::Align> {
 void Text::Reflect(TypeBuilder<Text>& t) {
     t.Field("text", &Text::text)
         .Field("color", &Text::color)
-        .Field("fontSize", &Text::fontSize)
+        .Field("fontSize", &Text::fontSize, FieldRange{0, 1000})
         .Field("alignment", &Text::alignment)
         .Field("bold", &Text::bold);
 }

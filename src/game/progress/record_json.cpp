@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/json_read.h"
+#include "engine/load_error.h"
+
 namespace Torvane::Dralen::record_json {
 
 namespace {
@@ -32,9 +35,9 @@ bool Read(std::string_view text, std::span<const std::string_view> names, std::s
     };
     nlohmann::ordered_json parsed;
     try {
-        parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return fail(fmt::format("not valid JSON: {}", e.what()));
+        parsed = engine::ParseJson(text, "record");
+    } catch (const engine::LoadError& e) {
+        return fail(e.jsonPath() == "$" ? e.message() : fmt::format("{} (at {})", e.message(), e.jsonPath()));
     }
     if (!parsed.is_object()) return fail(fmt::format("expected an object, found {}", parsed.type_name()));
     for (std::size_t i = 0; i < names.size(); ++i) {
