@@ -10,6 +10,7 @@ packages=(
   libboost-dev libtweeny-dev
   fonts-wqy-microhei
   xvfb xdotool imagemagick sox
+  sqlite3
 )
 
 missing=()

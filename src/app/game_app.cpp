@@ -49,13 +49,14 @@ bool GameApp::Boot() {
     RegisterGameLayers();
 
     const auto dataDir = engine::DataDir::Prepare(options_.dataDir);
+    if (dataDir && !(dataLock_ = engine::DataDirLock::Acquire(*dataDir))) return false;
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
 
     // Without a usable data folder the run still plays; its reports go to the temporary folder. The
     // backend has fixed the screen's size by now, for good.
-    const std::filesystem::path sinkDir = dataDir ? *dataDir : std::filesystem::temp_directory_path() / "dralen";
+    const std::filesystem::path sinkDir = dataDir ? *dataDir : engine::DataDir::TemporaryFallback();
     const std::filesystem::path assets = options_.assets;
     services_ = std::make_unique<AppServices>(
         options_.services.empty() ? assets / "0GameConfig/ServiceSimulation.json" : std::filesystem::path(options_.services),
