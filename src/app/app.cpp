@@ -1,12 +1,15 @@
 #include "app/app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
+#include <fmt/ranges.h>
 
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/validate.h"
 #include "engine/log.h"
+#include "game/progress/languages.h"
 
 namespace app {
 namespace {
@@ -48,6 +51,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshots, "T:FILE: write a PNG of the frame at game time T");
     cli.add_option("--services", options.services, "Service simulation file (ad fill, failures, analytics check, review)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");
 
     std::string validateDir;
     CLI::App* validate = cli.add_subcommand("validate", "Check the authored data and report every error");
@@ -68,6 +72,11 @@ int Main(int argc, char** argv) {
         options.screenshots.push_back(shot);
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
+    if (const auto codes = Torvane::Dralen::Languages::Codes(options.assets);
+        !options.lang.empty() && std::find(codes.begin(), codes.end(), options.lang) == codes.end()) {
+        engine::Log::ErrorF("--lang expects one of {}, got '{}'", fmt::join(codes, ", "), options.lang);
+        return 2;
+    }
     return RunGame(options);
 }
 

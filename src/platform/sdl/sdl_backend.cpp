@@ -166,4 +166,13 @@ bool SdlBackend::SaveScreenshot(const std::string& file) {
     return ok;
 }
 
+std::vector<std::string> SdlBackend::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+    SDL_free(list);
+    return locales;
+}
+
 }  // namespace sdl

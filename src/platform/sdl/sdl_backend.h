@@ -48,6 +48,8 @@ public:
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return *audio_; }
+    // SDL's list of the user's locales, as "language_COUNTRY".
+    std::vector<std::string> PreferredLocales() const override;
 
     // What the last Present drew.
     const engine::DrawList& lastFrame() const { return builder_.list(); }
