@@ -89,7 +89,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
 
 SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
     : config_(config), window_(window), renderer_(renderer),
-      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fontFile)), audio_(std::make_unique<MixerAudio>()) {
+      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fonts)), audio_(std::make_unique<MixerAudio>()) {
     // The game fits its camera and canvas to the screen once, as on a phone: the screen keeps the window's
     // first size in pixels, and a resized window shows that picture scaled and centred, with SDL mapping
     // the mouse and fingers into it.

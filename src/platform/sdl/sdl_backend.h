@@ -25,7 +25,7 @@ struct SdlConfig {
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
     bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
-    std::string fontFile = kDefaultFont;
+    std::vector<FontFace> fonts = DefaultFontFaces();  // in order of preference
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
     static SdlConfig Offscreen(int width, int height);
