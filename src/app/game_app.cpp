@@ -22,7 +22,11 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+<<<<<<< HEAD
 #include "game/core/main_scene_check.h"
+=======
+#include "game/progress/languages.h"
+>>>>>>> lang
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -53,6 +57,7 @@ bool GameApp::Boot() {
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
+    Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
 
     // Without a usable data folder the run still plays; its reports go to the temporary folder. The
     // backend has fixed the screen's size by now, for good.

@@ -67,7 +67,7 @@ void DrawListBuilder::DrawUi() {
                 AppendImageTriangles(*image, rect, scratch_);
                 painter.Triangles(image->sprite ? image->sprite->file : kNoImage, scratch_);
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-                painter.Label(text->text, rect, text->fontSize, text->alignment, text->color, text->bold);
+                painter.Label(text->Shown(), rect, text->fontSize, text->alignment, text->color, text->bold);
             } else if (const auto* drawable = dynamic_cast<const UiDrawable*>(c.get())) {
                 drawable->DrawUi(painter, rect);
             }
