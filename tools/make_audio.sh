@@ -112,4 +112,48 @@ sox -n -r $RATE -c 1 "$WORK/f2.wav" synth 0.8 square "$(hz 63)-$(hz 59)" vol 0.4
 sox "$WORK/f1.wav" "$WORK/f2.wav" "$WORK/StageFail.wav" pad 0 0.3 reverb 20
 ogg "$WORK/StageFail.wav" StageFail
 
+# --- Gag effects: one sound for each thing that goes wrong (or right) in a story. ---
+# fx NAME SYNTH... : one effect from one sox synth line and its effects.
+fx() { local name=$1; shift; sox -n -r $RATE -c 1 "$WORK/$name.wav" "$@"; ogg "$WORK/$name.wav" "$name"; }
+# fx_mix NAME A B : an effect of two layers, each a quoted sox synth line.
+fx_mix() {
+    local name=$1
+    eval "sox -n -r $RATE -c 1 \"\$WORK/a.wav\" $2"
+    eval "sox -n -r $RATE -c 1 \"\$WORK/b.wav\" $3"
+    sox -m "$WORK/a.wav" "$WORK/b.wav" "$WORK/$name.wav"
+    ogg "$WORK/$name.wav" "$name"
+}
+
+# Level 3: the bakery.
+fx Poof synth 0.45 pinknoise lowpass 1400 fade q 0.01 0.45 0.38
+pluck_seq "$WORK/Sprinkle.wav" 0.07 91 95 98 103 98 103
+ogg "$WORK/Sprinkle.wav" Sprinkle
+fx Pump synth 0.32 noise bandpass 2800 900 fade q 0.03 0.32 0.2
+fx_mix DoughPop "synth 0.35 sine 420-60 fade q 0.002 0.35 0.3" "synth 0.5 pinknoise lowpass 2000 fade q 0.002 0.5 0.45 vol 0.6"
+fx Brr synth 0.9 triangle 180 tremolo 16 90 lowpass 1500 fade q 0.05 0.9 0.3
+fx Cough synth 0.22 brownnoise bandpass 650 350 fade q 0.01 0.22 0.14 gain 6
+fx Whoosh synth 0.7 pinknoise highpass 700 lowpass 3500 fade h 0.35 0.7 0.35
+fx_mix Splat "synth 0.3 brownnoise lowpass 700 fade q 0.002 0.3 0.26" "synth 0.25 sine 160-40 fade q 0.002 0.25 0.2"
+fx FireBreath synth 1.1 brownnoise lowpass 1100 tremolo 14 35 fade t 0.08 1.1 0.5
+fx Fizz synth 0.24 noise highpass 5000 fade q 0.01 0.24 0.06 vol 0.6
+fx Whistle synth 0.55 sine 1500-3400 fade q 0.02 0.55 0.1 vol 0.7
+fx_mix Boom "synth 1.3 brownnoise lowpass 320 fade q 0.004 1.3 1.2" "synth 0.8 sine 90-28 fade q 0.004 0.8 0.7"
+tone "$WORK/ding_raw.wav" 1.2 sine 88 100
+fx_ding() { sox "$WORK/ding_raw.wav" "$WORK/Ding.wav" fade q 0.003 1.2 1.1 reverb 30; ogg "$WORK/Ding.wav" Ding; }
+fx_ding
+
+# --- Birthday: a bright 3/4 party tune in F, 120 bpm, eight bars that loop. ---
+pluck_seq "$WORK/bday_melody.wav" 0.25 77 - 81 84 - 81   79 - 82 86 - 82   81 - 84 89 - 84   86 - 84 82 - 79 \
+                                       77 - 81 84 - 81   82 - 86 89 - 86   84 - 81 79 - 76   77 - - 72 - -
+bday_pads=()
+for chord in "65 69 72" "60 67 70" "65 69 72" "58 65 70" "65 69 72" "58 65 70" "60 64 67" "65 69 72"; do
+    i=${#bday_pads[@]}
+    tone "$WORK/bp_raw.wav" 1.5 triangle $chord
+    sox "$WORK/bp_raw.wav" "$WORK/bp_$i.wav" lowpass 2000 fade t 0.02 1.5 0.6 vol 0.5
+    bday_pads+=("$WORK/bp_$i.wav")
+done
+sox "${bday_pads[@]}" "$WORK/bday_pads.wav"
+sox -m -v 0.45 "$WORK/bday_melody.wav" -v 0.35 "$WORK/bday_pads.wav" "$WORK/Birthday.wav" reverb 25 trim 0 12
+ogg "$WORK/Birthday.wav" Birthday
+
 ls -l "$OUT"

@@ -179,3 +179,24 @@ def item_frame(*parts):
     """An item picture: 220 by 220, the subject centred, a soft shadow under it."""
     return svg(220, 220, ellipse(110, 196, 70, 12, INK, stroke=None, extra='opacity="0.15"'), *parts)
 
+
+
+def item_card(*parts):
+    """An item's choice card, and the same drawing without the shadow for the scene."""
+    return item_frame(*parts), svg(220, 220, *parts)
+
+
+def save_item(folder, name, *parts):
+    card, prop = item_card(*parts)
+    save(f"{folder}Items/{name}.svg", card)
+    save(f"{folder}{name}.svg", prop)
+
+
+def burst(cx, cy, r, fill, points=10, inner=0.62):
+    """A jagged explosion outline, `points` spikes around (cx, cy)."""
+    pts = []
+    for i in range(points * 2):
+        a = math.pi * i / points
+        rr = r if i % 2 == 0 else r * inner
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts, fill, sw=W)

@@ -10,6 +10,8 @@ SKINS = {
     "kelo": {"fur": ORANGE, "inner": PINK, "muzzle": CREAM, "shirt": TEAL, "shorts": YELLOW, "shoe": CORAL},
     "lupin": {"fur": LAVENDER, "inner": PINK, "muzzle": WHITE, "shirt": CORAL, "shorts": PURPLE, "shoe": TEAL},
     "astro": {"fur": ORANGE, "shirt": "#EEF1F8", "shorts": "#EEF1F8", "shoe": GREY, "panel": TEAL},
+    "chef": {"shirt": WHITE, "shorts": "#E4E0EC", "apron": CREAM},
+    "pirate": {"shirt": CREAM, "shorts": NAVY, "stripe": CORAL},
 }
 
 
@@ -89,6 +91,50 @@ def kelo_body(s, astro=False):
     return svg(116, 112, *parts)
 
 
+def chef_body(s):
+    """The chef's white jacket under a cream apron with a pocket."""
+    outline = "M22 8 Q58 -1 94 8 Q108 12 108 40 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 L8 40 Q8 12 22 8 Z"
+    apron = "M30 30 L86 30 L92 100 Q58 108 24 100 Z"
+    return svg(116, 112, path(outline, s["shirt"], stroke=None),
+               path(apron, s["apron"], sw=4), rect(44, 60, 28, 18, s["apron"], rx=4, sw=3),
+               path("M30 30 L22 10 M86 30 L94 10", stroke=INK, sw=3),
+               circle(58, 18, 4, INK, stroke=None),
+               path(outline, stroke=INK, sw=W), highlight(24, 14, 34, 8))
+
+
+def pirate_body(s):
+    """A striped sailor's shirt and a belt with a gold buckle."""
+    outline = "M22 8 Q58 -1 94 8 Q108 12 108 40 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 L8 40 Q8 12 22 8 Z"
+    parts = [path(outline, s["shirt"], stroke=None)]
+    parts += [rect(4, y, 108, 9, s["stripe"], stroke=None) for y in (18, 36, 54)]
+    parts += [path("M6.3 72 L109.7 72 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 Z", s["shorts"], stroke=None),
+              rect(6, 66, 104, 12, DARK_BROWN, stroke=None), rect(48, 63, 20, 18, YELLOW, rx=3, sw=3),
+              path(outline, stroke=INK, sw=W), highlight(24, 10, 34, 6)]
+    return svg(116, 112, *parts)
+
+
+def chef_hat():
+    return svg(130, 110,
+               path("M30 100 L30 60 Q6 56 10 34 Q16 12 40 20 Q48 2 66 4 Q86 2 92 20 Q116 12 120 34 Q124 56 100 60 L100 100 Z", WHITE, sw=6),
+               path("M30 82 L100 82", stroke="#E4E0EC", sw=6),
+               path("M44 34 Q52 22 64 22", stroke="#E4E0EC", sw=6))
+
+
+def pirate_bandana():
+    return svg(180, 90,
+               path("M12 80 Q20 14 90 10 Q160 14 168 80 Q90 60 12 80 Z", CORAL, sw=6),
+               *[circle(x, y, 6, CREAM, stroke=None) for x, y in ((50, 36), (90, 26), (130, 36), (70, 54), (112, 54))],
+               path("M160 70 Q178 82 176 100 M160 70 Q184 66 190 80", stroke=INK, sw=10),
+               path("M160 70 Q178 82 176 100 M160 70 Q184 66 190 80", stroke=CORAL, sw=5))
+
+
+def eye_patch():
+    return svg(120, 50,
+               path("M4 14 Q60 0 116 10", stroke=INK, sw=5),
+               ellipse(34, 28, 18, 16, INK, stroke=None),
+               path("M24 22 Q32 16 40 20", stroke=GREY, sw=3))
+
+
 def kelo_arm(s, astro=False):
     parts = [rect(4, 4, 26, 70, s["fur"] if not astro else s["shirt"], rx=13),
              path("M4 30 L30 30 L30 17 Q30 4 17 4 Q4 4 4 17 Z", s["shirt"], sw=5)]
@@ -136,6 +182,11 @@ def draw_kelo():
     save("Sprites/Kelo/leg_astro.svg", kelo_leg(a))
     save("Sprites/Kelo/bow.svg", lupin_bow())
     save("Sprites/Kelo/helmet.svg", astro_helmet())
+    save("Sprites/Kelo/body_chef.svg", chef_body(SKINS["chef"]))
+    save("Sprites/Kelo/chef_hat.svg", chef_hat())
+    save("Sprites/Kelo/body_pirate.svg", pirate_body(SKINS["pirate"]))
+    save("Sprites/Kelo/bandana.svg", pirate_bandana())
+    save("Sprites/Kelo/eye_patch.svg", eye_patch())
 
 
 # --- Kelo: the skeleton ----------------------------------------------------------------------------
@@ -186,7 +237,13 @@ def skeleton_skins():
     lupin["accessory"] = {"bow": att(p + "bow", 0.6, 0.4, x=0.5, y=1.22, rotation=-15)}
     astro = skin_parts("_astro")
     astro["helmet"] = {"helmet": att(p + "helmet", 2.0, 1.9, y=0.6)}
-    return {"default": default, "Lupin": lupin, "Astro": astro}
+    # The story skins keep Kelo's fur and change his clothes and headgear.
+    chef = {"body": {"body": att(p + "body_chef", 1.16, 1.12, y=0.48)},
+            "helmet": {"helmet": att(p + "chef_hat", 1.3, 1.1, y=1.62)}}
+    pirate = {"body": {"body": att(p + "body_pirate", 1.16, 1.12, y=0.48)},
+              "helmet": {"helmet": att(p + "bandana", 1.8, 0.9, x=0.04, y=1.18)},
+              "accessory": {"bow": att(p + "eye_patch", 1.2, 0.5, x=-0.02, y=0.64)}}
+    return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate}
 
 
 
@@ -269,6 +326,39 @@ def skeleton_animations():
         "leg_l": {"rotate": cycle([0, 0.3, 0.6], [25, -5, 25])},
         "leg_r": {"rotate": cycle([0, 0.3, 0.6], [-5, 25, -5])},
     }, [(0, "normal"), (0.6, "normal")])
+    # For the new stories: swimming, shivering with cold, eating, seeing stars, pushing.
+    a["swim"] = pose({
+        "hip": {"rotate": [(0, -12)], "translate": cycle([0, 0.4, 0.8], [(0, 0), (0, 0.08), (0, 0)])},
+        "arm_l": {"rotate": cycle([0, 0.4, 0.8], [-160, -30, -160])},
+        "arm_r": {"rotate": cycle([0, 0.4, 0.8], [30, 160, 30])},
+        "leg_l": {"rotate": cycle([0, 0.2, 0.4], [20, -20, 20])},
+        "leg_r": {"rotate": cycle([0, 0.2, 0.4], [-20, 20, -20])},
+    }, [(0, "happy"), (0.8, "happy")])
+    a["shiver"] = pose({
+        "hip": {"translate": cycle([0, 0.05, 0.1, 0.15, 0.2], [(-0.02, 0), (0.02, 0), (-0.02, 0), (0.02, 0), (-0.02, 0)])},
+        "body": {"scale": [(0, (1, 0.95))]},
+        "head": {"translate": [(0, (0, -0.1))]},
+        "arm_l": {"rotate": [(0, -40)]},
+        "arm_r": {"rotate": [(0, 40)]},
+    }, [(0, "sad"), (0.2, "sad")])
+    a["eat"] = pose({
+        "head": {"rotate": cycle([0, 0.2, 0.4], [0, -6, 0])},
+        "arm_r": {"rotate": cycle([0, 0.2, 0.4], [150, 120, 150])},
+        "body": {"scale": cycle([0, 0.2, 0.4], [(1, 1), (1.03, 0.98), (1, 1)])},
+    }, [(0, "happy"), (0.2, "blink"), (0.4, "happy")])
+    a["dizzy"] = pose({
+        "hip": {"rotate": cycle([0, 0.5, 1.0], [-6, 6, -6])},
+        "head": {"rotate": cycle([0, 0.25, 0.5, 0.75, 1.0], [0, 10, 0, -10, 0])},
+        "arm_l": {"rotate": cycle([0, 0.5, 1.0], [-20, -40, -20])},
+        "arm_r": {"rotate": cycle([0, 0.5, 1.0], [40, 20, 40])},
+    }, [(0, "dizzy"), (1.0, "dizzy")])
+    a["push"] = pose({
+        "hip": {"rotate": [(0, -10)], "translate": cycle([0, 0.3, 0.6], [(0, 0), (0.05, 0), (0, 0)])},
+        "arm_l": {"rotate": [(0, 80)]},
+        "arm_r": {"rotate": [(0, 95)]},
+        "leg_l": {"rotate": cycle([0, 0.3, 0.6], [20, 5, 20])},
+        "leg_r": {"rotate": cycle([0, 0.3, 0.6], [-15, -25, -15])},
+    }, [(0, "scared"), (0.6, "scared")])
     return a
 
 
