@@ -142,6 +142,17 @@ tone "$WORK/ding_raw.wav" 1.2 sine 88 100
 fx_ding() { sox "$WORK/ding_raw.wav" "$WORK/Ding.wav" fade q 0.003 1.2 1.1 reverb 30; ogg "$WORK/Ding.wav" Ding; }
 fx_ding
 
+# Level 4: the snow day.
+fx Freeze synth 0.9 noise highpass 3000 tremolo 30 80 fade q 0.01 0.9 0.5 vol 0.6
+fx Skid synth 0.9 sawtooth 900-500 lowpass 2500 tremolo 22 60 fade q 0.02 0.9 0.3 vol 0.4
+fx_mix Thud "synth 0.35 sine 110-40 fade q 0.002 0.35 0.3" "synth 0.2 brownnoise lowpass 400 fade q 0.002 0.2 0.15"
+fx Crack synth 0.3 noise highpass 1500 fade q 0.001 0.3 0.28 tremolo 40 100
+fx_mix Splash "synth 0.8 pinknoise highpass 500 fade q 0.005 0.8 0.7" "synth 0.3 sine 300-90 fade q 0.005 0.3 0.25"
+fx Wheee synth 1.0 sine 500-1400 tremolo 6 30 fade q 0.05 1.0 0.3 vol 0.5
+fx Slip synth 0.4 sine 900-300 fade q 0.01 0.4 0.2 vol 0.5
+fx Boing synth 0.6 sine 180-520 tremolo 14 60 fade q 0.005 0.6 0.4 vol 0.7
+fx_mix Plunk "synth 0.5 sine 600-120 fade q 0.002 0.5 0.45" "synth 0.7 pinknoise lowpass 1500 fade q 0.01 0.7 0.6 vol 0.5"
+
 # --- Birthday: a bright 3/4 party tune in F, 120 bpm, eight bars that loop. ---
 pluck_seq "$WORK/bday_melody.wav" 0.25 77 - 81 84 - 81   79 - 82 86 - 82   81 - 84 89 - 84   86 - 84 82 - 79 \
                                        77 - 81 84 - 81   82 - 86 89 - 86   84 - 81 79 - 76   77 - - 72 - -

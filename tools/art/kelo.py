@@ -135,6 +135,23 @@ def eye_patch():
                path("M24 22 Q32 16 40 20", stroke=GREY, sw=3))
 
 
+def beanie_drawing(cx, cy, s):
+    return [path(f"M{fmt(cx - 80 * s)} {fmt(cy + 30 * s)} Q{fmt(cx - 80 * s)} {fmt(cy - 70 * s)} {fmt(cx)} {fmt(cy - 70 * s)} "
+                 f"Q{fmt(cx + 80 * s)} {fmt(cy - 70 * s)} {fmt(cx + 80 * s)} {fmt(cy + 30 * s)} Z", TEAL, sw=6),
+            rect(cx - 88 * s, cy + 20 * s, 176 * s, 34 * s, CREAM, rx=14 * s, sw=6),
+            circle(cx, cy - 84 * s, 22 * s, CORAL, sw=5),
+            *[path(f"M{fmt(cx + dx * s)} {fmt(cy - 56 * s)} L{fmt(cx + dx * s)} {fmt(cy + 18 * s)}", stroke="#2E8F8B", sw=5) for dx in (-40, 0, 40)]]
+
+
+def winter_body():
+    outline = "M22 8 Q58 -1 94 8 Q108 12 108 40 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 L8 40 Q8 12 22 8 Z"
+    return svg(116, 112, path(outline, TEAL, stroke=None),
+               path("M6.3 72 L109.7 72 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 Z", NAVY, stroke=None),
+               path("M14 12 Q58 28 102 12 L102 30 Q58 46 14 30 Z", CORAL, sw=4),
+               rect(70, 26, 22, 50, CORAL, rx=6, sw=4),
+               path(outline, stroke=INK, sw=W))
+
+
 def kelo_arm(s, astro=False):
     parts = [rect(4, 4, 26, 70, s["fur"] if not astro else s["shirt"], rx=13),
              path("M4 30 L30 30 L30 17 Q30 4 17 4 Q4 4 4 17 Z", s["shirt"], sw=5)]
@@ -187,6 +204,8 @@ def draw_kelo():
     save("Sprites/Kelo/body_pirate.svg", pirate_body(SKINS["pirate"]))
     save("Sprites/Kelo/bandana.svg", pirate_bandana())
     save("Sprites/Kelo/eye_patch.svg", eye_patch())
+    save("Sprites/Kelo/beanie.svg", svg(200, 170, *beanie_drawing(100, 100, 1.0)))
+    save("Sprites/Kelo/body_winter.svg", winter_body())
 
 
 # --- Kelo: the skeleton ----------------------------------------------------------------------------
@@ -243,7 +262,9 @@ def skeleton_skins():
     pirate = {"body": {"body": att(p + "body_pirate", 1.16, 1.12, y=0.48)},
               "helmet": {"helmet": att(p + "bandana", 1.8, 0.9, x=0.04, y=1.18)},
               "accessory": {"bow": att(p + "eye_patch", 1.2, 0.5, x=-0.02, y=0.64)}}
-    return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate}
+    winter = {"body": {"body": att(p + "body_winter", 1.16, 1.12, y=0.48)},
+              "helmet": {"helmet": att(p + "beanie", 1.7, 1.45, y=1.3)}}
+    return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate, "Winter": winter}
 
 
 
