@@ -153,6 +153,19 @@ fx Slip synth 0.4 sine 900-300 fade q 0.01 0.4 0.2 vol 0.5
 fx Boing synth 0.6 sine 180-520 tremolo 14 60 fade q 0.005 0.6 0.4 vol 0.7
 fx_mix Plunk "synth 0.5 sine 600-120 fade q 0.002 0.5 0.45" "synth 0.7 pinknoise lowpass 1500 fade q 0.01 0.7 0.6 vol 0.5"
 
+# Level 5: the pirate island.
+fx Gull synth 0.5 sine 1400-900 tremolo 9 60 fade q 0.02 0.5 0.2 vol 0.5
+fx Snap synth 0.18 noise highpass 1200 fade q 0.001 0.18 0.16 gain 3
+fx_mix Sploosh "synth 0.9 pinknoise lowpass 1800 fade q 0.005 0.9 0.8" "synth 0.4 sine 220-60 fade q 0.005 0.4 0.35"
+fx SharkNear synth 1.2 sawtooth 55 sawtooth 58 lowpass 400 tremolo 2 80 fade q 0.05 1.2 0.3 vol 0.7
+fx Gulp synth 0.35 sine 300-120 tremolo 12 70 fade q 0.01 0.35 0.1
+fx_mix Chomp "synth 0.12 noise bandpass 1200 400 fade q 0.001 0.12 0.1" "synth 0.2 square 140-70 lowpass 900 fade q 0.001 0.2 0.15 vol 0.5"
+fx Squeak synth 0.16 sine 1800-2600 fade q 0.01 0.16 0.08 vol 0.5
+fx Dig synth 0.2 brownnoise bandpass 900 500 fade q 0.005 0.2 0.15 gain 4
+fx Creak synth 0.8 sawtooth 120-180 tremolo 25 70 lowpass 1200 fade q 0.05 0.8 0.2 vol 0.5
+fx Fuse synth 1.1 noise highpass 4000 tremolo 40 50 fade q 0.02 1.1 0.05 vol 0.5
+fx_mix Kaboom "synth 1.8 brownnoise lowpass 260 fade q 0.002 1.8 1.7" "synth 1.0 sine 70-24 fade q 0.002 1.0 0.9"
+
 # --- Birthday: a bright 3/4 party tune in F, 120 bpm, eight bars that loop. ---
 pluck_seq "$WORK/bday_melody.wav" 0.25 77 - 81 84 - 81   79 - 82 86 - 82   81 - 84 89 - 84   86 - 84 82 - 79 \
                                        77 - 81 84 - 81   82 - 86 89 - 86   84 - 81 79 - 76   77 - - 72 - -

@@ -150,17 +150,6 @@ def balloons_drawing(knot_x, knot_y, top_y, r):
             + balloon(knot_x, top_y, r, YELLOW, (knot_x, knot_y)))
 
 
-def duck_drawing(cx, cy, s):
-    return [path(f"M{fmt(cx - 70 * s)} {fmt(cy)} Q{fmt(cx - 76 * s)} {fmt(cy + 50 * s)} {fmt(cx - 10 * s)} {fmt(cy + 52 * s)} "
-                 f"L{fmt(cx + 40 * s)} {fmt(cy + 52 * s)} Q{fmt(cx + 82 * s)} {fmt(cy + 46 * s)} {fmt(cx + 76 * s)} {fmt(cy + 2 * s)} "
-                 f"Q{fmt(cx + 60 * s)} {fmt(cy + 14 * s)} {fmt(cx + 40 * s)} {fmt(cy + 8 * s)} Q{fmt(cx + 10 * s)} {fmt(cy - 6 * s)} {fmt(cx - 70 * s)} {fmt(cy)} Z", YELLOW, sw=6),
-            circle(cx - 28 * s, cy - 30 * s, 34 * s, YELLOW, sw=6),
-            path(f"M{fmt(cx - 60 * s)} {fmt(cy - 30 * s)} Q{fmt(cx - 92 * s)} {fmt(cy - 30 * s)} {fmt(cx - 88 * s)} {fmt(cy - 16 * s)} Q{fmt(cx - 70 * s)} {fmt(cy - 12 * s)} {fmt(cx - 56 * s)} {fmt(cy - 18 * s)} Z", "#F49A3C", sw=5),
-            circle(cx - 36 * s, cy - 40 * s, 5.5 * s, INK, stroke=None),
-            path(f"M{fmt(cx + 4 * s)} {fmt(cy + 18 * s)} Q{fmt(cx + 24 * s)} {fmt(cy + 36 * s)} {fmt(cx + 44 * s)} {fmt(cy + 20 * s)}", stroke="#E0A630", sw=6),
-            highlight(cx - 46 * s, cy - 56 * s, 20 * s, 7 * s, 0.8)]
-
-
 def ladder_drawing(x0, y0, w, h, rungs):
     parts = [rect(x0, y0, 16, h, "#C98E5A", rx=8), rect(x0 + w - 16, y0, 16, h, "#C98E5A", rx=8)]
     for i in range(rungs):
