@@ -166,6 +166,33 @@ fx Creak synth 0.8 sawtooth 120-180 tremolo 25 70 lowpass 1200 fade q 0.05 0.8 0
 fx Fuse synth 1.1 noise highpass 4000 tremolo 40 50 fade q 0.02 1.1 0.05 vol 0.5
 fx_mix Kaboom "synth 1.8 brownnoise lowpass 260 fade q 0.002 1.8 1.7" "synth 1.0 sine 70-24 fade q 0.002 1.0 0.9"
 
+# Level 6: the haunted house.
+fx Click synth 0.05 square 2000 fade q 0.001 0.05 0.04 vol 0.5
+fx Hiss synth 0.9 noise highpass 3500 fade t 0.2 0.9 0.4 vol 0.6
+fx Howl synth 1.6 sine 300-520 tremolo 5 40 lowpass 1200 fade t 0.3 1.6 0.6 vol 0.7
+pluck_seq "$WORK/Chime.wav" 0.09 84 88 91 96 91 96 100
+sox "$WORK/Chime.wav" "$WORK/ChimeR.wav" reverb 40
+ogg "$WORK/ChimeR.wav" Chime
+fx Boo synth 0.8 sawtooth 160-110 lowpass 900 tremolo 7 60 fade q 0.02 0.8 0.3
+fx Vacuum synth 1.5 brownnoise bandpass 1600 900 tremolo 50 20 fade t 0.2 1.5 0.2 vol 0.8
+fx_mix Burst "synth 0.4 pinknoise fade q 0.001 0.4 0.38" "synth 0.3 sine 250-80 fade q 0.001 0.3 0.28"
+fx Aww synth 0.9 sine 520-780 tremolo 5 30 fade q 0.05 0.9 0.4 vol 0.5
+fx Tick synth 0.04 square 1200 fade q 0.001 0.04 0.03 vol 0.4
+fx TimeStop synth 1.4 sine 900-60 tremolo 8 50 fade q 0.01 1.4 0.6 reverb 40
+
+# --- Spooky: a slow waltz in D minor on a wobbly organ, 90 bpm, eight bars that loop. ---
+spooky_parts=()
+for chord in "50 62 65 69" "46 62 65 70" "43 58 62 67" "45 61 64 69" "50 62 65 69" "46 58 62 65" "43 58 62 67" "45 57 61 64"; do
+    i=${#spooky_parts[@]}
+    tone "$WORK/sp_raw.wav" 2.0 square $chord
+    sox "$WORK/sp_raw.wav" "$WORK/sp_$i.wav" lowpass 900 tremolo 5 35 fade t 0.1 2.0 0.3 vol 0.3
+    spooky_parts+=("$WORK/sp_$i.wav")
+done
+sox "${spooky_parts[@]}" "$WORK/spooky_organ.wav"
+pluck_seq "$WORK/spooky_bell.wav" 0.667 74 - 77   72 - 70   74 - 69   73 - -   74 - 77   81 - 77   74 - 70   69 - -
+sox -m -v 0.5 "$WORK/spooky_organ.wav" -v 0.5 "$WORK/spooky_bell.wav" "$WORK/Spooky.wav" reverb 60 trim 0 16
+ogg "$WORK/Spooky.wav" Spooky
+
 # --- Birthday: a bright 3/4 party tune in F, 120 bpm, eight bars that loop. ---
 pluck_seq "$WORK/bday_melody.wav" 0.25 77 - 81 84 - 81   79 - 82 86 - 82   81 - 84 89 - 84   86 - 84 82 - 79 \
                                        77 - 81 84 - 81   82 - 86 89 - 86   84 - 81 79 - 76   77 - - 72 - -
