@@ -15,7 +15,7 @@ def build():
     lv = Level(6, sky="#4B3F6B")
     lv.sprite("Background", ART + "Hallway", order=-100, background=True)
     lv.sprite("Chandelier", ART + "Chandelier", (0.5, 6.7), order=-60)
-    spider = lv.sprite("Spider", ART + "Spider", (1.4, 11.5), order=-30)
+    spider = lv.sprite("Spider", ART + "Spider", (1.4, 14.0), order=-30)
     eyes = lv.sprite("Eyes", ART + "Eyes", (1.6, 0.6), order=-29, active=False, scale=[0, 0, 1])
     ghost = lv.sprite("Ghost", ART + "Ghost", (3.0, 0.4), order=5, active=False, scale=[0, 0, 1])
     happy = lv.sprite("GhostHappy", ART + "GhostHappy", GHOST_AT, order=5, active=False)
