@@ -180,6 +180,19 @@ fx Aww synth 0.9 sine 520-780 tremolo 5 30 fade q 0.05 0.9 0.4 vol 0.5
 fx Tick synth 0.04 square 1200 fade q 0.001 0.04 0.03 vol 0.4
 fx TimeStop synth 1.4 sine 900-60 tremolo 8 50 fade q 0.01 1.4 0.6 reverb 40
 
+# Level 7: under the sea.
+fx Bloop synth 0.25 sine 300-900 fade q 0.01 0.25 0.15 vol 0.7
+fx Glug synth 0.7 sine 400-150 tremolo 10 80 fade q 0.01 0.7 0.3 vol 0.7
+fx Zoom synth 0.8 sawtooth 200-1200 lowpass 3000 fade q 0.01 0.8 0.3 vol 0.4
+fx Puff synth 0.5 sine 150-600 tremolo 20 40 fade q 0.01 0.5 0.2 vol 0.7
+fx Prick synth 0.12 sine 3000-4000 fade q 0.001 0.12 0.1 vol 0.6
+fx Ouch synth 0.4 square 500-250 lowpass 1500 fade q 0.01 0.4 0.2 vol 0.4
+fx Deflate synth 1.0 noise bandpass 1200 600 tremolo 30 60 fade q 0.02 1.0 0.3 vol 0.6
+fx_mix Clamp "synth 0.15 noise lowpass 1500 fade q 0.001 0.15 0.12" "synth 0.25 sine 160-60 fade q 0.001 0.25 0.2"
+fx Crunch synth 0.35 brownnoise highpass 400 tremolo 45 90 fade q 0.002 0.35 0.25 gain 3
+fx Zap synth 0.7 square 90 square 93 tremolo 60 90 lowpass 3000 fade q 0.005 0.7 0.2 vol 0.4
+fx Giggle synth 0.25 sine 900-1300 tremolo 16 70 fade q 0.01 0.25 0.08 vol 0.5
+
 # --- Spooky: a slow waltz in D minor on a wobbly organ, 90 bpm, eight bars that loop. ---
 spooky_parts=()
 for chord in "50 62 65 69" "46 62 65 70" "43 58 62 67" "45 61 64 69" "50 62 65 69" "46 58 62 65" "43 58 62 67" "45 57 61 64"; do
