@@ -10,6 +10,7 @@ packages=(
   libboost-dev libtweeny-dev
   fonts-wqy-microhei fonts-comfortaa
   xvfb xdotool imagemagick sox
+  sqlite3
 )
 
 missing=()

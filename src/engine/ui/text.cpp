@@ -33,7 +33,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("args", &Text::args)
         .Field("text", &Text::text)
         .Field("color", &Text::color)
-        .Field("fontSize", &Text::fontSize)
+        .Field("fontSize", &Text::fontSize, FieldRange{0, 1000})
         .Field("alignment", &Text::alignment)
         .Field("bold", &Text::bold);
 }
