@@ -1,16 +1,12 @@
 #include "app/app.h"
 
 #include <CLI/CLI.hpp>
-<<<<<<< HEAD
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <limits>
-=======
-#include <algorithm>
-#include <filesystem>
 #include <fmt/ranges.h>
->>>>>>> lang
+#include <limits>
 
 #include "app/autoplay.h"
 #include "app/game_app.h"

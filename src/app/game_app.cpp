@@ -22,11 +22,8 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
-<<<<<<< HEAD
 #include "game/core/main_scene_check.h"
-=======
 #include "game/progress/languages.h"
->>>>>>> lang
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 
