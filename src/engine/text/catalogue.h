@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <span>
@@ -49,6 +50,8 @@ public:
     static std::vector<std::string_view> FormsOf(PluralRule rule);
 
 private:
+    static Catalogue FromJson(const nlohmann::json& doc, const std::string& file);
+
     std::string language_;
     std::string file_;
     PluralRule rule_ = PluralRule::OneOther;
