@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
 #include "engine/json_read.h"
 #include "engine/load_error.h"
 
@@ -36,6 +37,12 @@ std::optional<PluralRule> RuleNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The forms a rule asks for.
+std::vector<std::string_view> FormsOf(PluralRule rule) {
+    if (rule == PluralRule::OneOther) return {"one", "other"};
+    return {"other"};
+}
+
 std::string_view FormFor(PluralRule rule, std::span<const std::string> args) {
     if (rule == PluralRule::Other || args.empty()) return "other";
     long long n = 0;
@@ -52,11 +59,6 @@ size_t CodePoints(std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> Catalogue::FormsOf(PluralRule rule) {
-    if (rule == PluralRule::OneOther) return {"one", "other"};
-    return {"other"};
-}
 
 Catalogue Catalogue::Read(const std::filesystem::path& file) {
     return FromJson(ReadJsonFile(file, file.generic_string()), file.generic_string());

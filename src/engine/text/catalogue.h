@@ -46,9 +46,6 @@ public:
     // so that a screenshot shows which boxes are too small for a longer translation.
     Catalogue Pseudo() const;
 
-    // The forms a rule asks for.
-    static std::vector<std::string_view> FormsOf(PluralRule rule);
-
 private:
     static Catalogue FromJson(const nlohmann::json& doc, const std::string& file);
 
