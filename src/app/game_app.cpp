@@ -70,6 +70,7 @@ bool GameApp::Boot() {
     world_->AddEarlySystem([this](const engine::Time& time) {
         services_->BeginFrame(time.realClock);
         HandleInput();
+        keys_->Update();
     });
     AddGameFrameSystems(*world_);
 

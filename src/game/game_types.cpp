@@ -19,6 +19,7 @@
 #include "game/ui/item_choose_button.h"
 #include "game/ui/loading_panel.h"
 #include "game/ui/menu.h"
+#include "game/ui/pause_popup.h"
 #include "game/ui/popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes() {
     engine::RegisterType<ComingSoonPopup>("ComingSoonPopup");
     engine::RegisterType<FailPopup>("FailPopup");
     engine::RegisterType<LoadingPanel>("LoadingPanel");
+    engine::RegisterType<PausePopup>("PausePopup");
     engine::RegisterType<RatingPopup>("RatingPopup");
     engine::RegisterType<SettingPopup>("SettingPopup");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");

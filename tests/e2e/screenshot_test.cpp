@@ -82,7 +82,8 @@ const ScriptedRun kRuns[] = {
        {{"banner, left", 150, 235, {166, 139, 214}},
         {"banner, right", 400, 240, {166, 139, 214}},
         {"countdown ring", 200, 470, {90, 72, 96}},
-        {"continue button", 370, 690, {63, 165, 90}}}}}},
+        // No video is ready in these runs: the button is dimmed.
+        {"continue button, dimmed", 370, 690, {40, 81, 51}}}}}},
 };
 
 double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }

@@ -38,6 +38,7 @@ struct Strings {
     static constexpr const char* COMMON_ERROR_MESSAGE = "Something went wrong. Please try again.";
     static constexpr const char* NETWORK_ERROR_MESSAGE = "No connection. Please check your network.";
     static constexpr const char* LEVEL_TEXT_FORMAT = "关卡 {0}";
+    static constexpr const char* VIDEO_CLOSED_EARLY_TEXT = "The video was closed early: no reward, the level starts again.";
 };
 
 }  // namespace Torvane::Dralen
