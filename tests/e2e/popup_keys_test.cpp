@@ -136,3 +136,28 @@ TEST(PopupKeyTest, EnterOnComingSoonStartsOverFromTheFirstLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Real seconds of a dump: frames of the headless clock's 1/60 s.
+double RealSeconds(const nlohmann::json& dump) { return dump["frame"].get<double>() / 60; }
+
+TEST(RestartTest, ARestartPlaysTheLevelIntroFastAndTheNextChoiceComesSooner) {
+    GameRunner runner;
+    const auto dir = runner.dataDir().parent_path();
+    const std::string menu = (dir / "menu.json").string(), failed = (dir / "failed.json").string(), again = (dir / "again.json").string();
+    GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
+                             runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\ndump " + menu + "\nwait 1.5\nkey space\n"
+                                           "choose wrong 30\nwait_popup failPopup 20\ndump " + failed + "\n"
+                                           "wait_active Main/UI/UIMenu/TapToStart 20\ndump " + again + "\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const double firstIntro = RealSeconds(ReadDump(menu));
+    // From the fail popup to the menu over the level again, less the popup's own 3 s and the cover's 0.15 s.
+    // Played at full speed this comes to 5.6 s, longer than the first intro; played fast, to 2.9 s.
+    const double restartIntro = RealSeconds(ReadDump(again)) - RealSeconds(ReadDump(failed)) - 3.15;
+    EXPECT_GT(restartIntro, 0);
+    EXPECT_LT(restartIntro, firstIntro * 0.75) << "first " << firstIntro << " s, on the restart " << restartIntro << " s";
+    EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
+}  // namespace

@@ -79,6 +79,10 @@ void GamePlayController::StartLevelWithGameObject(const engine::Template& levelG
     engine::GameObject* level = levelGoResource.Instantiate(transParentLevel.Get());
     currentLevel = level->GetComponent<LevelController>();
     currentLevel->levelId = levelId;
+    isReplay = levelId == lastStartedLevelId_;
+    lastStartedLevelId_ = levelId;
+    // A fast intro of the level replaced ends here, whether or not its clip ever did.
+    world().SetTimeScale(1);
     Signals::Get<ShowProgressBarEvent>().Dispatch(currentLevel->countStageShowInLevel, levelId);
     gameStatus = GameStatus::Playing;
     currentLevel->GameOn();
