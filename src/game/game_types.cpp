@@ -28,6 +28,7 @@
 #include "game/ui/ui_level_item.h"
 #include "game/ui/ui_levels_popup.h"
 #include "game/ui/win_popup.h"
+#include "game/ui/win_result.h"
 
 namespace Torvane::Dralen {
 
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
     engine::RegisterType<ProgressBarItem>("ProgressBarItem");
     engine::RegisterType<UIInfoNotice>("UIInfoNotice");
     engine::RegisterType<UILevelItem>("UILevelItem");
+    engine::RegisterType<WinResult>("WinResult");
 }
 
 }  // namespace Torvane::Dralen

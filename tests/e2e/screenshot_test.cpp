@@ -12,6 +12,9 @@
 namespace {
 
 constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
+// Every ad loads at once and runs 2 s.
+constexpr const char* kAdsFill = R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 2000, "displayFailureRate": 0,
+                                      "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })";
 // Headless screenshots are drawn at the reference resolution.
 constexpr int kWidth = 540;
 constexpr int kHeight = 1140;
@@ -37,6 +40,7 @@ struct ScriptedRun {
     const char* name;
     const char* script;  // "{dir}" stands for the folder the screenshots go to
     std::vector<Shot> shots;
+    const char* services = kNoAds;
 };
 
 void PrintTo(const ScriptedRun& run, std::ostream* os) { *os << run.name; }
@@ -72,6 +76,7 @@ const ScriptedRun kRuns[] = {
       {"win.png",
        {{"banner", 150, 290, kYellow},
         {"middle star", 270, 420, {250, 179, 65}},
+        {"right star, earned", 360, 430, kYellow},
         {"next button, left", 140, 680, kYellow},
         {"next button, right", 400, 660, kYellow},
         {"dimmed ground", 270, 900, {55, 58, 55}}}}}},
@@ -84,6 +89,15 @@ const ScriptedRun kRuns[] = {
         {"countdown ring", 200, 470, {90, 72, 96}},
         // No video is ready in these runs: the button is dimmed.
         {"continue button, dimmed", 370, 690, {40, 81, 51}}}}}},
+    // A win after a continue: two stars of three and its own message.
+    {"WinningAfterAContinue",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\nwait_popup failPopup 20\n"
+     "wait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\ntap Main/UI/FailPopup/Continue/ContinueButton\nwait 3.5\n"
+     "choose right 30\nchoose right 30\nwait_popup winPopup 40\nwait 1.5\nscreenshot {dir}/win.png\n",
+     {{"win.png",
+       {{"middle star", 270, 420, {250, 179, 65}},
+        {"right star, not earned", 360, 430, {184, 176, 168}}}}},
+     kAdsFill},
 };
 
 double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
@@ -119,7 +133,7 @@ TEST_P(ScreenshotTest, ScreensShowTheirShapesWhereTheyBelong) {
     const ScriptedRun& run = GetParam();
     GameRunner runner;
     const auto dir = runner.dataDir().parent_path();
-    const GameRun result = runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
+    const GameRun result = runner.Run(runner.Services(run.services) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.dump["log"], nlohmann::json::array());
 
