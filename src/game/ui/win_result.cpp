@@ -33,7 +33,7 @@ void WinResult::Show(int failures) {
         t.SetLocalScale({0, 0, 1});
         tween::LocalScale(t, {1, 1, 1}, 0.35f).SetEase(tween::Ease::OutBack).SetDelay(static_cast<float>(i) * kStarStagger);
     }
-    if (message && !messages.empty()) message->text = messages[std::min(static_cast<size_t>(std::max(failures, 0)), messages.size() - 1)];
+    if (message && !messages.empty()) message->SetKey(messages[std::min(static_cast<size_t>(std::max(failures, 0)), messages.size() - 1)]);
 }
 
 void WinResult::Reflect(engine::TypeBuilder<WinResult>& t) {

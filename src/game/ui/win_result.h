@@ -20,7 +20,7 @@ public:
     std::shared_ptr<const engine::Sprite> starOn;
     std::shared_ptr<const engine::Sprite> starOff;
     engine::Ref<engine::Text> message;
-    std::vector<std::string> messages;  // by failures in the attempt: none, one, more
+    std::vector<std::string> messages;  // catalogue keys, by failures in the attempt: none, one, more
 
     // Stars earned with `failures` failures in the attempt.
     static int StarsFor(int failures);
