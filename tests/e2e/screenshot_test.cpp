@@ -85,6 +85,11 @@ const ScriptedRun kRuns[] = {
         {"countdown ring", 200, 470, {90, 72, 96}},
         // No video is ready in these runs: the button is dimmed.
         {"continue button, dimmed", 210, 700, {40, 81, 51}}}}}},
+    // Three stars given: while the star panel gives way to the thank-you, the win popup stays dimmed under the rating's backdrop.
+    {"RatingGivesWayToThanks",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose right 30\nchoose right 30\n"
+     "wait_popup ratingPopup 40\nwait 1\ntap Main/UI/RatingPopup/Stars/Row/Star3\nwait 0.72\nscreenshot {dir}/between.png\n",
+     {{"between.png", {{"win banner, dimmed", 150, 290, {107, 82, 53}}}}}},
     // A win after a continue: two stars of three and its own message.
     {"WinningAfterAContinue",
      "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\nwait_popup failPopup 20\n"
