@@ -1,7 +1,8 @@
 #include "app/script.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "engine/std_compat.h"
 
 namespace app {
 namespace {
@@ -11,7 +12,7 @@ constexpr float kDefaultTimeout = 10;
 std::optional<float> Number(const std::string& word) {
     float value = 0;
     const auto* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    auto [ptr, ec] = engine::FloatFromChars(word.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }

@@ -199,7 +199,7 @@ bool PrefStore::Write(std::string_view key, const PrefValue& value) {
     if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(*use, 2, *i);
     if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(*use, 2, *f);
     if (const auto* s = std::get_if<std::string>(&value)) BindText(*use, 2, *s);
-    if (sqlite3_step(*use) == SQLITE_DONE) return true;
+    if (sqlite3_step(*use) == SQLITE_DONE) return Committed();
     Log::ErrorF("Preference store {}: cannot write key '{}': {}", path_.string(), key, sqlite3_errmsg(db_));
     return false;
 }
@@ -221,9 +221,14 @@ bool PrefStore::SetString(std::string_view key, std::string_view value) { return
 bool PrefStore::DeleteKey(std::string_view key) {
     auto use = delete_->Run();
     BindText(*use, 1, key);
-    if (sqlite3_step(*use) == SQLITE_DONE) return true;
+    if (sqlite3_step(*use) == SQLITE_DONE) return Committed();
     Log::ErrorF("Preference store {}: cannot delete key '{}': {}", path_.string(), key, sqlite3_errmsg(db_));
     return false;
+}
+
+bool PrefStore::Committed() {
+    if (afterWrite_) afterWrite_();
+    return true;
 }
 
 int PrefStore::GetInt(std::string_view key, int fallback) const {

@@ -2,6 +2,7 @@
 // The preference store: int, float and string values by key, kept in one SQLite file.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
+    // Runs after every committed write or delete: where the file must be copied on to last (a browser).
+    void SetAfterWrite(std::function<void()> afterWrite) { afterWrite_ = std::move(afterWrite); }
 
     // Typed reads: `fallback` when the key is absent or holds a value of another type.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -57,11 +60,13 @@ private:
     static std::unique_ptr<PrefStore> Attach(const std::filesystem::path& path, Failure& failure);
     static std::unique_ptr<PrefStore> Prepare(sqlite3* db, std::filesystem::path path, Failure& failure);
     bool Write(std::string_view key, const PrefValue& value);
+    bool Committed();
     std::optional<PrefValue> Read(std::string_view key) const;
 
     sqlite3* db_;
     std::filesystem::path path_;
     std::unique_ptr<Statement> upsert_, select_, delete_, list_;
+    std::function<void()> afterWrite_;
 };
 
 }  // namespace engine

@@ -127,7 +127,7 @@ float SdlBackend::NextFrameDelta() {
     }
     const double period = 1.0 / targetFrameRate_;
     const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerSecond;
-    if (elapsed < period) {
+    if (elapsed < period && !config_.pacedByCaller) {
         // Sleep most of the wait, then spin the last millisecond for an even frame rate.
         const double sleep = period - elapsed - 0.001;
         if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000));
