@@ -15,9 +15,10 @@ packages=(
 web=0
 if [ "${1:-}" = web ]; then
   web=1
-  # emscripten and its JavaScript parser; dpkg-dev unpacks the libraries' source packages; the font
-  # subsetter; headless chromium for the browser tests, which npm's playwright-core drives.
-  packages+=(emscripten node-acorn dpkg-dev python3-fonttools chromium gzip)
+  # emscripten and its JavaScript parser; dpkg-dev unpacks the libraries' source packages and tcl
+  # makes SQLite's one-file source; the font subsetter (pyftsubset); headless chromium for the
+  # browser tests, which npm's playwright-core drives.
+  packages+=(emscripten node-acorn dpkg-dev tcl fonttools chromium gzip)
   command -v npm >/dev/null || packages+=(npm)
 fi
 
