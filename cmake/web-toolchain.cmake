@@ -14,3 +14,10 @@ set(ENV{PKG_CONFIG_PATH} "")
 # emcc's JavaScript optimiser needs Debian's acorn module, which a node from elsewhere does not look for.
 set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+# emcc runs clang through ccache where there is one, so a rebuild of unchanged sources costs only
+# emcc's own start-up.
+find_program(DRALEN_CCACHE ccache)
+if(DRALEN_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER env EM_COMPILER_WRAPPER=${DRALEN_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env EM_COMPILER_WRAPPER=${DRALEN_CCACHE})
+endif()
