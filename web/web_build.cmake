@@ -15,22 +15,31 @@ endif()
 find_program(PYTHON3 python3 REQUIRED)
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 set(web_dir ${PROJECT_SOURCE_DIR}/web)
-set(font_source /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-set(font_subset ${CMAKE_CURRENT_BINARY_DIR}/font-subset.ttf)
+# The files of DefaultFontFaces (src/platform/sdl/font_set.cpp), each kept to the characters that the
+# game's texts use, in every language, and preloaded where the window build finds it.
+set(font_files
+  /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf
+  /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+  /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-# The font keeps only the characters that the game's texts use, in every language.
-add_custom_command(OUTPUT ${font_subset}
-  COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/tools/subset_font.py --pyftsubset ${PYFTSUBSET}
-          --texts ${PROJECT_SOURCE_DIR}/assets --texts ${PROJECT_SOURCE_DIR}/src --font ${font_source} --output ${font_subset}
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/subset_font.py ${asset_files}
-  COMMENT "Subsetting the font to the game's characters" VERBATIM)
-add_custom_target(dralen_web_font DEPENDS ${font_subset})
-add_dependencies(dralen dralen_web_font)
+set(font_subsets "")
+set(font_preloads "")
+foreach(font ${font_files})
+  get_filename_component(name ${font} NAME_WE)
+  set(subset ${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}.ttf)
+  add_custom_command(OUTPUT ${subset}
+    COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/tools/subset_font.py --pyftsubset ${PYFTSUBSET}
+            --texts ${PROJECT_SOURCE_DIR}/assets --texts ${PROJECT_SOURCE_DIR}/src --font ${font} --output ${subset}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/subset_font.py ${font} ${asset_files}
+    COMMENT "Cutting ${name} to the game's characters" VERBATIM)
+  list(APPEND font_subsets ${subset})
+  list(APPEND font_preloads "SHELL:--preload-file ${subset}@${font}")
+endforeach()
+add_custom_target(dralen_web_fonts DEPENDS ${font_subsets})
+add_dependencies(dralen dralen_web_fonts)
 
 set_target_properties(dralen PROPERTIES SUFFIX .html)
-# The font goes where the window build finds it, so the code is the same.
 target_link_options(dralen PRIVATE -sENVIRONMENT=web -lidbfs.js -sMINIFY_HTML=0
   "SHELL:--shell-file ${web_dir}/shell.html" "SHELL:--pre-js ${web_dir}/page.js"
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${font_subset}@${font_source}")
-set_property(TARGET dralen APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/page.js ${font_subset} ${asset_files})
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets" ${font_preloads})
+set_property(TARGET dralen APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/page.js ${font_subsets} ${asset_files})

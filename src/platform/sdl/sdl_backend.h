@@ -26,7 +26,7 @@ struct SdlConfig {
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
     bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
     bool pacedByCaller = false;  // frames come at the display's rate already (a browser's): none waits
-    std::string fontFile = kDefaultFont;
+    std::vector<FontFace> fonts = DefaultFontFaces();  // in order of preference
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
     static SdlConfig Offscreen(int width, int height);
@@ -50,6 +50,8 @@ public:
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return *audio_; }
+    // SDL's list of the user's locales, as "language_COUNTRY".
+    std::vector<std::string> PreferredLocales() const override;
 
     // What the last Present drew.
     const engine::DrawList& lastFrame() const { return builder_.list(); }
