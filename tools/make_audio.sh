@@ -112,4 +112,9 @@ sox -n -r $RATE -c 1 "$WORK/f2.wav" synth 0.8 square "$(hz 63)-$(hz 59)" vol 0.4
 sox "$WORK/f1.wav" "$WORK/f2.wav" "$WORK/StageFail.wav" pad 0 0.3 reverb 20
 ogg "$WORK/StageFail.wav" StageFail
 
+# Each level's own effects.
+for level in "$ROOT"/tools/audio/*.sh; do
+    source "$level"
+done
+
 ls -l "$OUT"
