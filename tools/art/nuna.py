@@ -153,8 +153,8 @@ def animations():
         }, [(0, "happy"), (0.7, "happy")]),
         "sad": pose({
             "head": {"translate": [(0, (0, -0.06))], "rotate": cycle([0, 1, 2], [-5, -2, -5])},
-            "ear_l": {"rotate": [(0, 70)]},
-            "ear_r": {"rotate": [(0, -70)]},
+            "ear_l": {"rotate": [(0, 38)]},
+            "ear_r": {"rotate": [(0, -38)]},
             "arm_l": {"rotate": [(0, 10)]},
             "arm_r": {"rotate": [(0, -10)]},
         }, [(0, "sad"), (2.0, "sad")]),

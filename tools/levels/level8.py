@@ -40,9 +40,9 @@ def build():
     L.story(
         [[show(["Map"]), sfx(snd["Paper"])],
          [[scale("Map", 1, 0), jump("Map", [-2.6, -1.2], 1.5, 1.0, ease="OutQuad")], rotate("Map", 20, 1.0)],
-         [anim(KELO, "happy", 1.2)]],
+         [anim(KELO, "happy", 1.6)]],
         [[hide(["Map"]), anim(KELO, "walk", 0.1)],
-         [walk(KELO, [0.6, GROUND], 1.6)],
+         [walk(KELO, [0.6, GROUND], 2.0)],
          [anim(KELO, "sad", 0.6), move("Sun", [2.2, 5.6], 0.6, "OutQuad")]],
         [[walk(KELO, [0.6, GROUND], 1.4)], [anim(KELO, "wave", 1.0)]])
 
@@ -79,7 +79,7 @@ def build():
          show(["CamelLying"]), hide(["CamelStanding", "Sweat", "Rope", "Harmonica", "Notes", "Sandwich", "Zzz"]),
          place("CamelLying", [1.8, -2.6]), place("CamelStanding", [1.8, -1.4])],
         [walk(KELO, [-1.6, GROUND], 1.6)],
-        [anim(KELO, "scared", 0.6), shake("CamelLying", [0.06, 0.02], 0.4)],
+        [anim(KELO, "scared", 1.0), shake("CamelLying", [0.06, 0.02], 0.4)],
     ], [(ITEMS + "Rope", "Rope"), (ITEMS + "Harmonica", "Harmonica"), (ITEMS + "Sandwich", "Sandwich")])
     # Pulling: the rope snaps and Kelo tumbles back.
     L.clip("Stage2/Rope", "Fail", [
@@ -102,7 +102,7 @@ def build():
         [pop("Notes"), anim(KELO, "happy", 0.1)],
         [hide(["CamelLying"]), show(["CamelStanding"])],
         [jump("CamelStanding", [1.8, -1.4], 0.8, 0.8, jumps=2), [rotate("CamelStanding", 10, 0.2), rotate("CamelStanding", -10, 0.4), rotate("CamelStanding", 0, 0.2)]],
-        [move("CamelStanding", [7.5, -1.4], 1.2, "InQuad"), hide(["Harmonica"])],
+        [move("CamelStanding", [7.5, -1.4], 1.6, "InQuad"), hide(["Harmonica"])],
         [hide(["Notes"]), anim(KELO, "happy", 1.0)],
     ], next_stage="Stage3", fade=True)
 
@@ -138,7 +138,7 @@ def build():
          show(["XMark"]), place("Chest", [1.6, -4.2]), hide(["Chest"]), place("Oasis", [-3.0, -1.4], 0.7),
          anim(KELO, "idle", 0.1)],
         [show(["Oasis"]), fade(["Oasis"], 1, 0), walk(KELO, [-0.6, GROUND], 1.4)],
-        [pop("XMark", 1.1), anim(KELO, "happy", 0.8)],
+        [pop("XMark", 1.1), anim(KELO, "happy", 1.2)],
     ], [(ITEMS + "WateringCan", "Can"), (ITEMS + "Shovel", "Shovel")])
     # Water on the X: a cactus shoots up, right under his nose.
     L.clip("Stage4/Can", "Fail", [
@@ -156,6 +156,6 @@ def build():
         [move("Chest", [1.6, -2.6], 0.6, "OutBack")],
         [hide(["Chest"]), show(["ChestOpen"]), sfx(snd["Treasure"])],
         [scale("ChestOpen", 1, 0.5, "OutBack"), anim(KELO, "happy", 0.1)],
-        [anim(KELO, "happy", 2.0)],
+        [anim(KELO, "happy", 2.4)],
     ])
     return L

@@ -151,7 +151,12 @@ def pop(target, size=1, t=0.35, delay=0):
 
 def sfx(level_sound):
     """A sound effect of the level (see Level.sound), started with its step."""
-    return {"sfx": level_sound}
+    return {"call": call(level_sound, "SfxPlayer", "Play")}
+
+
+def restart(action_path):
+    """Starts an action placed elsewhere in the level (a background loop after a KillAll) with the step."""
+    return {"call": call(action_path, "ActionController", "OnAction")}
 
 
 # --- the level -------------------------------------------------------------------------------------
@@ -246,8 +251,8 @@ class Level:
         for s, step in enumerate(steps):
             starts, lead_end = [], None
             for k, track in enumerate(step):
-                if isinstance(track, dict) and "sfx" in track:
-                    starts.append(call(track["sfx"], "SfxPlayer", "Play"))
+                if isinstance(track, dict) and "call" in track:
+                    starts.append(track["call"])
                     continue
                 chain = track if isinstance(track, list) else [track]
                 nodes = []
