@@ -107,7 +107,7 @@ def skin(skeleton, name, after=0.1, delay=0):
     return action("ChangeSkinAnim", animationGO=ref(skeleton), nameSkin=name, timeAction=after, timeDelay=delay or None)
 
 
-def order(targets, value, delay=0):
+def reorder(targets, value, delay=0):
     return action("ChangeOrderLayer", goTarget=[ref(t) for t in targets], valueIntTo=value, timeDelay=delay or None)
 
 
