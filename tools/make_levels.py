@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the level templates that tools/levels/ builds into assets/LevelNormal/.
+"""Writes the level templates that are described in Python (tools/levels/level<N>.py) into
+assets/LevelNormal/. Levels 1 and 2 are authored as JSON directly.
 
-Run from anywhere: tools/make_levels.py [--assets DIR] [LEVEL...]. A level is a module of
-tools/levels/ with a `build()` function (level8, level9, ...); with none named, all of them.
-Deterministic: the same script writes the same files.
+Run from anywhere: tools/make_levels.py [--assets DIR] [LEVEL...] (level3, level4, ...; all when
+none is named). Deterministic: the same script writes the same files.
 """
 
 import argparse
@@ -11,32 +11,22 @@ import importlib
 import sys
 from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent
-sys.path[:0] = [str(TOOLS / "levels"), str(TOOLS / "art")]
+LEVELS = Path(__file__).resolve().parent / "levels"
+sys.path.insert(0, str(LEVELS))
 
-import common  # noqa: E402
-
-
-def levels():
-    found = []
-    for file in sorted((TOOLS / "levels").glob("level*.py")):
-        module = importlib.import_module(file.stem)
-        if callable(getattr(module, "build", None)):
-            found.append(module)
-    return found
-
+import kit  # noqa: E402
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser(description="Writes the built level templates.")
-    parser.add_argument("--assets", type=Path, default=common.assets, help="the asset folder to write into")
-    parser.add_argument("level", nargs="*", help="level8, level9, ...; all when none is named")
+    parser = argparse.ArgumentParser(description="Writes the described levels.")
+    parser.add_argument("--assets", type=Path, default=kit.assets, help="the asset folder to write into")
+    parser.add_argument("level", nargs="*", help="level3, level4, ...; all when none is named")
     args = parser.parse_args()
-    common.assets = args.assets.resolve()
-    everything = levels()
-    unknown = set(args.level) - {m.__name__ for m in everything}
+    kit.assets = args.assets.resolve()
+    modules = sorted(f.stem for f in LEVELS.glob("level*.py"))
+    unknown = set(args.level) - set(modules)
     if unknown:
-        sys.exit(f"make_levels: no level named {', '.join(sorted(unknown))} in {TOOLS / 'levels'}")
-    for module in everything:
-        if not args.level or module.__name__ in args.level:
-            module.build().write()
-    print(f"{len(common.written)} files written under {common.assets}")
+        sys.exit(f"make_levels: no level named {', '.join(sorted(unknown))} in {LEVELS}")
+    for name in modules:
+        if not args.level or name in args.level:
+            importlib.import_module(name).build().save()
+    print(f"{len(kit.written)} levels written under {kit.assets}")

@@ -2,7 +2,6 @@
 
 #include "engine/registry.h"
 #include "game/actions/action_types.h"
-#include "game/audio/sfx_player.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/clip_controller.h"
 #include "game/core/game_config_manager.h"
@@ -42,7 +41,6 @@ void RegisterGameTypes() {
     engine::RegisterType<StoryStageController>("StoryStageController");
     engine::RegisterType<ClipController>("ClipController");
     engine::RegisterType<SoundController>("SoundController");
-    engine::RegisterType<SfxPlayer>("SfxPlayer");
     RegisterActionTypes();
 
     // The popup base first: the popups name it as their base.

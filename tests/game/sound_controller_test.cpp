@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/audio/sfx_player.h"
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
 #include "game/progress/section_settings.h"
@@ -282,26 +281,6 @@ TEST_F(SoundControllerTest, ArrayFormsPickAClipOfTheList) {
     for (int i = 0; i < 12; ++i) sound->PlayRandomSfx(clips);
     for (const auto& source : sound->audioSources) EXPECT_TRUE(source->clip == tap || source->clip == stageFail || source->clip == stageSuccess);
     EXPECT_EQ(audio.plays.size(), 12u);
-}
-
-TEST_F(SoundControllerTest, ALevelsEffectPlaysThroughTheControllerOnlyWhileEffectsAreOn) {
-    auto* effect = world->CreateObject("Splash")->AddComponent<SfxPlayer>();
-    effect->clip = rain;
-    effect->volume = 0.8f;
-    effect->Play();  // no controller yet: silent, no error
-    EXPECT_TRUE(audio.plays.empty());
-
-    Create(true, false);
-    effect->Play();
-    ASSERT_EQ(sound->audioSources.size(), 1u);
-    EXPECT_EQ(sound->audioSources[0]->clip, rain);
-    EXPECT_FLOAT_EQ(sound->audioSources[0]->volume, 0.8f);
-    EXPECT_EQ(audio.PlaysOf("Audio/Rain"), 1);
-
-    sound->TurnSound(false);
-    effect->Play();
-    EXPECT_EQ(audio.PlaysOf("Audio/Rain"), 1);
-    EXPECT_EQ(engine::Log::Lines(engine::LogLevel::Error).size(), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-"""Level 8: the desert, a treasure map, a camel and a mirage."""
+"""Level 8: the desert: a postcard from an oasis, the heat, a camel, a mirage and a sandstorm."""
 
 import random
 
@@ -67,11 +67,16 @@ def desert_sun():
                ellipse(120, 176, 10, 6, CORAL, stroke=None, extra='opacity="0.7"'), ellipse(200, 176, 10, 6, CORAL, stroke=None, extra='opacity="0.7"'))
 
 
-def treasure_map(cx, cy, s):
-    return [path(f"M{cx - 80 * s:.0f} {cy - 60 * s:.0f} L{cx + 80 * s:.0f} {cy - 70 * s:.0f} L{cx + 86 * s:.0f} {cy + 60 * s:.0f} L{cx - 76 * s:.0f} {cy + 70 * s:.0f} Z", CREAM, sw=5),
-            path(f"M{cx - 50 * s:.0f} {cy + 30 * s:.0f} Q{cx - 10 * s:.0f} {cy - 40 * s:.0f} {cx + 30 * s:.0f} {cy + 10 * s:.0f}", stroke=CORAL, sw=5,
-                 extra='stroke-dasharray="10 10"'),
-            path(f"M{cx + 30 * s:.0f} {cy - 6 * s:.0f} L{cx + 54 * s:.0f} {cy + 18 * s:.0f} M{cx + 54 * s:.0f} {cy - 6 * s:.0f} L{cx + 30 * s:.0f} {cy + 18 * s:.0f}", stroke=CORAL, sw=7)]
+def postcard(cx, cy, s):
+    """A postcard of the oasis: palms over blue water, a stamp in the corner."""
+    return [rect(cx - 90 * s, cy - 64 * s, 180 * s, 128 * s, CREAM, rx=6 * s, sw=5),
+            rect(cx - 80 * s, cy - 54 * s, 110 * s, 108 * s, "#BDE7F5", stroke=None),
+            ellipse(cx - 25 * s, cy + 36 * s, 48 * s, 12 * s, WATER, stroke=None),
+            path(f"M{cx - 40 * s:.0f} {cy + 34 * s:.0f} Q{cx - 36 * s:.0f} {cy:.0f} {cx - 26 * s:.0f} {cy - 24 * s:.0f}", stroke=BROWN, sw=6 * s),
+            *[path(f"M{cx - 26 * s:.0f} {cy - 24 * s:.0f} Q{cx + (dx - 26) * s:.0f} {cy - 40 * s:.0f} {cx + (2 * dx - 26) * s:.0f} {cy - 14 * s:.0f}", stroke=GREEN, sw=7 * s)
+              for dx in (-22, 22)],
+            rect(cx + 44 * s, cy - 50 * s, 34 * s, 40 * s, CORAL, sw=3),
+            path(f"M{cx + 40 * s:.0f} {cy + 10 * s:.0f} L{cx + 80 * s:.0f} {cy + 10 * s:.0f} M{cx + 40 * s:.0f} {cy + 30 * s:.0f} L{cx + 80 * s:.0f} {cy + 30 * s:.0f}", stroke=GREY, sw=4)]
 
 
 def fan(cx, cy, s):
@@ -81,7 +86,7 @@ def fan(cx, cy, s):
             circle(cx, cy + 10 * s, 8 * s, YELLOW, sw=3)]
 
 
-def melon(cx, cy, s, bitten=False):
+def melon(cx, cy, s):
     out = [path(f"M{cx - 90 * s:.0f} {cy:.0f} A{90 * s:.0f} {90 * s:.0f} 0 0 0 {cx + 90 * s:.0f} {cy:.0f} Z", GREEN, sw=5),
            path(f"M{cx - 74 * s:.0f} {cy:.0f} A{74 * s:.0f} {74 * s:.0f} 0 0 0 {cx + 74 * s:.0f} {cy:.0f} Z", MELON_RED, stroke=None)]
     out += [ellipse(cx + dx * s, cy + dy * s, 4 * s, 7 * s, INK, stroke=None) for dx, dy in ((-40, 20), (-10, 40), (25, 22), (48, 38), (0, 14))]
@@ -151,7 +156,7 @@ def camel(lying):
                path("M370 230 Q410 250 406 290", stroke=INK, sw=6))
 
 
-def notes(count=3):
+def notes():
     def note(x, y, sc, fill):
         return path(f"M{x:.0f} {y:.0f} L{x:.0f} {y - 70 * sc:.0f} L{x + 40 * sc:.0f} {y - 82 * sc:.0f} L{x + 40 * sc:.0f} {y - 12 * sc:.0f}", stroke=INK, sw=7) + "\n" + \
             ellipse(x - 12 * sc, y, 16 * sc, 12 * sc, fill, sw=5) + "\n" + ellipse(x + 28 * sc, y - 12 * sc, 16 * sc, 12 * sc, fill, sw=5)
@@ -195,13 +200,6 @@ def sparkle():
     return svg(240, 200, star(60, 80, 36, 10, YELLOW, INK, 4), star(170, 60, 26, 8, CREAM, INK, 4), star(140, 160, 30, 9, YELLOW, INK, 4))
 
 
-def shovel(cx, cy, s):
-    return [rect(cx - 8 * s, cy - 100 * s, 16 * s, 120 * s, BROWN, rx=6 * s, sw=5),
-            rect(cx - 26 * s, cy - 110 * s, 52 * s, 18 * s, DARK_BROWN, rx=8 * s, sw=5),
-            path(f"M{cx - 40 * s:.0f} {cy + 20 * s:.0f} L{cx + 40 * s:.0f} {cy + 20 * s:.0f} L{cx + 36 * s:.0f} {cy + 70 * s:.0f} Q{cx:.0f} {cy + 110 * s:.0f} {cx - 36 * s:.0f} {cy + 70 * s:.0f} Z", GREY, sw=5),
-            highlight(cx - 28 * s, cy + 30 * s, 14 * s, 30 * s)]
-
-
 def watering_can(cx, cy, s):
     return [path(f"M{cx + 50 * s:.0f} {cy:.0f} L{cx + 100 * s:.0f} {cy - 60 * s:.0f}", stroke=INK, sw=18 * s),
             path(f"M{cx + 50 * s:.0f} {cy:.0f} L{cx + 100 * s:.0f} {cy - 60 * s:.0f}", stroke=TEAL, sw=8 * s),
@@ -212,22 +210,34 @@ def watering_can(cx, cy, s):
             highlight(cx - 46 * s, cy - 40 * s, 40 * s, 10 * s)]
 
 
-def x_mark():
-    return svg(200, 90, ellipse(100, 50, 90, 34, DUNE_DARK, stroke=None, extra='opacity="0.5"'),
-               path("M60 24 L140 70 M140 24 L60 70", stroke=INK, sw=22), path("M60 24 L140 70 M140 24 L60 70", stroke=CORAL, sw=12))
+def sandstorm_tile():
+    """A band of blowing sand, thickest in the middle and fading out above and below."""
+    rnd = random.Random(83)
+    haze = ('<linearGradient id="haze" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="1400">'
+            f'<stop offset="0" stop-color="{DUNE}" stop-opacity="0"/><stop offset="0.35" stop-color="{DUNE}" stop-opacity="0.55"/>'
+            f'<stop offset="0.7" stop-color="{DUNE}" stop-opacity="0.55"/><stop offset="1" stop-color="{DUNE}" stop-opacity="0"/></linearGradient>')
+    parts = [rect(0, 0, 1080, 1400, "url(#haze)", stroke=None)]
+    for i in range(14):
+        x, y, r = rnd.uniform(0, 1000), rnd.uniform(350, 1050), rnd.uniform(60, 130)
+        parts.append(path(f"M{x:.0f} {y:.0f} q{r:.0f} {-r * 0.6:.0f} {2 * r:.0f} 0 q{-r * 0.6:.0f} {r * 0.5:.0f} {-r:.0f} {r * 0.2:.0f}",
+                          stroke=DUNE_DARK, sw=10, extra='opacity="0.7"'))
+    for i in range(60):
+        parts.append(circle(rnd.uniform(0, 1080), rnd.uniform(300, 1100), rnd.uniform(3, 7), DUNE_DARK, stroke=None))
+    return svg(1080, 1400, *parts, defs=haze)
 
 
-def chest(open_):
-    parts = [rect(30, 110, 240, 130, BROWN, rx=12, sw=7), rect(30, 150, 240, 20, DARK_BROWN, stroke=None),
-             rect(130, 130, 40, 50, YELLOW, rx=6, sw=5)]
-    if open_:
-        parts = [circle(150, 100, 110, YELLOW, stroke=None, extra='opacity="0.35"'),
-                 path("M30 110 L60 20 L240 20 L270 110 Z", DARK_BROWN, sw=7),
-                 ellipse(150, 112, 116, 22, YELLOW, sw=5),
-                 *[circle(x, y, 16, YELLOW, sw=4) for x, y in ((90, 100), (130, 90), (170, 96), (210, 102), (150, 76))]] + parts
-    else:
-        parts.append(path("M30 110 Q150 40 270 110 Z", BROWN, sw=7))
-    return svg(300, 250, *parts, path("M50 128 L50 220", stroke=CREAM, sw=8, extra='opacity="0.5"'))
+def kite(cx, cy, s):
+    return [poly([(cx, cy - 90 * s), (cx + 60 * s, cy - 10 * s), (cx, cy + 70 * s), (cx - 60 * s, cy - 10 * s)], CORAL, sw=5),
+            path(f"M{cx:.0f} {cy - 90 * s:.0f} L{cx:.0f} {cy + 70 * s:.0f} M{cx - 60 * s:.0f} {cy - 10 * s:.0f} L{cx + 60 * s:.0f} {cy - 10 * s:.0f}", stroke=INK, sw=4),
+            path(f"M{cx:.0f} {cy + 70 * s:.0f} Q{cx - 30 * s:.0f} {cy + 100 * s:.0f} {cx + 10 * s:.0f} {cy + 130 * s:.0f}", stroke=INK, sw=4),
+            *[rect(cx + dx * s, cy + dy * s, 16 * s, 10 * s, YELLOW, rx=3 * s, sw=3) for dx, dy in ((-24, 94), (0, 116))]]
+
+
+def goggles(cx, cy, s):
+    return [path(f"M{cx - 100 * s:.0f} {cy:.0f} L{cx + 100 * s:.0f} {cy:.0f}", stroke=INK, sw=14 * s),
+            *[item for dx in (-1, 1) for item in (ellipse(cx + dx * 46 * s, cy, 42 * s, 32 * s, ORANGE, sw=5),
+                                                   ellipse(cx + dx * 46 * s, cy, 30 * s, 22 * s, "#BDE7F5", sw=3),
+                                                   path(f"M{cx + dx * 46 * s - 14 * s:.0f} {cy - 8 * s:.0f} Q{cx + dx * 46 * s:.0f} {cy - 16 * s:.0f} {cx + dx * 46 * s + 10 * s:.0f} {cy - 12 * s:.0f}", stroke=WHITE, sw=5 * s))]]
 
 
 def sprout():
@@ -242,7 +252,8 @@ def draw():
     save(d + "Desert.svg", desert_background())
     save(d + "Wisps.svg", wisps_tile())
     save(d + "Sun.svg", desert_sun())
-    save(d + "Map.svg", svg(200, 160, *treasure_map(100, 80, 1.0)))
+    save(d + "Postcard.svg", svg(200, 150, *postcard(100, 75, 1.0)))
+    save(d + "Sandstorm.svg", sandstorm_tile())
     save(d + "CamelLying.svg", camel(True))
     save(d + "CamelStanding.svg", camel(False))
     save(d + "Notes.svg", notes())
@@ -252,9 +263,6 @@ def draw():
     save(d + "Sweat.svg", sweat())
     save(d + "Oasis.svg", oasis())
     save(d + "Sparkle.svg", sparkle())
-    save(d + "XMark.svg", x_mark())
-    save(d + "ChestClosed.svg", chest(False))
-    save(d + "ChestOpen.svg", chest(True))
     save(d + "Sprout.svg", sprout())
     i = d + "Items/"
     save(i + "Fan.svg", item_frame(group("rotate(-15 110 110)", *fan(110, 110, 0.95))))
@@ -265,5 +273,6 @@ def draw():
     save(i + "Sandwich.svg", item_frame(*sandwich(110, 100, 0.95)))
     save(i + "SwimRing.svg", item_frame(*swim_ring(110, 110, 1.0)))
     save(i + "Binoculars.svg", item_frame(*binoculars(110, 100, 1.0)))
-    save(i + "Shovel.svg", item_frame(group("rotate(25 110 110)", *shovel(110, 110, 0.9))))
+    save(i + "Kite.svg", item_frame(group("rotate(-15 110 110)", *kite(110, 90, 0.9))))
+    save(i + "Goggles.svg", item_frame(*goggles(110, 110, 0.95)))
     save(i + "WateringCan.svg", item_frame(*watering_can(100, 120, 0.9)))

@@ -1,53 +1,68 @@
-"""Nuna: a bunny girl in a yellow dress, Kelo's friend in the city, at school and at the circus.
+"""Nuna: a panda girl in a yellow dress, Kelo's friend in the city, at school and at the circus.
 
-Her long ears hang on their own bones, so they droop when she is sad and stand up when she is
-scared; the face slot changes the expression.
+Her round ears sit on bones of their own, so they wiggle when she is glad and droop when she is sad;
+the face slot changes the expression.
 """
 
 from common import *
-from kelo import eyes
 from skeleton import animation, att, cycle, write_skeleton
 
-FUR = "#FBF4EC"
-INNER = PINK
+FUR = WHITE
+PATCH = "#3A3440"
 DRESS = YELLOW
-COLLAR = WHITE
+COLLAR = CREAM
 SHOE = CORAL
 FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy")
 
 
 def head():
     return svg(160, 140,
-               ellipse(80, 76, 72, 58, FUR),
-               ellipse(80, 98, 34, 22, WHITE, sw=4),
-               path("M74 90 L86 90 L80 98 Z", PINK, sw=3),
-               path("M36 44 Q52 30 74 28", stroke=CREAM, sw=8, extra='opacity="0.7"'),
-               # A clover clip above the right ear.
-               circle(120, 34, 9, GREEN, sw=3), circle(132, 28, 9, GREEN, sw=3), circle(130, 42, 9, GREEN, sw=3))
+               ellipse(80, 76, 72, 60, FUR),
+               ellipse(80, 100, 30, 20, CREAM, sw=4),
+               ellipse(80, 92, 10, 7, INK, stroke=None),
+               path("M36 44 Q52 30 74 28", stroke=CREAM, sw=8, extra='opacity="0.9"'),
+               # A bamboo-leaf clip above the right ear.
+               path("M112 30 Q126 10 146 14 Q134 34 112 30 Z", GREEN, sw=3))
 
 
 def ear():
-    return svg(50, 130,
-               path("M25 126 Q4 90 8 44 Q12 6 25 4 Q38 6 42 44 Q46 90 25 126 Z", FUR),
-               path("M25 108 Q14 80 17 46 Q20 20 25 18 Q30 20 33 46 Q36 80 25 108 Z", INNER, stroke=None))
+    return svg(60, 60, circle(30, 30, 26, PATCH), circle(30, 32, 12, "#5A5262", stroke=None))
+
+
+def eyes(kind):
+    """Eyes in the black patches: light pupils, so they read on the dark."""
+    out = []
+    for x, tilt in ((27, -18), (83, 18)):
+        out.append(ellipse(x, 26, 17, 13, PATCH, stroke=None, extra=f'transform="rotate({tilt} {x} 26)"'))
+        if kind == "normal":
+            out += [circle(x, 25, 6.5, WHITE, stroke=None), circle(x + 1.5, 24, 3, INK, stroke=None)]
+        elif kind == "happy":
+            out.append(path(f"M{x - 8} 29 Q{x} 17 {x + 8} 29", stroke=WHITE, sw=4))
+        elif kind == "blink":
+            out.append(path(f"M{x - 8} 26 Q{x} 31 {x + 8} 26", stroke=WHITE, sw=4))
+        elif kind == "sad":
+            out += [circle(x, 28, 5.5, WHITE, stroke=None), circle(x + 1, 28, 2.5, INK, stroke=None)]
+        elif kind == "scared":
+            out += [circle(x, 25, 9, WHITE, stroke=None), circle(x, 26, 3.5, INK, stroke=None)]
+        elif kind == "dizzy":
+            out.append(path(f"M{x - 6} 19 L{x + 6} 31 M{x + 6} 19 L{x - 6} 31", stroke=WHITE, sw=4))
+    return out
 
 
 def face(kind):
-    parts = [ellipse(x, 45, 9, 5.5, PINK, stroke=None, extra='opacity="0.9"') for x in (10, 100)]
+    parts = [ellipse(x, 47, 8, 5, PINK, stroke=None, extra='opacity="0.9"') for x in (8, 102)]
     parts += eyes(kind)
-    if kind in ("normal", "blink", "sad"):  # lashes
-        parts += [path(f"M{x + 8} 16 L{x + 14} 10", stroke=INK, sw=3) for x in (27, 83)]
     mouths = {
-        "normal": rect(50, 56, 10, 8, WHITE, rx=2, sw=3),
-        "blink": rect(50, 56, 10, 8, WHITE, rx=2, sw=3),
-        "happy": path("M44 54 Q55 72 66 54 Z", "#C9495A", sw=4) + "\n" + rect(50, 54, 10, 6, WHITE, stroke=None),
-        "sad": path("M46 64 Q55 55 64 64", stroke=INK, sw=4),
+        "normal": path("M48 58 Q55 64 62 58", stroke=INK, sw=4),
+        "blink": path("M48 58 Q55 64 62 58", stroke=INK, sw=4),
+        "happy": path("M44 55 Q55 72 66 55 Z", "#C9495A", sw=4),
+        "sad": path("M47 64 Q55 56 63 64", stroke=INK, sw=4),
         "scared": ellipse(55, 61, 6, 8, "#C9495A", sw=4),
         "dizzy": path("M43 60 Q48 55 53 60 Q58 65 63 60 Q66 57 68 59", stroke=INK, sw=4),
     }
     parts.append(mouths[kind])
     if kind == "sad":
-        parts.append(path("M92 36 Q86 46 92 50 Q98 46 92 36 Z", "#9ED8F5", sw=3))
+        parts.append(path("M96 34 Q90 44 96 48 Q102 44 96 34 Z", "#9ED8F5", sw=3))
     return svg(110, 70, *parts)
 
 
@@ -56,17 +71,17 @@ def dress():
     return svg(120, 112,
                path(outline, DRESS),
                path("M34 6 Q60 30 86 6 Z", COLLAR, sw=4),
-               path("M12 88 L108 88", stroke=CORAL, sw=6),
-               circle(60, 50, 5, CORAL, stroke=None), circle(60, 68, 5, CORAL, stroke=None),
+               path("M12 88 L108 88", stroke=TEAL, sw=6),
+               circle(60, 50, 5, TEAL, stroke=None), circle(60, 68, 5, TEAL, stroke=None),
                highlight(30, 16, 20, 7))
 
 
 def arm():
-    return svg(30, 72, rect(4, 4, 22, 64, FUR, rx=11), path("M4 24 L26 24 L26 15 Q26 4 15 4 Q4 4 4 15 Z", DRESS, sw=5))
+    return svg(30, 72, rect(4, 4, 22, 64, PATCH, rx=11), path("M4 24 L26 24 L26 15 Q26 4 15 4 Q4 4 4 15 Z", DRESS, sw=5))
 
 
 def leg():
-    return svg(32, 62, rect(6, 2, 20, 48, FUR, rx=10), ellipse(16, 51, 14, 9, SHOE), highlight(9, 46, 9, 4, 0.7))
+    return svg(32, 62, rect(6, 2, 20, 48, PATCH, rx=10), ellipse(16, 51, 14, 9, SHOE), highlight(9, 46, 9, 4, 0.7))
 
 
 BONES = [
@@ -74,8 +89,8 @@ BONES = [
     {"name": "hip", "parent": "root", "y": 0.56},
     {"name": "body", "parent": "hip", "length": 0.9},
     {"name": "head", "parent": "body", "y": 0.92, "length": 1.2},
-    {"name": "ear_l", "parent": "head", "x": -0.3, "y": 1.1, "rotation": 8, "length": 1.1},
-    {"name": "ear_r", "parent": "head", "x": 0.28, "y": 1.12, "rotation": -8, "length": 1.1},
+    {"name": "ear_l", "parent": "head", "x": -0.52, "y": 1.1, "rotation": 20, "length": 0.4},
+    {"name": "ear_r", "parent": "head", "x": 0.52, "y": 1.1, "rotation": -20, "length": 0.4},
     {"name": "arm_l", "parent": "body", "x": -0.36, "y": 0.78, "rotation": -12, "length": 0.62},
     {"name": "arm_r", "parent": "body", "x": 0.36, "y": 0.78, "rotation": 12, "length": 0.62},
     {"name": "leg_l", "parent": "hip", "x": -0.22, "y": 0.04, "length": 0.56},
@@ -98,8 +113,8 @@ SLOTS = [
 def skins():
     p = "Sprites/Nuna/"
     return {"default": {
-        "ear_l": {"ear": att(p + "ear", 0.5, 1.3, y=0.55)},
-        "ear_r": {"ear": att(p + "ear", 0.5, 1.3, y=0.55)},
+        "ear_l": {"ear": att(p + "ear", 0.6, 0.6, y=0.1)},
+        "ear_r": {"ear": att(p + "ear", 0.6, 0.6, y=0.1)},
         "leg_l": {"leg": att(p + "leg", 0.32, 0.62, y=-0.27)},
         "leg_r": {"leg": att(p + "leg", 0.32, 0.62, y=-0.27)},
         "arm_l": {"arm": att(p + "arm", 0.3, 0.72, y=-0.28)},
@@ -153,8 +168,8 @@ def animations():
         }, [(0, "happy"), (0.7, "happy")]),
         "sad": pose({
             "head": {"translate": [(0, (0, -0.06))], "rotate": cycle([0, 1, 2], [-5, -2, -5])},
-            "ear_l": {"rotate": [(0, 38)]},
-            "ear_r": {"rotate": [(0, -38)]},
+            "ear_l": {"rotate": [(0, 25)]},
+            "ear_r": {"rotate": [(0, -25)]},
             "arm_l": {"rotate": [(0, 10)]},
             "arm_r": {"rotate": [(0, -10)]},
         }, [(0, "sad"), (2.0, "sad")]),

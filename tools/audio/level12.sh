@@ -51,3 +51,20 @@ sox -n -r $RATE -c 1 "$WORK/l12_crowd.wav" synth 1.4 pinknoise bandpass 1000 900
 pluck_seq "$WORK/l12_fan.wav" 0.12 67 72 76 79 84
 sox -m "$WORK/l12_crowd.wav" "$WORK/l12_fan.wav" "$WORK/l12_cheer.wav"
 ogg "$WORK/l12_cheer.wav" Level12/Cheer
+
+# Circus: the ring's own music, an oom-pah march in C, 132 bpm, four bars that loop.
+circus_bass=() circus_chords=()
+for root in 48 43 48 43 41 43 48 48; do
+    i=${#circus_bass[@]}
+    sox -n -r $RATE -c 1 "$WORK/cb_$i.wav" synth 0.227 triangle "$(hz $root)" fade q 0.005 0.227 0.1 vol 0.8
+    tone "$WORK/cc_raw_$i.wav" 0.227 square $((root + 16)) $((root + 19)) $((root + 24))
+    sox "$WORK/cc_raw_$i.wav" "$WORK/cc_$i.wav" lowpass 1800 fade q 0.005 0.227 0.12 vol 0.3
+    sox -n -r $RATE -c 1 "$WORK/cr_$i.wav" trim 0 0.227
+    circus_bass+=("$WORK/cb_$i.wav" "$WORK/cr_$i.wav")
+    circus_chords+=("$WORK/cr_$i.wav" "$WORK/cc_$i.wav")
+done
+sox "${circus_bass[@]}" "$WORK/circus_bass.wav"
+sox "${circus_chords[@]}" "$WORK/circus_chords.wav"
+pluck_seq "$WORK/circus_tune.wav" 0.227 72 76 79 76 72 - 71 74   77 74 71 - 72 76 79 84   81 77 72 77 79 74 71 74   72 - 79 - 72 - - -
+sox -m -v 0.5 "$WORK/circus_bass.wav" -v 0.4 "$WORK/circus_chords.wav" -v 0.5 "$WORK/circus_tune.wav" "$WORK/circus.wav" reverb 20 trim 0 7.26
+ogg "$WORK/circus.wav" Level12/Circus

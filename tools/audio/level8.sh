@@ -1,7 +1,7 @@
 # Level 8's effects, the desert; sourced by make_audio.sh, which defines sox, hz, tone, pluck_seq and ogg.
 mkdir -p "$OUT/Level8"
 
-# Paper: the map flutters in, a burst of soft crackle.
+# Paper: the postcard flutters in, a burst of soft crackle.
 sox -n -r $RATE -c 1 "$WORK/l8_paper.wav" synth 0.5 pinknoise tremolo 18 90 bandpass 3000 1500 fade q 0.02 0.5 0.2 vol 0.6
 ogg "$WORK/l8_paper.wav" Level8/Paper
 
@@ -49,16 +49,10 @@ tone "$WORK/l8_ding.wav" 0.9 sine 88 100
 sox "$WORK/l8_ding.wav" "$WORK/l8_ding2.wav" fade q 0.003 0.9 0.85 vol 0.5
 ogg "$WORK/l8_ding2.wav" Level8/Ding
 
-# Dig: shovel scrapes.
-sox -n -r $RATE -c 1 "$WORK/l8_scrape.wav" synth 0.2 brownnoise bandpass 1200 800 fade q 0.02 0.2 0.1
-sox "$WORK/l8_scrape.wav" "$WORK/l8_scrape.wav" "$WORK/l8_scrape.wav" "$WORK/l8_dig.wav" pad 0 0.05
-ogg "$WORK/l8_dig.wav" Level8/Dig
+# Gust: the sandstorm arriving, a rising roar of wind.
+sox -n -r $RATE -c 1 "$WORK/l8_gust.wav" synth 1.4 brownnoise bandpass 600 500 tremolo 3 40 fade t 0.6 1.4 0.5 vol 0.8
+ogg "$WORK/l8_gust.wav" Level8/Gust
 
 # Ouch: a springy prick, a quick rising yelp.
 sox -n -r $RATE -c 1 "$WORK/l8_ouch.wav" synth 0.4 triangle 300-900 fade q 0.01 0.4 0.15 tremolo 20 40 vol 0.6
 ogg "$WORK/l8_ouch.wav" Level8/Ouch
-
-# Treasure: a glittering run up the scale.
-pluck_seq "$WORK/l8_glit.wav" 0.08 79 83 86 91 95 98
-sox "$WORK/l8_glit.wav" "$WORK/l8_treasure.wav" pad 0 0.3 reverb 40
-ogg "$WORK/l8_treasure.wav" Level8/Treasure

@@ -2,143 +2,143 @@
 pauses the traffic), her balloon caught on a lamppost, and catching the bus, whose driver is a
 bunny."""
 
-from template import *
+from kit import *
+from steps import Teller, pop, then_start, wait
 
 ART = "Sprites/Level9/"
 ITEMS = ART + "Items/"
-KELO, NUNA = "Kelo", "Nuna"
 GROUND = -3.35
 FAR_SIDE = 1.5
 
 
 def build():
-    L = Level(9, "#7CC8F0", cells=3)
-    L.sprite("City", ART + "City", -100, background=True)
-    clouds = L.strip("Clouds", ART + "Clouds", 2, 10.8, -95, 16, position=[0, 8.2])
-    traffic = L.strip("Traffic", ART + "Traffic", 2, 10.8, 20, 2.4, position=[0, -1.0])
-    L.sprite("Lamppost", ART + "Lamppost", 5, pos=[3.7, 0.6], active=False)
-    L.sprite("TrashCan", ART + "TrashCan", 32, pos=[2.4, -2.3], active=False)
-    L.sprite("BusStop", ART + "BusStop", 4, pos=[-3.9, -0.2], active=False)
-    L.sprite("Bus", ART + "Bus", 22, pos=[-10, -0.6], active=False)
-    L.sprite("Balloon", ART + "Balloon", 29, pos=[0.9, -0.7], active=False)
-    L.character(KELO, "Skeletons/Kelo", 30, [-4.6, GROUND])
-    L.character(NUNA, "Skeletons/Nuna", 31, [0.8, GROUND])
-    for name, image, order, pos in (
-            ("Honk", ART + "Honk", 40, [2.8, 0.4]), ("Cone", ITEMS + "Cone", 35, [-0.2, -2.4]),
-            ("Stars", ART + "Stars", 41, [0.8, 0.3]), ("Remote", ITEMS + "Remote", 36, [-0.9, -1.8]),
-            ("Pause", ART + "Pause", 42, [0, 3.4]), ("Skateboard", ITEMS + "Skateboard", 30, [0.8, -3.1]),
-            ("Pogo", ITEMS + "Pogo", 29, [-2.2, -2.6]), ("Gum", ITEMS + "Gum", 36, [-1.7, -1.6]),
-            ("Bubble", ART + "Bubble", 37, [-1.9, -1.0]), ("Whistle", ITEMS + "Whistle", 36, [-1.7, -1.3]),
-            ("Pigeon", ART + "Pigeon", 38, [6.5, 5.5]), ("Flag", ITEMS + "Flag", 36, [-1.0, -1.4]),
-            ("Sneakers", ITEMS + "Sneakers", 36, [-1.6, -3.0]), ("Carrot", ITEMS + "Carrot", 36, [1.2, -1.6])):
-        L.prop(name, image, order, pos)
-    snd = {n: L.sound(n, f"Audio/Level9/{n}") for n in
-           ("Horn", "Bonk", "Rewind", "Crash", "Clang", "Pop", "Tweet", "Beep", "Splat", "Crunch")}
+    lv = Level(9, sky="#7CC8F0")
+    lv.sprite("City", ART + "City", order=-100, background=True)
+    lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 16, -95, (0, 8.2))
+    clouds = lv.root.children[-1]
+    lv.loop("Traffic", [ART + "Traffic"] * 2, 10.8, 2.4, 20, (0, -1.0))
+    traffic = lv.root.children[-1]
+    lamppost = lv.sprite("Lamppost", ART + "Lamppost", (3.7, 0.6), order=5, active=False)
+    bin_ = lv.sprite("TrashCan", ART + "TrashCan", (2.4, -2.3), order=32, active=False)
+    bus_stop = lv.sprite("BusStop", ART + "BusStop", (-3.9, -0.2), order=4, active=False)
+    bus = lv.sprite("Bus", ART + "Bus", (-10, -0.6), order=22, active=False)
+    balloon = lv.sprite("Balloon", ART + "Balloon", (0.9, -0.7), order=29, active=False)
+    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.6, GROUND), order=30)
+    nuna = lv.skeleton("Nuna", "Skeletons/Nuna", (0.8, GROUND), order=31)
+    prop = lambda name, image, at, order: lv.sprite(name, image, at, order=order, active=False, scale=[0, 0, 1])
+    honk = prop("Honk", ART + "Honk", (2.8, 0.4), 40)
+    cone = prop("Cone", ITEMS + "Cone", (-0.2, -2.4), 35)
+    stars = prop("Stars", ART + "Stars", (0.8, 0.3), 41)
+    remote = prop("Remote", ITEMS + "Remote", (-0.9, -1.8), 36)
+    pause = prop("Pause", ART + "Pause", (0, 3.4), 42)
+    board = prop("Skateboard", ITEMS + "Skateboard", (0.8, -3.1), 30)
+    pogo = prop("Pogo", ITEMS + "Pogo", (-2.2, -2.6), 29)
+    gum = prop("Gum", ITEMS + "Gum", (-1.7, -1.6), 36)
+    bubble = prop("Bubble", ART + "Bubble", (-1.9, -1.0), 37)
+    whistle = prop("Whistle", ITEMS + "Whistle", (-1.7, -1.3), 36)
+    pigeon = prop("Pigeon", ART + "Pigeon", (6.5, 5.5), 38)
+    flag = prop("Flag", ITEMS + "Flag", (-1.0, -1.4), 36)
+    sneakers = prop("Sneakers", ITEMS + "Sneakers", (-1.6, -3.0), 36)
+    carrot = prop("Carrot", ITEMS + "Carrot", (1.2, -1.6), 36)
+    snd = lambda name: sfx("Level9/" + name)
+    t = Teller(lv)
 
-    L.intro([[walk(KELO, [-1.4, GROUND], 1.2)],
-             [anim(NUNA, "wave", 1.4), anim(KELO, "idle", 0.1)], [anim(KELO, "wave", 1.0), anim(NUNA, "idle", 0.1)]])
+    t.tell(lv.level_intro(), [
+        [walk(kelo, (-1.4, GROUND), 1.2)],
+        [anim(nuna, "wave", 1.4), anim(kelo, "idle", 0.1)],
+        [anim(kelo, "wave", 1.0), anim(nuna, "idle", 0.1)]])
 
     # Stage 1: the cars never stop.
-    L.stage(1, [
-        [place(KELO, [-1.4, GROUND]), place(NUNA, [0.8, GROUND]), anim(KELO, "idle", 0.1), anim(NUNA, "idle", 0.1),
-         hide(["Honk", "Cone", "Stars", "Remote", "Pause", "Skateboard"])],
-        [pop("Honk"), sfx(snd["Horn"]), sound_mark("SoundRepeat"), anim(NUNA, "scared", 0.1)],
-        [shake("Honk", [0.1, 0.1], 1.0), anim(KELO, "scared", 0.1)],
-        [hide(["Honk"], after=0.6), anim(NUNA, "sad", 0.1)],
-    ], [(ITEMS + "Cone", "Cone"), (ITEMS + "Remote", "Remote"), (ITEMS + "Skateboard", "Skateboard")])
+    s1 = lv.stage()
+    t.tell(s1.intro, [
+        [place(kelo, (-1.4, GROUND)), place(nuna, (0.8, GROUND)), anim(kelo, "idle", 0.1), anim(nuna, "idle", 0.1),
+         hide([honk, cone, stars, remote, pause, board])],
+        [pop(honk), sfx_repeat("Level9/Horn", 3, 0.6), anim(nuna, "scared", 0.1)],
+        [shake(honk, [0.1, 0.1, 0], 1.0), anim(kelo, "scared", 0.1)],
+        [[hide(honk), wait(0.6)], anim(nuna, "sad", 0.1)]])
     # A car clips the cone, which lands on Nuna's head.
-    L.clip("Stage1/Cone", "Fail", [
-        [pop("Cone"), anim(KELO, "happy", 0.1)],
+    t.tell(s1.item("Cone", ITEMS + "Cone", right=False, save_him=False), [
+        [pop(cone), anim(kelo, "happy", 0.1)],
         [wait(0.5)],
-        [jump("Cone", [0.8, -0.5], 3.0, 0.8), rotate("Cone", 180, 0.8)],
-        [pop("Stars"), sfx(snd["Bonk"]), anim(NUNA, "faint", loop=False)],
-        [anim(KELO, "scared", 0.8)],
-    ], save_him=False)
+        [jump(cone, (0.8, -0.5), 3.0, 1, 0.8), rotate(cone, 180, 0.8)],
+        [pop(stars), snd("Bonk"), anim(nuna, "faint", once=True)],
+        [anim(kelo, "scared", 0.8)]])
     # The pause button: the whole street stops while they cross.
-    L.clip("Stage1/Remote", "Pass", [
-        [pop("Remote", 0.5), anim(KELO, "hold", 0.1)],
-        [pop("Pause"), sfx(snd["Rewind"])],
-        [kill_all_tweens(0.4, delay=0.3)],
-        [walk(KELO, [-0.6, FAR_SIDE], 2.2, size=0.8), walk(NUNA, [1.0, FAR_SIDE], 2.2, size=0.8), hide(["Remote"])],
-        [anim(NUNA, "happy", 1.6), anim(KELO, "happy", 0.1), hide(["Pause"]), restart(traffic), restart(clouds)],
-    ], next_stage="Stage2", fade=True)
+    t.tell(s1.item("Remote", ITEMS + "Remote", right=True, fade_next=True), [
+        [pop(remote, 0.5), anim(kelo, "hold", 0.1)],
+        [pop(pause), snd("Rewind")],
+        [[wait(0.3), kill_all(), wait(0.4)]],
+        [walk(kelo, (-0.6, FAR_SIDE), 2.2), scale(kelo, 0.8, 2.2), walk(nuna, (1.0, FAR_SIDE), 2.2), scale(nuna, 0.8, 2.2), hide(remote)],
+        [anim(nuna, "happy", 1.6), anim(kelo, "happy", 0.1), hide(pause), then_start(traffic), then_start(clouds)]])
     # On the skateboard Nuna shoots off down the pavement.
-    L.clip("Stage1/Skateboard", "Fail", [
-        [pop("Skateboard", 0.8), anim(NUNA, "happy", 0.1)],
-        [walk(NUNA, [7.0, GROUND], 1.0, name="scared", ease="InQuad"), move("Skateboard", [7.0, -3.1], 1.0, "InQuad")],
-        [sfx(snd["Crash"]), shake("Camera", [0.2, 0.2], 0.5)],
-        [anim(KELO, "scared", 1.0)],
-    ], save_him=False)
+    t.tell(s1.item("Skateboard", ITEMS + "Skateboard", right=False, save_him=False), [
+        [pop(board, 0.8), anim(nuna, "happy", 0.1)],
+        [walk(nuna, (7.0, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (7.0, -3.1), 1.0, "InQuad")],
+        [snd("Crash"), shake(lv.camera, [0.2, 0.2, 0], 0.5)],
+        [anim(kelo, "scared", 1.0)]])
 
     # Stage 2: the wind takes Nuna's balloon up the lamppost.
-    L.stage(2, [
-        [place(KELO, [-2.2, GROUND]), place(NUNA, [0.4, GROUND]), fade_skeleton(KELO, 1, 0.01),
-         anim(KELO, "idle", 0.1), anim(NUNA, "happy", 0.1),
-         show(["Lamppost", "TrashCan", "Balloon"]), place("Balloon", [0.9, -0.7]), place("Pigeon", [6.5, 5.5]),
-         hide(["Pogo", "Gum", "Bubble", "Whistle", "Pigeon"])],
+    s2 = lv.stage()
+    t.tell(s2.intro, [
+        [place(kelo, (-2.2, GROUND)), place(nuna, (0.4, GROUND)), fade_spine(kelo, 1, 0.01),
+         anim(kelo, "idle", 0.1), anim(nuna, "happy", 0.1),
+         show([lamppost, bin_, balloon]), place(balloon, (0.9, -0.7)), place(pigeon, (6.5, 5.5)),
+         hide([pogo, gum, bubble, whistle, pigeon])],
         [wait(1.2)],
-        [move("Balloon", [3.9, 4.6], 1.4, "OutQuad"), anim(NUNA, "scared", 0.1)],
-        [anim(NUNA, "sad", 1.0)],
-    ], [(ITEMS + "Pogo", "Pogo"), (ITEMS + "Gum", "Gum"), (ITEMS + "Whistle", "Whistle")])
+        [move(balloon, (3.9, 4.6), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
+        [anim(nuna, "sad", 1.0)]])
     # Bouncing for the balloon, Kelo lands in the bin.
-    L.clip("Stage2/Pogo", "Fail", [
-        [pop("Pogo", 0.8), anim(KELO, "happy", 0.1)],
-        [jump(KELO, [-0.6, GROUND], 2.5, 0.7), jump("Pogo", [-0.6, -2.6], 2.5, 0.7)],
-        [jump(KELO, [2.4, -2.6], 3.5, 0.8), hide(["Pogo"])],
-        [fade_skeleton(KELO, 0, 0.1), sfx(snd["Clang"]), shake("TrashCan", [0.15, 0.05], 0.8)],
-        [anim(NUNA, "scared", 0.8)],
-    ])
+    t.tell(s2.item("Pogo", ITEMS + "Pogo", right=False), [
+        [pop(pogo, 0.8), anim(kelo, "happy", 0.1)],
+        [jump(kelo, (-0.6, GROUND), 2.5, 1, 0.7), jump(pogo, (-0.6, -2.6), 2.5, 1, 0.7)],
+        [jump(kelo, (2.4, -2.6), 3.5, 1, 0.8), hide(pogo)],
+        [fade_spine(kelo, 0, 0.1), snd("Clang"), shake(bin_, [0.15, 0.05, 0], 0.8)],
+        [anim(nuna, "scared", 0.8)]])
     # A bubble big enough to float on, until it pops.
-    L.clip("Stage2/Gum", "Fail", [
-        [pop("Gum", 0.5), anim(KELO, "hold", 0.1)],
-        [hide(["Gum"]), pop("Bubble", 1.6, 1.0)],
-        [walk(KELO, [-2.2, 0.4], 1.2, name="scared", ease="OutQuad"), move("Bubble", [-1.9, 2.4], 1.2, "OutQuad")],
-        [hide(["Bubble"]), sfx(snd["Pop"])],
-        [move(KELO, [-2.2, GROUND], 0.4, "InQuad")],
-        [anim(KELO, "fail", loop=False)],
-    ])
+    t.tell(s2.item("Gum", ITEMS + "Gum", right=False), [
+        [pop(gum, 0.5), anim(kelo, "hold", 0.1)],
+        [hide(gum), pop(bubble, 1.6, 1.0)],
+        [walk(kelo, (-2.2, 0.4), 1.2, name="scared", ease="OutQuad"), move(bubble, (-1.9, 2.4), 1.2, "OutQuad")],
+        [hide(bubble), snd("Pop")],
+        [move(kelo, (-2.2, GROUND), 0.4, "InQuad")],
+        [anim(kelo, "fail", once=True)]])
     # A whistle: a pigeon fetches the balloon.
-    L.clip("Stage2/Whistle", "Pass", [
-        [pop("Whistle", 0.5), anim(KELO, "hold", 0.1), sfx(snd["Tweet"])],
-        [show(["Pigeon"]), move("Pigeon", [3.9, 5.6], 1.0, "OutQuad")],
-        [move("Pigeon", [1.0, 1.2], 1.0, "InOutSine"), move("Balloon", [0.9, -0.7], 1.0, "InOutSine"), hide(["Whistle"])],
-        [move("Pigeon", [-7, 6.5], 1.0, "InQuad"), anim(NUNA, "happy", 0.1), anim(KELO, "happy", 0.1)],
-        [wait(1.4)],
-    ], next_stage="Stage3", fade=True)
+    t.tell(s2.item("Whistle", ITEMS + "Whistle", right=True, fade_next=True), [
+        [pop(whistle, 0.5), anim(kelo, "hold", 0.1), snd("Tweet")],
+        [show(pigeon), scale(pigeon, 1, 0), move(pigeon, (3.9, 5.6), 1.0, "OutQuad")],
+        [move(pigeon, (1.0, 1.2), 1.0, "InOutSine"), move(balloon, (0.9, -0.7), 1.0, "InOutSine"), hide(whistle)],
+        [move(pigeon, (-7, 6.5), 1.0, "InQuad"), anim(nuna, "happy", 0.1), anim(kelo, "happy", 0.1)],
+        [wait(1.4)]])
 
     # Stage 3: the bus pulls up, and it will not wait.
-    L.stage(3, [
-        [place(KELO, [-1.6, GROUND]), place(NUNA, [0.6, GROUND]), fade_skeleton(KELO, 1, 0.01), fade_skeleton(NUNA, 1, 0.01),
-         anim(KELO, "idle", 0.1), anim(NUNA, "idle", 0.1),
-         hide(["Lamppost", "TrashCan", "Balloon", "Pigeon", "Flag", "Sneakers", "Carrot", "Honk"]), show(["BusStop", "Bus"]),
-         place("Bus", [-10, -0.6])],
-        [move("Bus", [0.4, -0.6], 1.6, "OutQuad"), sfx(snd["Beep"])],
-        [shake("Bus", [0.08, 0.04], 0.5), anim(NUNA, "happy", 0.1)],
-        [anim(NUNA, "wave", 1.0)],
-        [pop("Honk"), anim(KELO, "scared", 0.1)],
-        [hide(["Honk"], after=0.5)],
-    ], [(ITEMS + "Flag", "Flag"), (ITEMS + "Sneakers", "Sneakers"), (ITEMS + "Carrot", "Carrot")])
+    s3 = lv.stage()
+    t.tell(s3.intro, [
+        [place(kelo, (-1.6, GROUND)), place(nuna, (0.6, GROUND)), fade_spine(kelo, 1, 0.01), fade_spine(nuna, 1, 0.01),
+         anim(kelo, "idle", 0.1), anim(nuna, "idle", 0.1),
+         hide([lamppost, bin_, balloon, pigeon, flag, sneakers, carrot, honk]), show([bus_stop, bus]), place(bus, (-10, -0.6))],
+        [move(bus, (0.4, -0.6), 1.6, "OutQuad"), snd("Beep")],
+        [shake(bus, [0.08, 0.04, 0], 0.5), anim(nuna, "happy", 0.1)],
+        [anim(nuna, "wave", 1.0)],
+        [pop(honk), anim(kelo, "scared", 0.1)],
+        [[hide(honk), wait(0.5)]]])
     # Kelo waves a flag; the driver waves back and drives off.
-    L.clip("Stage3/Flag", "Fail", [
-        [pop("Flag", 0.8), anim(KELO, "wave", 0.1)],
-        [[rotate("Flag", 20, 0.25), rotate("Flag", -20, 0.25), rotate("Flag", 0, 0.25)]],
-        [move("Bus", [12, -0.6], 1.4, "InQuad"), sfx(snd["Beep"])],
-        [anim(KELO, "sad", 0.8), anim(NUNA, "sad", 0.1)],
-    ])
+    t.tell(s3.item("Flag", ITEMS + "Flag", right=False), [
+        [pop(flag, 0.8), anim(kelo, "wave", 0.1)],
+        [[rotate(flag, 20, 0.25), rotate(flag, -20, 0.25), rotate(flag, 0, 0.25)]],
+        [move(bus, (12, -0.6), 1.4, "InQuad"), snd("Beep")],
+        [anim(kelo, "sad", 0.8), anim(nuna, "sad", 0.1)]])
     # He sprints after the bus and trips over his own laces.
-    L.clip("Stage3/Sneakers", "Fail", [
-        [pop("Sneakers", 0.5)],
-        [hide(["Sneakers"]), walk(KELO, [2.0, GROUND], 0.7, ease="InQuad"), move("Bus", [12, -0.6], 1.2, "InQuad")],
-        [anim(KELO, "fail", loop=False), sfx(snd["Splat"])],
-        [anim(NUNA, "scared", 0.6)],
-    ])
+    t.tell(s3.item("Sneakers", ITEMS + "Sneakers", right=False), [
+        [pop(sneakers, 0.5)],
+        [hide(sneakers), walk(kelo, (2.0, GROUND), 0.7, ease="InQuad"), move(bus, (12, -0.6), 1.2, "InQuad")],
+        [anim(kelo, "fail", once=True), snd("Splat")],
+        [anim(nuna, "scared", 0.6)]])
     # A carrot: the bunny driver opens up at once.
-    L.clip("Stage3/Carrot", "Pass", [
-        [pop("Carrot", 0.6), anim(NUNA, "happy", 0.1), sfx(snd["Crunch"])],
-        [shake("Bus", [0.05, 0.1], 0.6)],
-        [walk(KELO, [0.2, -2.7], 1.0, size=0.9), walk(NUNA, [1.4, -2.7], 1.0, size=0.9), hide(["Carrot"])],
-        [wait(0.5), fade_skeleton(KELO, 0, 0.4), fade_skeleton(NUNA, 0, 0.4)],
-        [move("Bus", [12, -0.6], 2.2, "InQuad"), sfx(snd["Beep"])],
-        [wait(0.8)],
-    ])
-    return L
+    t.tell(s3.item("Carrot", ITEMS + "Carrot", right=True), [
+        [pop(carrot, 0.6), anim(nuna, "happy", 0.1), snd("Crunch")],
+        [shake(bus, [0.05, 0.1, 0], 0.6)],
+        [walk(kelo, (0.2, -2.7), 1.0), scale(kelo, 0.9, 1.0), walk(nuna, (1.4, -2.7), 1.0), scale(nuna, 0.9, 1.0), hide(carrot)],
+        [wait(0.5), fade_spine(kelo, 0, 0.4), fade_spine(nuna, 0, 0.4)],
+        [move(bus, (12, -0.6), 2.2, "InQuad"), snd("Beep")],
+        [wait(0.8)]])
+    return lv

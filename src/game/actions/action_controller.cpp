@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/codecs.h"
 #include "engine/log.h"
 #include "engine/scene/camera.h"
@@ -85,11 +86,10 @@ void ActionController::OnAction() {
         case ActionType::StopAction: OnActionStopAction(); break;
         case ActionType::BgLoopY: OnActionBgLoop(LoopDirection::Vertical); break;
         case ActionType::ChangeSkinAnim: Later("OnChangeSkinAmin", &ActionController::OnChangeSkinAmin); break;
-        // Kept so old levels still load; they do nothing.
-        case ActionType::SoundIsExist:
-        case ActionType::SoundRepeat:
-        case ActionType::PlaySoundBg:
-        case ActionType::ReturnSoundBg: break;
+        case ActionType::SoundIsExist: Later("OnActionSoundIsExist", &ActionController::OnActionSoundIsExist); break;
+        case ActionType::SoundRepeat: StartSoundRepeat(); break;
+        case ActionType::PlaySoundBg: Later("OnActionPlaySoundBg", &ActionController::OnActionPlaySoundBg); break;
+        case ActionType::ReturnSoundBg: Later("OnActionReturnSoundBg", &ActionController::OnActionReturnSoundBg); break;
     }
 }
 
@@ -241,19 +241,20 @@ void ActionController::Reflect(engine::TypeBuilder<ActionController>& t) {
         .Field("valueAnimMix", &A::valueAnimMix)
         .Field("timeScaleAnim", &A::timeScaleAnim)
         .Field("jumpPower", &A::jumpPower)
-        .Field("numJump", &A::numJump)
+        .Field("numJump", &A::numJump, engine::FieldRange{0, 100})
         .Field("goTarget", &A::goTarget)
         .Field("easeType", &A::easeType)
         .Field("LstSprite", &A::LstSprite)
         .Field("currentCamera", &A::currentCamera)
         .Field("timeDuration", &A::timeDuration)
-        .Field("countLoop", &A::countLoop)
+        .Field("countLoop", &A::countLoop, engine::FieldRange{-1, 1000})
         .Field("loopType", &A::loopType)
-        .Field("vibrato", &A::vibrato)
-        .Field("randomness", &A::randomness)
+        .Field("vibrato", &A::vibrato, engine::FieldRange{0, 1000})
+        .Field("randomness", &A::randomness, engine::FieldRange{0, 360})
         .Field("goCamera", &A::goCamera)
         .Field("CallBackEvent", &A::CallBackEvent)
         .Field("targetAction", &A::targetAction)
+        .Field("soundClip", &A::soundClip)
         .Method("OnAction", &A::OnAction)
         .Method("StopAction", &A::StopAction)
         .Method("OnCompletedShake", &A::OnCompletedShake);

@@ -89,7 +89,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
 
 SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
     : config_(config), window_(window), renderer_(renderer),
-      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fontFile)), audio_(std::make_unique<MixerAudio>()) {
+      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fonts)), audio_(std::make_unique<MixerAudio>()) {
     // The game fits its camera and canvas to the screen once, as on a phone: the screen keeps the window's
     // first size in pixels, and a resized window shows that picture scaled and centred, with SDL mapping
     // the mouse and fingers into it.
@@ -164,6 +164,15 @@ bool SdlBackend::SaveScreenshot(const std::string& file) {
     if (surface) SDL_FreeSurface(surface);
     if (target) SDL_DestroyTexture(target);
     return ok;
+}
+
+std::vector<std::string> SdlBackend::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+    SDL_free(list);
+    return locales;
 }
 
 }  // namespace sdl
