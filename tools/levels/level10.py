@@ -63,7 +63,7 @@ def build():
         [pop(jar, 0.6), anim(kelo, "hold", 0.1)],
         [pop(flies), snd("Chime"), hide(jar)],
         [fade(dark, 0.15, 1.2), move_by(flies, (0, 1.2), 1.2, "InOutSine")],
-        [anim(kelo, "happy", 1.8)]])
+        [anim(kelo, "happy", 2.2)]])
 
     # Stage 2: a cold night and an unlit fire.
     s2 = lv.stage()
@@ -81,7 +81,7 @@ def build():
         [pop(matches, 0.6), anim(kelo, "hold", 0.1), snd("Strike")],
         [hide(matches), pop(flames, 1, 0.5)],
         [fade(dark, 0, 1.0), anim(kelo, "happy", 0.1)],
-        [anim(kelo, "happy", 1.6)]])
+        [anim(kelo, "happy", 2.0)]])
     # Ice on the logs: the whole fire freezes solid.
     t.tell(s2.item("Ice", ITEMS + "IceCube", right=False), [
         [pop(ice, 0.6)],
@@ -110,7 +110,7 @@ def build():
         [shake(mallow, [0.05, 0.05, 0], 0.8)],
         [move(bear, (2.8, -1.5), 0.6)],
         [hide(mallow), pop(hearts), snd("Yum"), rotate(bear, -10, 0.4)],
-        [anim(kelo, "happy", 1.8)]])
+        [anim(kelo, "happy", 2.2)]])
     # Hiding in the sleeping bag: the bear sits on it.
     t.tell(s3.item("Bag", ITEMS + "SleepingBag", right=False), [
         [pop(bag), fade_spine(kelo, 0, 0.2)],
@@ -142,5 +142,5 @@ def build():
         [show(fish), scale(fish, 1, 0), jump(fish, (-0.2, -1.6), 3.0, 1, 0.8), move(bear, (3.0, -1.5), 0.5)],
         [rotate(fish, 30, 0.3), anim(kelo, "happy", 0.1), snd("Yum")],
         [anim(kelo, "happy", 2.0)],
-        [anim(kelo, "wave", 0.8)]])
+        [anim(kelo, "wave", 1.4)]])
     return lv

@@ -73,7 +73,7 @@ def build():
         [move(broken, (-0.3, -1.4), 0.4), snd("Grind"), shake(sharpener, [0.05, 0.05, 0], 0.8)],
         [wait(0.8)],
         [hide([broken, sharpener]), pop(pencil), anim(kelo, "happy", 0.1)],
-        [anim(kelo, "happy", 1.4), anim(nuna, "happy", 0.1)]])
+        [anim(kelo, "happy", 1.8), anim(nuna, "happy", 0.1)]])
 
     # Stage 2: the science fair, a volcano that will not erupt.
     s2 = lv.stage()
@@ -102,7 +102,7 @@ def build():
         [move(soda, (-0.4, 0.5), 0.4, "OutQuad")],
         [hide(soda), pop(foam, 1, 0.8), snd("Bubble")],
         [pop(gold), snd("Cheer"), anim(kelo, "happy", 0.1), anim(nuna, "happy", 0.1)],
-        [anim(kelo, "happy", 1.6)]])
+        [anim(kelo, "happy", 2.0)]])
 
     # Stage 3: at break Nuna has climbed too high and is stuck.
     s3 = lv.stage()
@@ -125,7 +125,7 @@ def build():
         [scale(trampoline, [1.1, 0.8, 1], 0.15), snd("Boing")],
         [jump(nuna, (0.6, GROUND), 3.0, 1, 0.9), scale(trampoline, 1, 0.2, "OutBack")],
         [anim(nuna, "happy", 0.1), anim(kelo, "happy", 0.1), snd("Cheer")],
-        [anim(nuna, "wave", 1.2)]])
+        [anim(nuna, "wave", 1.6)]])
 
     # Stage 4: the class photo, and Kelo will not smile.
     s4 = lv.stage()
@@ -149,5 +149,5 @@ def build():
         [wait(1.2)],
         [show(flash), scale(flash, 1, 0), fade(flash, 1, 0), snd("Shutter")],
         [fade(flash, 0, 0.6)],
-        [anim(kelo, "wave", 1.8), anim(nuna, "wave", 0.1), snd("Cheer")]])
+        [anim(kelo, "wave", 2.4), anim(nuna, "wave", 0.1), snd("Cheer")]])
     return lv

@@ -96,7 +96,7 @@ def build():
         [[rotate(comb, 20, 0.35), rotate(comb, -20, 0.35), rotate(comb, 20, 0.35), rotate(comb, -20, 0.35)], snd("Purr")],
         [hide([lion, comb]), show(lion_happy), pop(notes)],
         [rotate(lion_happy, -15, 0.4), anim(kelo, "happy", 0.1)],
-        [anim(kelo, "happy", 1.8)]])
+        [anim(kelo, "happy", 2.2)]])
 
     # Stage 2: the high wire.
     s2 = lv.stage()
@@ -116,7 +116,7 @@ def build():
         [pop(umbrella, 0.5), anim(kelo, "hold", 0.1)],
         [walk(kelo, (4.3, WIRE), 3.4), move(umbrella, (4.4, 4.9), 3.4),
          [rotate(umbrella, 15, 0.5), rotate(umbrella, -15, 1.0), rotate(umbrella, 10, 1.0), rotate(umbrella, 0, 0.5)]],
-        [anim(kelo, "happy", 1.6), snd("Cheer")]])
+        [anim(kelo, "happy", 2.0), snd("Cheer")]])
     # A banana skin on the wire.
     t.tell(s2.item("Banana", ITEMS + "Banana", right=False), [
         [pop(banana, 0.5)],
@@ -132,7 +132,7 @@ def build():
          place(kelo, (-0.8, GROUND)), skin(kelo, "Astro"), layer(kelo, 10), anim(kelo, "idle", 0.1)],
         [walk(kelo, (-2.6, -2.0), 1.2), layer(kelo, 8)],
         [anim(nuna, "wave", 1.4), anim(kelo, "happy", 0.1)],
-        [anim(kelo, "idle", 0.4)]])
+        [anim(kelo, "idle", 0.8)]])
     # The fuse fizzles: out pops a little flag, and Kelo tumbles after it.
     t.tell(s3.item("Match", ITEMS + "Match", right=False), [
         [pop(match, 0.6)],
@@ -148,5 +148,5 @@ def build():
         [jump(kelo, (3.2, -2.4), 6.0, 1, 1.2), [wait(0.5), hide(sneeze)]],
         [show(confetti), anim(kelo, "happy", 0.1), anim(nuna, "happy", 0.1),
          snd("Cheer"), music_back()],
-        [anim(kelo, "happy", 2.4)]])
+        [anim(kelo, "happy", 3.0)]])
     return lv

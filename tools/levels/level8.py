@@ -134,7 +134,7 @@ def build():
         [fade(oasis, 0, 0.6)],
         [zoom(lv.camera, 0, 0.5), hide(binoculars), show(real_oasis), snd("Ding")],
         [pop(sparkle, 0.6), anim(kelo, "happy", 0.1)],
-        [anim(kelo, "happy", 1.6)]])
+        [anim(kelo, "happy", 2.0)]])
 
     # Stage 4: on the way to the real oasis, a sandstorm.
     s4 = lv.stage()
@@ -163,5 +163,5 @@ def build():
         [walk(kelo, (2.4, GROUND), 2.0), move(goggles, (2.4, -1.2), 2.0)],
         [stop(storm_loop), fade(storm_tiles, 0, 0.8), snd("Ding")],
         [hide(goggles), pop(sparkle, 0.6), anim(kelo, "happy", 0.1)],
-        [anim(kelo, "wave", 2.0)]])
+        [anim(kelo, "wave", 2.6)]])
     return lv

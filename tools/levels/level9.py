@@ -69,7 +69,7 @@ def build():
         [pop(pause), snd("Rewind")],
         [[wait(0.3), kill_all(), wait(0.4)]],
         [walk(kelo, (-0.6, FAR_SIDE), 2.2), scale(kelo, 0.8, 2.2), walk(nuna, (1.0, FAR_SIDE), 2.2), scale(nuna, 0.8, 2.2), hide(remote)],
-        [anim(nuna, "happy", 1.6), anim(kelo, "happy", 0.1), hide(pause), then_start(traffic), then_start(clouds)]])
+        [anim(nuna, "happy", 2.0), anim(kelo, "happy", 0.1), hide(pause), then_start(traffic), then_start(clouds)]])
     # On the skateboard Nuna shoots off down the pavement.
     t.tell(s1.item("Skateboard", ITEMS + "Skateboard", right=False, save_him=False), [
         [pop(board, 0.8), anim(nuna, "happy", 0.1)],
@@ -108,7 +108,7 @@ def build():
         [show(pigeon), scale(pigeon, 1, 0), move(pigeon, (3.9, 5.6), 1.0, "OutQuad")],
         [move(pigeon, (1.0, 1.2), 1.0, "InOutSine"), move(balloon, (0.9, -0.7), 1.0, "InOutSine"), hide(whistle)],
         [move(pigeon, (-7, 6.5), 1.0, "InQuad"), anim(nuna, "happy", 0.1), anim(kelo, "happy", 0.1)],
-        [wait(1.4)]])
+        [wait(1.8)]])
 
     # Stage 3: the bus pulls up, and it will not wait.
     s3 = lv.stage()
@@ -140,5 +140,5 @@ def build():
         [walk(kelo, (0.2, -2.7), 1.0), scale(kelo, 0.9, 1.0), walk(nuna, (1.4, -2.7), 1.0), scale(nuna, 0.9, 1.0), hide(carrot)],
         [wait(0.5), fade_spine(kelo, 0, 0.4), fade_spine(nuna, 0, 0.4)],
         [move(bus, (12, -0.6), 2.2, "InQuad"), snd("Beep")],
-        [wait(0.8)]])
+        [wait(1.2)]])
     return lv
