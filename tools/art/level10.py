@@ -51,6 +51,15 @@ def river_tile():
     return svg(1080, 220, *parts)
 
 
+def night_clouds_tile():
+    rnd = random.Random(104)
+    parts = []
+    for i in range(3):
+        w = rnd.uniform(220, 300)
+        parts += cloud(160 + i * 360 + rnd.uniform(-30, 30), rnd.uniform(110, 170), w, w * 0.36, "#3A4A86", sw=3)
+    return svg(1080, 260, *parts)
+
+
 def moon():
     return svg(240, 240, circle(120, 120, 110, GLOW, stroke=None, extra='opacity="0.15"'),
                path("M150 30 A90 90 0 1 0 200 180 A70 70 0 1 1 150 30 Z", GLOW, sw=6))
@@ -217,6 +226,7 @@ def draw():
     save(d + "Camp.svg", camp_background())
     save(d + "River.svg", river_tile())
     save(d + "Moon.svg", moon())
+    save(d + "NightClouds.svg", night_clouds_tile())
     save(d + "Tent.svg", tent())
     save(d + "FirePit.svg", fire_pit())
     save(d + "Flames.svg", flames())

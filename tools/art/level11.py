@@ -3,7 +3,7 @@
 import random
 
 from common import *
-from level1 import ladder_drawing
+from level1 import balloons_drawing, ladder_drawing
 
 WALL, WALL_DARK = "#F4E3C6", "#E2CBA6"
 BOARD, BOARD_DARK = "#3E6B57", "#2F5444"
@@ -216,6 +216,7 @@ def draw():
     save(d + "Shreds.svg", shreds())
     save(d + "GoldStar.svg", gold_star())
     save(d + "Ladder.svg", svg(160, 460, *ladder_drawing(4, 4, 150, 452, 5)))
+    save(d + "Balloons.svg", svg(260, 420, *balloons_drawing(130, 410, 80, 62)))
     save(d + "Tears.svg", tears())
     save(d + "PhotoCamera.svg", photo_camera())
     save(d + "Flash.svg", flash())
@@ -229,4 +230,5 @@ def draw():
     save(i + "Ladder.svg", item_frame(group("rotate(20 110 110)", *ladder_drawing(60, 14, 100, 190, 5))))
     save(i + "Feather.svg", item_frame(*feather(110, 104, 1.0)))
     save(i + "Lemon.svg", item_frame(group("rotate(-20 110 110)", *lemon(110, 110, 0.95))))
+    save(i + "Balloons.svg", item_frame(*balloons_drawing(110, 200, 50, 40)))
     save(i + "Trampoline.svg", item_frame(*trampoline(110, 110, 1.0)))

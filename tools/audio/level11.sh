@@ -60,3 +60,7 @@ sox -n -r $RATE -c 1 "$WORK/l11_shut1.wav" synth 0.04 whitenoise fade q 0.001 0.
 sox -n -r $RATE -c 1 "$WORK/l11_shut2.wav" synth 0.3 sawtooth 120-200 lowpass 1200 fade q 0.01 0.3 0.1 vol 0.3
 sox "$WORK/l11_shut1.wav" "$WORK/l11_shut2.wav" "$WORK/l11_shutter.wav"
 ogg "$WORK/l11_shutter.wav" Level11/Shutter
+
+# Float: balloons carrying her off, a long slide whistle up.
+sox -n -r $RATE -c 1 "$WORK/l11_float.wav" synth 1.4 sine 400-1600 tremolo 5 20 fade q 0.05 1.4 0.3 vol 0.5
+ogg "$WORK/l11_float.wav" Level11/Float

@@ -56,3 +56,7 @@ ogg "$WORK/l8_gust.wav" Level8/Gust
 # Ouch: a springy prick, a quick rising yelp.
 sox -n -r $RATE -c 1 "$WORK/l8_ouch.wav" synth 0.4 triangle 300-900 fade q 0.01 0.4 0.15 tremolo 20 40 vol 0.6
 ogg "$WORK/l8_ouch.wav" Level8/Ouch
+
+# Flutter: a kite caught by the storm, cloth snapping as it climbs.
+sox -n -r $RATE -c 1 "$WORK/l8_flutter.wav" synth 1.4 pinknoise tremolo 18 100 bandpass 900 700 fade q 0.05 1.4 0.4 vol 0.8
+ogg "$WORK/l8_flutter.wav" Level8/Flutter

@@ -42,3 +42,8 @@ ogg "$WORK/l9_splat.wav" Level9/Splat
 sox -n -r $RATE -c 1 "$WORK/l9_crack.wav" synth 0.07 whitenoise bandpass 2500 1500 fade q 0.001 0.07 0.05
 sox "$WORK/l9_crack.wav" "$WORK/l9_crack.wav" "$WORK/l9_crack.wav" "$WORK/l9_crunch.wav" pad 0 0.06
 ogg "$WORK/l9_crunch.wav" Level9/Crunch
+
+# Toot: the driver's cheery goodbye, two quick high toots.
+sox -n -r $RATE -c 1 "$WORK/l9_toot.wav" synth 0.12 square "$(hz 76)" square "$(hz 81)" lowpass 2200 fade q 0.005 0.12 0.03 vol 0.35
+sox "$WORK/l9_toot.wav" "$WORK/l9_toot.wav" "$WORK/l9_toots.wav" pad 0 0.06
+ogg "$WORK/l9_toots.wav" Level9/Toot

@@ -15,6 +15,7 @@ def build():
     lv.sprite("Camp", ART + "Camp", order=-100, background=True)
     moon = lv.sprite("Moon", ART + "Moon", (-3.0, 7.6), order=-95)
     dawn = lv.sprite("Dawn", ART + "Dawn", (0, 4.1), order=-94, active=False)
+    lv.loop("NightClouds", [ART + "NightClouds"] * 2, 10.8, 30, -93, (0, 5.4))
     lv.loop("River", [ART + "River"] * 2, 10.8, 4, -80, (0, -5.8))
     tent = lv.sprite("Tent", ART + "Tent", (-3.4, -1.3), order=2)
     lv.sprite("FirePit", ART + "FirePit", (1.2, -2.7), order=4)

@@ -23,6 +23,7 @@ def build():
     yard = lv.root.child("Yard", active=False)
     lv.sprite("Playground", ART + "Playground", order=-100, parent=yard, background=True)
     lv.sprite("Frame", ART + "ClimbingFrame", (2.2, 0.0), order=5, parent=yard)
+    lv.loop("YardClouds", [ART + "Clouds"] * 2, 10.8, 14, -99, (0, 8.0), parent=yard)
     camera_stand = lv.sprite("PhotoCamera", ART + "PhotoCamera", (3.6, -1.2), order=30, active=False)
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.6, GROUND), order=10)
     nuna = lv.skeleton("Nuna", "Skeletons/Nuna", (2.3, GROUND), order=11)
@@ -44,6 +45,7 @@ def build():
     ladder = prop("Ladder", ART + "Ladder", (1.0, -0.8), 8)
     tears = prop("Tears", ART + "Tears", (2.2, 4.0), 24)
     trampoline = prop("Trampoline", ITEMS + "Trampoline", (2.2, -2.4), 9)
+    balloons = prop("Balloons", ART + "Balloons", (2.3, 5.0), 12)
     feather = prop("Feather", ITEMS + "Feather", (-1.0, -1.2))
     lemon = prop("Lemon", ITEMS + "Lemon", (-1.0, -1.4))
     sour = prop("Sour", ART + "Sour", (-1.6, 0.4), 23)
@@ -107,7 +109,7 @@ def build():
     # Stage 3: at break Nuna has climbed too high and is stuck.
     s3 = lv.stage()
     t.tell(s3.intro, [
-        [hide([school, volcano, foam, gold, ladder, tears, trampoline]), show(yard),
+        [hide([school, volcano, foam, gold, ladder, tears, trampoline, balloons]), show(yard),
          place(kelo, (-1.8, GROUND)), place(nuna, ON_TOP), anim(kelo, "idle", 0.1), place(ladder, (1.0, -0.8))],
         [anim(nuna, "scared", 1.2), zoom(lv.camera, -1, 1.0)],
         [zoom(lv.camera, 0, 0.5), pop(tears)],
@@ -119,6 +121,13 @@ def build():
         [anim(kelo, "climb", 0.1), move_by(kelo, (0, 1.4), 0.8)],
         [rotate(ladder, -40, 0.4, "InQuad"), snd("Crash"), jump(kelo, (-1.2, GROUND), 1.2, 1, 0.6)],
         [anim(kelo, "fail", once=True), anim(nuna, "sad", 0.1)]])
+    # Balloons to float her down: they float her up, and away over the school.
+    t.tell(s3.item("Balloons", ITEMS + "Balloons", right=False, save_him=False), [
+        [pop(balloons), anim(nuna, "happy", 0.1), hide(tears)],
+        [wait(0.4), snd("Float")],
+        [move(nuna, (3.0, 12.0), 1.6, "InQuad"), move(balloons, (3.1, 14.1), 1.6, "InQuad"), anim(nuna, "scared", 0.1)],
+        [anim(kelo, "scared", 0.1), shake(kelo, [0.05, 0, 0], 0.6)],
+        [anim(kelo, "sad", 0.6)]])
     t.tell(s3.item("Trampoline", ITEMS + "Trampoline", right=True, fade_next=True), [
         [pop(trampoline), hide(tears), anim(nuna, "happy", 0.1)],
         [jump(nuna, (2.2, -2.5), 1.0, 1, 0.7)],

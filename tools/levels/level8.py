@@ -155,7 +155,7 @@ def build():
     t.tell(s4.item("Kite", ITEMS + "Kite", right=False), [
         [pop(kite, 0.9), anim(kelo, "hold", 0.1)],
         [[move(kite, (1.2, 2.6), 0.5, "OutQuad"), move(kite, (7.4, 8.0), 1.2, "InQuad")],
-         [wait(0.4), walk(kelo, (7.0, 5.0), 1.2, name="scared", ease="InQuad")], snd("Whoosh")],
+         [wait(0.4), walk(kelo, (7.0, 5.0), 1.2, name="scared", ease="InQuad")], snd("Flutter")],
         [wait(0.6)]])
     # Goggles on, he walks straight through, and the storm blows over.
     t.tell(s4.item("Goggles", ITEMS + "Goggles", right=True), [

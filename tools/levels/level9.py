@@ -125,7 +125,7 @@ def build():
     t.tell(s3.item("Flag", ITEMS + "Flag", right=False), [
         [pop(flag, 0.8), anim(kelo, "wave", 0.1)],
         [[rotate(flag, 20, 0.25), rotate(flag, -20, 0.25), rotate(flag, 0, 0.25)]],
-        [move(bus, (12, -0.6), 1.4, "InQuad"), snd("Beep")],
+        [move(bus, (12, -0.6), 1.4, "InQuad"), snd("Toot")],
         [anim(kelo, "sad", 0.8), anim(nuna, "sad", 0.1)]])
     # He sprints after the bus and trips over his own laces.
     t.tell(s3.item("Sneakers", ITEMS + "Sneakers", right=False), [
