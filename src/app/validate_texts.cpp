@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +26,8 @@ using Json = nlohmann::json;
 
 // Methods whose string argument is a catalogue key.
 constexpr std::string_view kKeyMethods[] = {"DisplayNotice", "ShowNotice"};
+// Component fields that list catalogue keys: (component type, field).
+constexpr std::pair<std::string_view, std::string_view> kKeyListFields[] = {{"WinResult", "messages"}};
 
 struct Use {
     std::string where;  // file and JSON path
@@ -62,6 +65,12 @@ void ScanValue(const Json& value, const std::string& file, const std::string& pa
         } else if (const auto text = value.find("text"); text != value.end() && text->is_string() && HasLetters(*text)) {
             scan.problems.push_back({false, fmt::format("{}: a literal text \"{}\"; name a catalogue key", where, text->get<std::string>())});
         }
+    }
+    for (const auto& [type, field] : kKeyListFields) {
+        if (value.value("type", "") != type) continue;
+        if (const auto list = value.find(std::string(field)); list != value.end() && list->is_array())
+            for (const auto& key : *list)
+                if (key.is_string()) scan.uses[key.get<std::string>()].push_back({where, 0});
     }
     if (const auto method = value.find("method"); method != value.end() && method->is_string() &&
                                                    std::find(std::begin(kKeyMethods), std::end(kKeyMethods), *method) != std::end(kKeyMethods)) {
