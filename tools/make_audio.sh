@@ -232,4 +232,9 @@ sox "${bday_pads[@]}" "$WORK/bday_pads.wav"
 sox -m -v 0.45 "$WORK/bday_melody.wav" -v 0.35 "$WORK/bday_pads.wav" "$WORK/Birthday.wav" reverb 25 trim 0 12
 ogg "$WORK/Birthday.wav" Birthday
 
+# Each level's own effects.
+for level in "$ROOT"/tools/audio/*.sh; do
+    source "$level"
+done
+
 ls -l "$OUT"

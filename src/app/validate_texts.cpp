@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/ad_card.h"
+#include "engine/json_read.h"
 #include "engine/load_error.h"
 #include "engine/text/catalogue.h"
 #include "game/core/game_constants.h"
@@ -84,10 +84,12 @@ void ScanTemplates(const fs::path& assets, Scan& scan) {
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(assets / folder, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const Json doc = Json::parse(in, nullptr, false);
-            // A file that is not JSON is the template check's error already.
-            if (!doc.is_discarded()) ScanValue(doc, fs::relative(entry.path(), assets).generic_string(), "$", scan);
+            const std::string file = fs::relative(entry.path(), assets).generic_string();
+            try {
+                ScanValue(engine::ReadJsonFile(entry.path(), file), file, "$", scan);
+            } catch (const engine::LoadError&) {
+                // A file that is not JSON is the template check's error already.
+            }
         }
     }
 }

@@ -13,7 +13,8 @@ TEST(StartupTest, FreshDataFolderGetsBothRecordsAndASecondRunWritesNothing) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto& prefs = first.dump["prefs"];
     EXPECT_EQ(prefs["Data"], R"({"FailCount":0})");
-    EXPECT_EQ(prefs["DataLevelNormal"], R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":2})");
+    EXPECT_EQ(prefs["DataLevelNormal"],
+              R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":)" + std::to_string(ShippedLevelCount()) + "}");
     EXPECT_EQ(first.dump["log"].size(), 0u) << first.dump["log"];
 
     const auto store = runner.dataDir() / "prefs.sqlite";
@@ -60,9 +61,24 @@ TEST(StartupTest, ProgressFarPastTheLastLevelIsRepairedAndOpensNoPopup) {
         GameRun run = runner.Run("--seconds 1");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "start " << start;
-        EXPECT_EQ(run.dump["levelId"], 1);
-        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":2,"Current":1,"LastWin":-1,"Count":2})");
+        const int count = ShippedLevelCount();
+        EXPECT_EQ(run.dump["levelId"], count - 1);
+        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":)" + std::to_string(count) + R"(,"Current":)" +
+                                                          std::to_string(count - 1) + R"(,"LastWin":-1,"Count":)" + std::to_string(count) + "}");
         EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+    }
+}
+
+TEST(StartupTest, ARecordNoReaderCanHoldIsKeptAsideAndTheGameStarts) {
+    for (const std::string& stored : {std::string(R"({"FailCount":1e309})"), std::string(100000, '{') + std::string(100000, '}')}) {
+        GameRunner runner;
+        std::filesystem::create_directories(runner.dataDir());
+        engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")->SetString("Data", stored);
+        GameRun run = runner.Run("--seconds 0.5");
+        ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 500);
+        EXPECT_EQ(run.dump["prefs"]["Data"], R"({"FailCount":0})");
+        EXPECT_EQ(run.dump["prefs"]["Data.unreadable"], stored);
+        ASSERT_EQ(run.dump["log"].size(), 1u);
     }
 }
 
