@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libtweeny-dev
   fonts-wqy-microhei fonts-comfortaa
-  xvfb xdotool imagemagick sox
+  xvfb xauth xdotool imagemagick sox
   sqlite3
 )
 web=0
