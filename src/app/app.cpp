@@ -1,9 +1,11 @@
 #include "app/app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <limits>
 
 #include "app/autoplay.h"
@@ -11,6 +13,7 @@
 #include "app/options.h"
 #include "app/validate.h"
 #include "engine/log.h"
+#include "game/progress/languages.h"
 
 namespace app {
 namespace {
@@ -65,6 +68,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshots, "T:FILE: write a PNG of the frame at game time T");
     cli.add_option("--services", options.services, "Service simulation file (ad fill, failures, analytics check, review)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");
 
     std::string validateDir;
     CLI::App* validate = cli.add_subcommand("validate", "Check the authored data and report every error");
@@ -95,6 +99,11 @@ int Main(int argc, char** argv) {
         options.screenshots.push_back(shot);
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
+    if (const auto codes = Torvane::Dralen::Languages::Codes(options.assets);
+        !options.lang.empty() && std::find(codes.begin(), codes.end(), options.lang) == codes.end()) {
+        engine::Log::ErrorF("--lang expects one of {}, got '{}'", fmt::join(codes, ", "), options.lang);
+        return 2;
+    }
     if (autoplayCommand->parsed()) {
         if (!levels.empty() && !ParseLevelRange(levels, autoplay.first, autoplay.last)) {
             engine::Log::ErrorF("--levels expects A-B or A with 1 <= A <= B, got '{}'", levels);

@@ -132,6 +132,13 @@ std::shared_ptr<const Template> Template::Load(std::string_view path) {
     return Parse(document, shown, std::string(path));
 }
 
+size_t Template::CountComponents(const TypeInfo& type) const {
+    size_t count = 0;
+    for (const Node& n : nodes_)
+        for (const TypeInfo* t : n.types) count += t->IsA(type) ? 1 : 0;
+    return count;
+}
+
 GameObject* Template::Instantiate(Transform* parent) const {
     World& world = World::Current();
     std::vector<GameObject*> objects;

@@ -27,7 +27,8 @@ void JsonLinesFile::ReportFailure(const std::string& reason) {
 void JsonLinesFile::Append(nlohmann::ordered_json record) {
     std::lock_guard lock(mutex_);
     if (!failed_) {
-        out_ << record.dump() << '\n';
+        // A parameter that is not UTF-8 is written with U+FFFD rather than stopping the game.
+        out_ << record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         out_.flush();
         if (!out_) ReportFailure("write failed");
     }

@@ -177,9 +177,9 @@ private:
         Attachment a;
         a.name = name;
         a.image = RequiredText(json, "image", ctx_);
-        if (!engine::Resources::IsSafePath(a.image)) {
+        if (const char* refusal = engine::Resources::RefusalOf(a.image)) {
             auto scope = ctx_.Key("image");
-            ctx_.Fail("expected a resource path under the asset root, such as \"Sprites/Hero/arm\"");
+            ctx_.Fail(std::string("the path ") + refusal + " (expected a resource path such as \"Sprites/Hero/arm\")");
         }
         const float x = Number(json, "x", 0, ctx_), y = Number(json, "y", 0, ctx_);
         const float radians = Number(json, "rotation", 0, ctx_) * std::numbers::pi_v<float> / 180.0f;

@@ -89,7 +89,7 @@ TEST(SkeletonLoaderTest, LoadsThroughTheResourceCache) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, engine::Resources::Load<SkeletonData>("skeleton/Hero"));
     EXPECT_EQ(engine::Resources::Load<SkeletonData>("skeleton/Nobody"), nullptr);
-    EXPECT_EQ(LoadSkeletonData("../skeleton/Hero"), nullptr);
+    EXPECT_THROW(LoadSkeletonData("../skeleton/Hero"), engine::LoadError);
 }
 
 TEST(SkeletonLoaderTest, TextThatIsNotJsonIsALoadErrorAtItsPlace) {

@@ -45,13 +45,13 @@ GameConfig GameConfig::Parse(const nlohmann::json& document, const std::string& 
 }
 
 GameConfig GameConfig::Load() {
-    const auto file = engine::Resources::Find(PATH, {".json"});
-    if (!file) {
-        engine::Log::ErrorF("Configuration asset {} is missing; using the defaults", PATH);
-        return {};
-    }
     const std::string shown = std::string(PATH) + ".json";
     try {
+        const auto file = engine::Resources::Find(PATH, {".json"});
+        if (!file) {
+            engine::Log::ErrorF("Configuration asset {} is missing; using the defaults", PATH);
+            return {};
+        }
         return Parse(engine::ReadJsonFile(*file, shown), shown);
     } catch (const engine::LoadError& e) {
         engine::Log::ErrorF("Configuration asset broken: {}; using the defaults", e.what());
