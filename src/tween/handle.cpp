@@ -38,7 +38,10 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (Node* n = Find(); n && !IsNested(*n, "SetDelay")) n->delay = std::max(0.0f, seconds);
+    if (Node* n = Find(); n && !IsNested(*n, "SetDelay")) {
+        n->delay = std::max(0.0f, seconds);
+        n->retimed = true;
+    }
     return *this;
 }
 
@@ -46,6 +49,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     if (Node* n = Find(); n && !IsNested(*n, "SetLoops")) {
         n->loops = count < 0 ? -1 : std::max(count, 1);
         n->loopType = type;
+        n->retimed = true;
     }
     return *this;
 }

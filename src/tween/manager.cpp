@@ -6,13 +6,6 @@
 #include "tween/timeline.h"
 
 namespace tween {
-namespace {
-
-// Slack for reaching an end with a clock summed from float frame steps.
-constexpr double kEndSlack = 1e-5;
-
-}  // namespace
-
 Manager& Manager::Get() {
     static Manager manager;
     return manager;
@@ -20,7 +13,7 @@ Manager& Manager::Get() {
 
 uint32_t Manager::Create(Kind kind) {
     const uint32_t index = pool_.Create(kind);
-    joining_.push_back(index);
+    joining_.push_back({index, {}});
     return index;
 }
 
@@ -33,10 +26,20 @@ void Manager::Update(float deltaTime, float unscaledDeltaTime) {
     const double step = std::max(deltaTime, 0.0f), realStep = std::max(unscaledDeltaTime, 0.0f);
     updating_ = true;
     // Tweens made during this loop go to joining_, so running_ does not change under it.
-    for (const uint32_t index : running_) {
-        const Node& n = pool_[index];
+    Running* const end = running_.data() + running_.size();
+    for (Running* r = running_.data(); (r = StepQuick(r, end, step, realStep)) != end; ++r) {
+        Node& n = pool_[r->index];
+        if (n.completeRequested) {
+            // Its setter asked to complete it during a quick step.
+            ++depth_;
+            n.busy = true;
+            Conclude(r->index, false);
+            continue;
+        }
+        r->quick.active = false;
         if (!n.alive || n.paused || n.parent != kNoNode) continue;
-        Drive(index, std::max(n.elapsed, 0.0) + (n.unscaled ? realStep : step));
+        Drive(r->index, std::max(n.elapsed, 0.0) + (n.unscaled ? realStep : step));
+        r->quick.Take(n);
     }
     updating_ = false;
     Collect(true);
@@ -52,12 +55,17 @@ void Manager::Drive(uint32_t index, double to) {
     if (to >= total - kEndSlack) to = total;
     ++depth_;
     n.busy = true;
-    double from = n.elapsed;
+    const double from = n.elapsed;
     n.elapsed = to;
-    bool reached = Advance(pool_, n, from, to, 0, n);
+    Conclude(index, Advance(pool_, n, from, to, 0, n));
+}
+
+void Manager::Conclude(uint32_t index, bool reached) {
+    Node& n = pool_[index];
+    const double total = n.Total();
     while (n.alive && n.completeRequested) {
         n.completeRequested = false;
-        from = n.elapsed;
+        const double from = n.elapsed;
         n.elapsed = total;
         Advance(pool_, n, from, total, 0, n);
         reached = true;
@@ -102,16 +110,16 @@ void Manager::Kill(uint32_t index) { MarkDead(pool_[Root(index)]); }
 
 void Manager::KillAll() {
     for (const auto* list : {&running_, &joining_})
-        for (const uint32_t index : *list)
-            if (pool_[index].parent == kNoNode) MarkDead(pool_[index]);
+        for (const Running& r : *list)
+            if (pool_[r.index].parent == kNoNode) MarkDead(pool_[r.index]);
     if (!updating_ && depth_ == 0) Collect(false);
 }
 
 size_t Manager::Count() const {
     size_t count = 0;
     for (const auto* list : {&running_, &joining_})
-        for (const uint32_t index : *list) {
-            const Node& n = pool_[index];
+        for (const Running& r : *list) {
+            const Node& n = pool_[r.index];
             count += n.alive && n.parent == kNoNode;
         }
     return count;
@@ -121,19 +129,19 @@ void Manager::Collect(bool promote) {
     if (changed_) {
         changed_ = false;
         // Nodes put into a sequence leave the lists first: releasing a sequence releases them too.
-        auto nested = [this](uint32_t i) { return pool_[i].parent != kNoNode; };
+        auto nested = [this](const Running& r) { return pool_[r.index].parent != kNoNode; };
         std::erase_if(running_, nested);
         std::erase_if(joining_, nested);
-        auto release = [this](uint32_t i) {
-            if (pool_[i].alive) return false;
-            pool_.Release(i);
+        auto release = [this](const Running& r) {
+            if (pool_[r.index].alive) return false;
+            pool_.Release(r.index);
             return true;
         };
         std::erase_if(running_, release);
         std::erase_if(joining_, release);
     }
     if (promote) {
-        running_.insert(running_.end(), joining_.begin(), joining_.end());
+        running_.insert(running_.end(), std::make_move_iterator(joining_.begin()), std::make_move_iterator(joining_.end()));
         joining_.clear();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "tween/node.h"
 #include "tween/pool.h"
+#include "tween/quick_step.h"
 
 namespace engine {
 class World;
@@ -45,14 +46,16 @@ public:
 private:
     // Advances a top-level node to own time `to`; completes it when asked to during the step.
     void Drive(uint32_t index, double to);
+    // Ends a busy step of a top-level node: completes it if asked to meanwhile, finishes it if `reached`.
+    void Conclude(uint32_t index, bool reached);
     void Finish(uint32_t index);
     void MarkDead(Node& node);
     // Releases dead nodes; `promote` also lets the tweens made since the last update join the running ones.
     void Collect(bool promote);
 
     Pool pool_;
-    std::vector<uint32_t> running_;
-    std::vector<uint32_t> joining_;
+    std::vector<Running> running_;
+    std::vector<Running> joining_;
     int depth_ = 0;  // nested Drive calls; nodes are only released at depth 0
     bool updating_ = false;
     bool changed_ = false;  // a node ended or was nested since the last collection

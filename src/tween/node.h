@@ -24,6 +24,8 @@ enum class Kind : unsigned char {
 inline constexpr uint32_t kNoNode = std::numeric_limits<uint32_t>::max();
 // Own time of a node that has never been advanced.
 inline constexpr double kFresh = -1;
+// Slack for reaching an end with a clock summed from float frame steps.
+inline constexpr double kEndSlack = 1e-5;
 
 // A node placed in a sequence: where it starts and how long it occupies the sequence's timeline.
 struct Child {
@@ -48,15 +50,15 @@ struct NodeExtras {
     double lastStart = 0;               // where Join places the next node
 };
 
-// Two cache lines: everything a plain tween's step reads.
+// Two cache lines. The first holds everything the quick step of a running plain tween reads.
 struct alignas(64) Node {
+    std::function<void(float)> set;      // a Float leaf's setter
+    double elapsed = kFresh;             // own time, for a node the manager advances directly
+    engine::Object* target = nullptr;    // the component a leaf writes
+    std::unique_ptr<NodeExtras> extras;  // always present; kept when the slot is reused
     uint32_t generation = 0;
-    uint32_t parent = kNoNode;  // the sequence holding this node
     Kind kind = Kind::Float;
     Ease ease = kDefaultEase;
-    LoopType loopType = LoopType::Restart;
-    RotateMode rotateMode = RotateMode::Shortest;
-    unsigned char axis = 0;              // for LocalMoveAxis: 0 x, 1 y, 2 z
     bool alive : 1 = false;
     bool paused : 1 = false;
     bool started : 1 = false;            // a leaf has taken its start values
@@ -65,15 +67,17 @@ struct alignas(64) Node {
     bool completeRequested : 1 = false;
     bool hasLink : 1 = false;            // extras->linkToken is set
     bool unscaled : 1 = false;           // advances on real time, unaffected by the time scale
+    bool retimed : 1 = false;            // delay or loops changed since the quick step took the node
+
+    uint32_t parent = kNoNode;  // the sequence holding this node
+    LoopType loopType = LoopType::Restart;
+    RotateMode rotateMode = RotateMode::Shortest;
+    unsigned char axis = 0;              // for LocalMoveAxis: 0 x, 1 y, 2 z
     int loops = 1;                       // -1: endless
     float delay = 0;
     double duration = 0;                 // one cycle; for a sequence, the end of its last child
-    double elapsed = kFresh;             // own time, for a node the manager advances directly
     engine::Vec3 from, to;               // scalar kinds use x
-    engine::Object* target = nullptr;    // the component a leaf writes
     std::weak_ptr<char> targetToken;
-    std::function<void(float)> set;
-    std::unique_ptr<NodeExtras> extras;  // always present; kept when the slot is reused
 
     bool IsEndless() const { return loops < 0; }
     // Delay plus every cycle; infinite when endless.
@@ -85,5 +89,6 @@ struct alignas(64) Node {
         return (target && targetToken.expired()) || (hasLink && extras->linkToken.expired());
     }
 };
+static_assert(sizeof(Node) == 128);
 
 }  // namespace tween

@@ -3,12 +3,7 @@
 #include <cmath>
 
 #include "engine/random.h"
-#include "engine/scene/camera.h"
-#include "engine/scene/sprite_renderer.h"
-#include "engine/transform.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "tween/plain_write.h"
 #include "tween/shake.h"
 
 namespace tween {
@@ -16,41 +11,7 @@ namespace {
 
 using engine::Vec3;
 
-template <class T>
-T& TargetAs(const Node& n) {
-    return *static_cast<T*>(n.target);
-}
-
-float& Component(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-// The value between from and to at `eased`, moved on by `runs` times the change; exact at the ends.
-float Blend(float from, float to, float eased, double runs) {
-    if (runs != 0) {
-        const float shift = static_cast<float>((to - from) * runs);
-        from += shift;
-        to += shift;
-    }
-    return eased == 1 ? to : from + (to - from) * eased;
-}
-
-Vec3 Blend(Vec3 from, Vec3 to, float eased, double runs) {
-    return {Blend(from.x, to.x, eased, runs), Blend(from.y, to.y, eased, runs), Blend(from.z, to.z, eased, runs)};
-}
-
 float ShortestTurn(float from, float to) { return from + std::remainder(to - from, 360.0f); }
-
-// The scalar a leaf of a scalar kind reads, or null for the vector kinds.
-float* ScalarField(const Node& n) {
-    switch (n.kind) {
-        case Kind::SpriteAlpha: return &TargetAs<engine::SpriteRenderer>(n).color.a;
-        case Kind::ImageAlpha: return &TargetAs<engine::Image>(n).color.a;
-        case Kind::TextAlpha: return &TargetAs<engine::Text>(n).color.a;
-        case Kind::GroupAlpha: return &TargetAs<engine::CanvasGroup>(n).alpha;
-        case Kind::FillAmount: return &TargetAs<engine::Image>(n).fillAmount;
-        case Kind::OrthoSize: return &TargetAs<engine::Camera>(n).orthographicSize;
-        default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -84,30 +45,14 @@ void StartLeaf(Node& n) {
 }
 
 void ApplyLeaf(Node& n, float eased, double runs) {
+    Vec3 from = n.from, to = n.to;
+    Shift(from, to, runs);
     switch (n.kind) {
-        case Kind::Float: n.set(Blend(n.from.x, n.to.x, eased, runs)); break;
-        case Kind::LocalMove: TargetAs<engine::Transform>(n).SetLocalPosition(Blend(n.from, n.to, eased, runs)); break;
-        case Kind::LocalMoveAxis: {
-            auto& t = TargetAs<engine::Transform>(n);
-            Vec3 p = t.localPosition();
-            Component(p, n.axis) = Blend(n.from.x, n.to.x, eased, runs);
-            t.SetLocalPosition(p);
-            break;
-        }
-        case Kind::WorldY: {
-            auto& t = TargetAs<engine::Transform>(n);
-            Vec3 p = t.position();
-            p.y = Blend(n.from.x, n.to.x, eased, runs);
-            t.SetPosition(p);
-            break;
-        }
-        case Kind::LocalScale: TargetAs<engine::Transform>(n).SetLocalScale(Blend(n.from, n.to, eased, runs)); break;
-        case Kind::Rotate: TargetAs<engine::Transform>(n).SetEulerAngles(Blend(n.from, n.to, eased, runs)); break;
         case Kind::LocalJump: {
             // Hops are equal arcs over the eased progress; the last one lands exactly on the end point.
             const float hop = eased * n.extras->jumps;
             const float within = hop - std::floor(hop);
-            Vec3 p = Blend(n.from, n.to, eased, runs);
+            Vec3 p = Blend(from, to, eased);
             p.y += n.extras->jumpHeight * 4 * within * (1 - within);
             TargetAs<engine::Transform>(n).SetLocalPosition(p);
             break;
@@ -115,9 +60,7 @@ void ApplyLeaf(Node& n, float eased, double runs) {
         case Kind::Shake:
             TargetAs<engine::Transform>(n).SetLocalPosition(n.from + SampleShakePath(n.extras->shakePath, eased));
             break;
-        case Kind::Sequence:
-        case Kind::Callback: break;
-        default: *ScalarField(n) = Blend(n.from.x, n.to.x, eased, runs); break;
+        default: WritePlain(n, from, to, eased); break;
     }
 }
 

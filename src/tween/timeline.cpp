@@ -22,18 +22,11 @@ double RunChanges(const Node& n) {
     return 1;
 }
 
-bool Reversed(const Node& n, long long cycle) { return n.loopType == LoopType::Yoyo && cycle % 2 == 1; }
-
 // The cycle that own time `t` (delay excluded, within the total) falls in.
 long long CycleAt(const Node& n, double t) {
     if (n.duration <= 0) return n.IsEndless() ? 0 : n.loops - 1;
     if (!n.IsEndless() && t >= n.duration * n.loops) return n.loops - 1;
     return static_cast<long long>(std::floor(t / n.duration));
-}
-
-// Runs of change handed to the content of cycle `cycle` of `n`.
-double ContentRuns(const Node& n, double runs, long long cycle) {
-    return runs * RunChanges(n) + (n.loopType == LoopType::Incremental ? static_cast<double>(cycle) : 0);
 }
 
 bool AdvanceLeaf(Node& n, double from, double to, double runs) {
@@ -180,6 +173,12 @@ bool AdvanceSequence(Pool& pool, Node& s, double from, double to, double runs, c
 }
 
 }  // namespace
+
+bool Reversed(const Node& n, long long cycle) { return n.loopType == LoopType::Yoyo && cycle % 2 == 1; }
+
+double ContentRuns(const Node& n, double runs, long long cycle) {
+    return runs * RunChanges(n) + (n.loopType == LoopType::Incremental ? static_cast<double>(cycle) : 0);
+}
 
 bool Advance(Pool& pool, Node& node, double from, double to, double runs, const Node& root) {
     if (node.kind == Kind::Sequence) return AdvanceSequence(pool, node, from, to, runs, root);

@@ -12,4 +12,9 @@ namespace tween {
 // Returns true when the node's end was reached going forward.
 bool Advance(Pool& pool, Node& node, double from, double to, double runs, const Node& root);
 
+// Whether cycle `cycle` of `n` plays backwards (every other cycle of a yoyo).
+bool Reversed(const Node& n, long long cycle);
+// Runs of change handed to the content of cycle `cycle` of `n`, inside `runs` from enclosing loops.
+double ContentRuns(const Node& n, double runs, long long cycle);
+
 }  // namespace tween
