@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <fmt/ranges.h>
 #include <limits>
 
@@ -50,6 +51,16 @@ const CLI::Validator kGameSeconds(
     },
     "SECONDS");
 
+// A file that can be made or overwritten now, so that a run does not end to find it cannot report.
+const CLI::Validator kWritableFile(
+    [](const std::string& file) -> std::string {
+        if (file.empty() || std::filesystem::is_directory(file)) return "expected a file to write, got '" + file + "'";
+        std::ofstream probe(file, std::ios::binary | std::ios::app);
+        if (!probe) return "cannot write to '" + file + "'";
+        return {};
+    },
+    "FILE");
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -70,6 +81,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--services", options.services, "Service simulation file (ad fill, failures, analytics check, review)")
         ->check(CLI::ExistingFile);
     cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");
+    cli.add_option("--frame-stats", options.frameStats, "Write each frame's work time, its median, 95th percentile and worst here")
+        ->check(kWritableFile);
 
     std::string validateDir;
     CLI::App* validate = cli.add_subcommand("validate", "Check the authored data and report every error");

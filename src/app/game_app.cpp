@@ -123,10 +123,18 @@ void GameApp::HandleInput() {
 
 void GameApp::Frame() {
     const float delta = backend_->NextFrameDelta();
+    const auto start = FrameStats::Clock::now();
     world_->Step(delta);
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
+    if (!options_.frameStats.empty()) frameStats_.Add(start, FrameStats::Clock::now());
     TakeDueScreenshots();
+}
+
+bool GameApp::WriteFrameStats() const {
+    if (options_.frameStats.empty() || frameStats_.Write(options_.frameStats)) return true;
+    engine::Log::ErrorF("Cannot write the frame times to {}", options_.frameStats);
+    return false;
 }
 
 void GameApp::TakeDueScreenshots() {
@@ -214,6 +222,7 @@ struct Run {
 
     void Finish() {
         if (!dumpState.empty() && !game.DumpState(dumpState)) status = 1;
+        if (!game.WriteFrameStats()) status = 1;
     }
 
     GameApp game;

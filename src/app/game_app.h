@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/frame_stats.h"
 #include "app/options.h"
 #include "engine/backend.h"
 #include "engine/data_dir_lock.h"
@@ -46,6 +47,8 @@ public:
     const Options& options() const { return options_; }
     // Writes the state dump; false with an error logged when the file cannot be written.
     bool DumpState(const std::string& file) const;
+    // Writes the frame times to --frame-stats, when asked; false with an error logged when it cannot.
+    bool WriteFrameStats() const;
 
 private:
     void HandleInput();
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<KeyboardControls> keys_;
     LogConsole* console_ = nullptr;  // owned by the world
     std::vector<engine::InputEvent> input_;
+    FrameStats frameStats_;
     size_t nextScreenshot_ = 0;
     bool quit_ = false;
 };

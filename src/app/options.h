@@ -23,6 +23,7 @@ struct Options {
     bool console = false;      // the log console open at start
     std::string services;      // how the ad, analytics and review stand-ins behave; empty: the shipped file
     std::string lang;          // this run's language code ("en", "zh", "xx"); empty: the stored or the system's
+    std::string frameStats;    // write each frame's work time and their summary here when the run ends
     std::vector<Screenshot> screenshots;
 };
 

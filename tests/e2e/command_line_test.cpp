@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "e2e/run_game.h"
 
 namespace {
@@ -28,7 +33,40 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{"SecondsPastAFloat", "--seconds 1e308", "--seconds"},
                     BadArguments{"SecondsNegative", "--seconds -1", "--seconds"},
                     BadArguments{"SecondsWithTrailingText", "--seconds 5s", "--seconds"},
-                    BadArguments{"MissingScript", "--script /nonexistent/steps.txt", "--script"}),
+                    BadArguments{"MissingScript", "--script /nonexistent/steps.txt", "--script"},
+                    BadArguments{"FrameStatsInAMissingFolder", "--seconds 1 --frame-stats /nonexistent/frames.txt", "--frame-stats"},
+                    BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"}),
     [](const testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
+
+TEST(FrameStats, ListEachFrameThenTheMedianPercentileAndWorst) {
+    GameRunner runner;
+    const auto file = runner.dataDir().parent_path() / "frames.txt";
+    GameRun run = runner.Run("--seconds 0.5 --frame-stats " + file.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line.rfind("# ", 0), 0u) << line;
+    std::vector<double> frames;
+    std::map<std::string, double> summary;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        double value = 0;
+        if (std::isdigit(static_cast<unsigned char>(line[0]))) {
+            words >> value;
+            frames.push_back(value);
+        } else if (words >> key >> value) {
+            summary[key] = value;
+        }
+    }
+    EXPECT_EQ(frames.size(), 30u);
+    EXPECT_EQ(summary["frames"], 30);
+    const double worst = *std::max_element(frames.begin(), frames.end());
+    EXPECT_EQ(summary["worst_ms"], worst);
+    EXPECT_LE(summary["median_ms"], summary["p95_ms"]);
+    EXPECT_LE(summary["p95_ms"], worst);
+    EXPECT_GT(worst, 0);
+}
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "app/frame_stats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+// The nearest-rank percentile of `sorted`, which is not empty.
+double Percentile(const std::vector<double>& sorted, double fraction) {
+    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+}  // namespace
+
+void FrameStats::Add(Clock::time_point start, Clock::time_point end) {
+    millis_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+}
+
+bool FrameStats::Write(const std::string& file) const {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    fmt::print(out, "# work time of each frame in ms, from its input to the end of its Present\n");
+    for (const double ms : millis_) fmt::print(out, "{:.3f}\n", ms);
+    std::vector<double> sorted = millis_;
+    std::sort(sorted.begin(), sorted.end());
+    fmt::print(out, "frames {}\n", sorted.size());
+    if (!sorted.empty())
+        fmt::print(out, "median_ms {:.3f}\np95_ms {:.3f}\nworst_ms {:.3f}\n", Percentile(sorted, 0.5), Percentile(sorted, 0.95),
+                   sorted.back());
+    return std::fclose(out) == 0;
+}
+
+}  // namespace app
