@@ -53,7 +53,7 @@ inline float InOutPow(float t, int n) { return t < 0.5f ? Pow(2 * t, n) / 2 : 1 
 
 // Eased progress for time progress t in [0, 1]; exactly 0 at t <= 0 and 1 at t >= 1.
 // Back and elastic curves overshoot in between.
-inline float Evaluate(Ease ease, float t) {
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
     using namespace ease_detail;
     if (t <= 0) return 0;
     if (t >= 1) return 1;

@@ -53,7 +53,7 @@ inline engine::Vec3 Blend(engine::Vec3 from, engine::Vec3 to, float eased) {
 }
 
 // Writes the plain leaf's value between `from` and `to` (scalar kinds use x) at `eased`.
-inline void WritePlain(Node& n, engine::Vec3 from, engine::Vec3 to, float eased) {
+[[gnu::always_inline]] inline void WritePlain(Node& n, engine::Vec3 from, engine::Vec3 to, float eased) {
     switch (n.kind) {
         case Kind::Float: n.set(Blend(from.x, to.x, eased)); break;
         case Kind::LocalMove: TargetAs<engine::Transform>(n).SetLocalPosition(Blend(from, to, eased)); break;
