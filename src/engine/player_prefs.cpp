@@ -70,15 +70,16 @@ bool PlayerPrefs::HasKey(std::string_view key) { return current && current->HasK
 nlohmann::ordered_json PlayerPrefs::ToJson() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (!current) return out;
-    for (auto& [key, value] : current->Entries()) {
+    for (auto& entry : current->Entries()) {
+        nlohmann::ordered_json& slot = out[entry.first];
         std::visit(
-            [&out, &key](auto& v) {
+            [&slot](auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
-                    out[key] = ShortestDecimal(v);
+                    slot = ShortestDecimal(v);
                 else
-                    out[key] = std::move(v);
+                    slot = std::move(v);
             },
-            value);
+            entry.second);
     }
     return out;
 }
