@@ -19,7 +19,7 @@ seeds_of() {
   case "$1" in
     fuzz_template) echo assets/LevelNormal assets/Prefabs assets/Scenes ;;
     fuzz_skeleton) echo assets/Skeletons ;;
-    fuzz_config) echo assets/0GameConfig ;;
+    fuzz_config) echo assets/0GameConfig assets/Languages ;;
   esac
 }
 

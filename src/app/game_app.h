@@ -2,10 +2,12 @@
 // One run of the game: the world, a backend, the services and the main scene, and the frame loop.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/options.h"
 #include "engine/backend.h"
+#include "engine/data_dir_lock.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ inline constexpr const char* kPrefsFile = "prefs.sqlite";
 
 class AppServices;
 class KeyboardControls;
+class LogConsole;
 
 class GameApp {
 public:
@@ -27,7 +30,7 @@ public:
     ~GameApp();
 
     // Registers types, opens the saved data, starts the services and instantiates the main scene;
-    // false when it cannot start.
+    // false when it cannot start (another copy of the game using the data folder among the causes).
     bool Boot();
     // One frame: input, the world's step, audio, drawing, due screenshots.
     void Frame();
@@ -38,6 +41,8 @@ public:
     engine::World& world() { return *world_; }
     engine::Backend& backend() { return *backend_; }
     engine::EventSystem& events() { return *events_; }
+    // The developer's log console; null before Boot.
+    LogConsole* console() { return console_; }
     const Options& options() const { return options_; }
     // Writes the state dump; false with an error logged when the file cannot be written.
     bool DumpState(const std::string& file) const;
@@ -48,11 +53,13 @@ private:
 
     Options options_;
     std::unique_ptr<engine::Backend> backend_;
+    std::optional<engine::DataDirLock> dataLock_;  // held until the store is closed
     std::unique_ptr<engine::PrefStore> prefs_;
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<KeyboardControls> keys_;
+    LogConsole* console_ = nullptr;  // owned by the world
     std::vector<engine::InputEvent> input_;
     size_t nextScreenshot_ = 0;
     bool quit_ = false;

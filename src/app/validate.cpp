@@ -5,6 +5,7 @@
 
 #include "app/game_boot.h"
 #include "app/validate_data.h"
+#include "app/validate_texts.h"
 #include "engine/engine_types.h"
 #include "engine/load_error.h"
 #include "engine/log.h"
@@ -63,6 +64,10 @@ int Validate(const std::string& assetDir) {
     const SettingsCheck settings = CheckSettingsFiles(assetDir);
     checked += settings.checked;
     for (const std::string& problem : settings.errors) report(problem);
+    for (const TextProblem& problem : CheckTexts(assetDir)) {
+        std::printf("%s: %s\n", problem.error ? "error" : "warning", problem.text.c_str());
+        ++(problem.error ? errors : warnings);
+    }
     std::printf("%d file(s) checked, %d error(s), %d warning(s)\n", checked, errors, warnings);
     return errors == 0 ? 0 : 1;
 }

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <type_traits>
 
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "engine/std_compat.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ PrefStore* StoreForWrite(std::string_view key) {
 double ShortestDecimal(float value) {
     const std::string text = fmt::format("{}", value);
     double out = value;
-    std::from_chars(text.data(), text.data() + text.size(), out);
+    FloatFromChars(text.data(), text.data() + text.size(), out);
     return out;
 }
 
@@ -53,6 +53,11 @@ bool PlayerPrefs::DeleteKey(std::string_view key) {
     return store && store->DeleteKey(key);
 }
 
+bool PlayerPrefs::CopyKey(std::string_view from, std::string_view to) {
+    PrefStore* store = StoreForWrite(to);
+    return store && store->CopyKey(from, to);
+}
+
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     return current ? current->GetInt(key, fallback) : fallback;
 }
@@ -67,19 +72,20 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallba
 
 bool PlayerPrefs::HasKey(std::string_view key) { return current && current->HasKey(key); }
 
+PrefKind PlayerPrefs::KindOf(std::string_view key) { return current ? current->KindOf(key) : PrefKind::Absent; }
+
 nlohmann::ordered_json PlayerPrefs::ToJson() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (!current) return out;
-    for (auto& entry : current->Entries()) {
-        nlohmann::ordered_json& slot = out[entry.first];
+    for (auto& [key, value] : current->Entries()) {
         std::visit(
-            [&slot](auto& v) {
+            [&out, &key = key](auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
-                    slot = ShortestDecimal(v);
+                    out[key] = ShortestDecimal(v);
                 else
-                    slot = std::move(v);
+                    out[key] = std::move(v);
             },
-            entry.second);
+            value);
     }
     return out;
 }

@@ -5,12 +5,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "engine/component_kind.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;  // null for an abstract type
+    const void* kind = nullptr;  // the tag of the class `create` makes
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
@@ -148,7 +150,10 @@ const TypeInfo& RegisterType(std::string name) {
     if (const TypeInfo* existing = TypeRegistry::FindFor(typeid(T))) return *existing;
     TypeInfo info;
     info.name = std::move(name);
-    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (!std::is_abstract_v<T>) {
+        info.create = [] { return std::unique_ptr<Component>(new T()); };
+        info.kind = &kComponentKind<T>;
+    }
     TypeInfo& added = TypeRegistry::Add(typeid(T), std::move(info));
     TypeBuilder<T> builder(added);
     T::Reflect(builder);

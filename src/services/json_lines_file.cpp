@@ -6,7 +6,8 @@
 
 namespace services {
 
-JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {
+JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::size_t recentKept)
+    : path_(std::move(path)), recentKept_(recentKept) {
     std::error_code error;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
     if (error) {
@@ -20,7 +21,7 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)
 void JsonLinesFile::ReportFailure(const std::string& reason) {
     if (failed_) return;
     failed_ = true;
-    engine::Log::ErrorF("{}: {}; records are kept in memory only", path_.string(), reason);
+    engine::Log::ErrorF("{}: {}; only the most recent records are kept, in memory", path_.string(), reason);
 }
 
 void JsonLinesFile::Append(nlohmann::ordered_json record) {
@@ -31,12 +32,13 @@ void JsonLinesFile::Append(nlohmann::ordered_json record) {
         out_.flush();
         if (!out_) ReportFailure("write failed");
     }
-    records_.push_back(std::move(record));
+    recent_.push_back(std::move(record));
+    if (recent_.size() > recentKept_) recent_.pop_front();
 }
 
 std::vector<nlohmann::ordered_json> JsonLinesFile::Records() const {
     std::lock_guard lock(mutex_);
-    return records_;
+    return {recent_.begin(), recent_.end()};
 }
 
 }  // namespace services

@@ -4,23 +4,22 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
+#include "e2e/png_pixels.h"
 #include "e2e/run_game.h"
 
 namespace {
 
 constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
+// Every ad loads at once and runs 2 s.
+constexpr const char* kAdsFill = R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 2000, "displayFailureRate": 0,
+                                      "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })";
 // Headless screenshots are drawn at the reference resolution.
 constexpr int kWidth = 540;
 constexpr int kHeight = 1140;
 // Largest RGB distance a sampled pixel may be from its expected colour.
 constexpr double kTolerance = 24;
-
-struct Rgb {
-    int r, g, b;
-};
 
 struct Probe {
     const char* what;
@@ -37,6 +36,7 @@ struct ScriptedRun {
     const char* name;
     const char* script;  // "{dir}" stands for the folder the screenshots go to
     std::vector<Shot> shots;
+    const char* services = kNoAds;
 };
 
 void PrintTo(const ScriptedRun& run, std::ostream* os) { *os << run.name; }
@@ -72,6 +72,7 @@ const ScriptedRun kRuns[] = {
       {"win.png",
        {{"banner", 150, 290, kYellow},
         {"middle star", 270, 420, {250, 179, 65}},
+        {"right star, earned", 360, 430, kYellow},
         {"next button, left", 140, 680, kYellow},
         {"next button, right", 400, 660, kYellow},
         {"dimmed ground", 270, 900, {55, 58, 55}}}}}},
@@ -82,30 +83,23 @@ const ScriptedRun kRuns[] = {
        {{"banner, left", 150, 235, {166, 139, 214}},
         {"banner, right", 400, 240, {166, 139, 214}},
         {"countdown ring", 200, 470, {90, 72, 96}},
-        {"continue button", 370, 690, {63, 165, 90}}}}}},
+        // No video is ready in these runs: the button is dimmed.
+        {"continue button, dimmed", 210, 700, {40, 81, 51}}}}}},
+    // Three stars given: while the star panel gives way to the thank-you, the win popup stays dimmed under the rating's backdrop.
+    {"RatingGivesWayToThanks",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose right 30\nchoose right 30\n"
+     "wait_popup ratingPopup 40\nwait 1\ntap Main/UI/RatingPopup/Stars/Row/Star3\nwait 0.72\nscreenshot {dir}/between.png\n",
+     {{"between.png", {{"win banner, dimmed", 150, 290, {107, 82, 53}}}}}},
+    // A win after a continue: two stars of three and its own message.
+    {"WinningAfterAContinue",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\nwait_popup failPopup 20\n"
+     "wait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\ntap Main/UI/FailPopup/Continue/ContinueButton\nwait 3.5\n"
+     "choose right 30\nchoose right 30\nwait_popup winPopup 40\nwait 1.5\nscreenshot {dir}/win.png\n",
+     {{"win.png",
+       {{"middle star", 270, 420, {250, 179, 65}},
+        {"right star, not earned", 360, 430, {184, 176, 168}}}}},
+     kAdsFill},
 };
-
-double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
-
-// The RGB pixels of a PNG, row by row; empty when it cannot be read.
-std::vector<Rgb> ReadPng(const std::filesystem::path& file, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return {};
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return {};
-    width = s->w;
-    height = s->h;
-    std::vector<Rgb> pixels;
-    pixels.reserve(static_cast<size_t>(width * height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-            pixels.push_back({static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)});
-        }
-    SDL_FreeSurface(s);
-    return pixels;
-}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
@@ -118,7 +112,7 @@ TEST_P(ScreenshotTest, ScreensShowTheirShapesWhereTheyBelong) {
     const ScriptedRun& run = GetParam();
     GameRunner runner;
     const auto dir = runner.dataDir().parent_path();
-    const GameRun result = runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
+    const GameRun result = runner.Run(runner.Services(run.services) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.dump["log"], nlohmann::json::array());
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run_game.h"
+#include "engine/data_dir_lock.h"
+#include "engine/log.h"
+#include "engine/pref_store.h"
 
 namespace {
 
@@ -10,7 +13,8 @@ TEST(StartupTest, FreshDataFolderGetsBothRecordsAndASecondRunWritesNothing) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto& prefs = first.dump["prefs"];
     EXPECT_EQ(prefs["Data"], R"({"FailCount":0})");
-    EXPECT_EQ(prefs["DataLevelNormal"], R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":2})");
+    EXPECT_EQ(prefs["DataLevelNormal"],
+              R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":)" + std::to_string(ShippedLevelCount()) + "}");
     EXPECT_EQ(first.dump["log"].size(), 0u) << first.dump["log"];
 
     const auto store = runner.dataDir() / "prefs.sqlite";
@@ -34,6 +38,48 @@ TEST(StartupTest, ACorruptPreferenceFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : std::filesystem::directory_iterator(runner.dataDir()))
         movedAside = movedAside || entry.path().filename().string().starts_with("prefs.sqlite.corrupt");
     EXPECT_TRUE(movedAside);
+}
+
+TEST(StartupTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+    GameRunner runner;
+    std::filesystem::create_directories(runner.dataDir());
+    engine::Log::SetEcho(false);
+    const auto held = engine::DataDirLock::Acquire(runner.dataDir());
+    ASSERT_TRUE(held.has_value());
+    GameRun run = runner.Run("--seconds 0.5");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("Another copy of the game"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(runner.dataDir() / "prefs.sqlite")) << "the store is not touched";
+}
+
+TEST(StartupTest, ProgressFarPastTheLastLevelIsRepairedAndOpensNoPopup) {
+    GameRunner runner;
+    std::filesystem::create_directories(runner.dataDir());
+    engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")
+        ->SetString("DataLevelNormal", R"({"LastProcessing":1000,"Current":2147483647,"LastWin":-2147483648,"Count":2})");
+    for (int start = 0; start < 2; ++start) {
+        GameRun run = runner.Run("--seconds 1");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "start " << start;
+        const int count = ShippedLevelCount();
+        EXPECT_EQ(run.dump["levelId"], count - 1);
+        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":)" + std::to_string(count) + R"(,"Current":)" +
+                                                          std::to_string(count - 1) + R"(,"LastWin":-1,"Count":)" + std::to_string(count) + "}");
+        EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+    }
+}
+
+TEST(StartupTest, ARecordNoReaderCanHoldIsKeptAsideAndTheGameStarts) {
+    for (const std::string& stored : {std::string(R"({"FailCount":1e309})"), std::string(100000, '{') + std::string(100000, '}')}) {
+        GameRunner runner;
+        std::filesystem::create_directories(runner.dataDir());
+        engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")->SetString("Data", stored);
+        GameRun run = runner.Run("--seconds 0.5");
+        ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 500);
+        EXPECT_EQ(run.dump["prefs"]["Data"], R"({"FailCount":0})");
+        EXPECT_EQ(run.dump["prefs"]["Data.unreadable"], stored);
+        ASSERT_EQ(run.dump["log"].size(), 1u);
+    }
 }
 
 }  // namespace

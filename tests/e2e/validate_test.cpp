@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "not a folder"},
         BrokenAssets{"LevelCountWithoutBound", [](const fs::path& a) { EditJsonFile(a / kConfig, [](Json& d) { d["levelCount"] = 2147483647; }); },
                      "GameConfig.json: $.levelCount: must be between 1 and 1000"},
-        BrokenAssets{"ConfigNumberBeyondDouble", [](const fs::path& a) { Replace(a / kConfig, "30", "1e309"); },
+        BrokenAssets{"ConfigNumberBeyondDouble", [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 1e309"); },
                      "GameConfig.json: $.timeStepShowInter: not valid JSON at line"},
         BrokenAssets{"ConfigIntAtTheUnsignedLimit",
-                     [](const fs::path& a) { Replace(a / kConfig, "30", "18446744073709551615"); },
+                     [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 18446744073709551615"); },
                      "$.timeStepShowInter: must be between 0 and 86400"},
         BrokenAssets{"ServicesSimulationBroken",
                      [](const fs::path& a) { EditJsonFile(a / "0GameConfig/ServiceSimulation.json", [](Json& d) { d["ads"]["fillRate"] = 7; }); },
@@ -133,5 +133,51 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Level1.json: $: refused: a link that leaves the asset root"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rewrites a catalogue of the copied assets through `change`.
+void EditCatalogue(const std::filesystem::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
+    std::ifstream in(file);
+    auto doc = nlohmann::ordered_json::parse(in);
+    change(doc);
+    std::ofstream(file) << doc.dump(2);
+}
+
+TEST(ValidateTest, CataloguesAreCheckedAgainstEachOtherAndAgainstWhatUsesThem) {
+    ScratchDir assets;
+    std::filesystem::copy(DRALEN_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    EditCatalogue(assets / "Languages/zh.json", [](auto& zh) {
+        zh.erase("win.next");
+        zh["menu.level"] = "关卡 {1}";
+        zh["menu.unused"] = "没用";
+    });
+    EditCatalogue(assets / "Languages/en.json", [](auto& en) {
+        en.erase("fail.saveHer");  // named by the game's code
+        en["menu.unused"] = "Unused";
+    });
+    {
+        std::ifstream in(assets / "Scenes/Main.json");
+        std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto replace = [&scene](const std::string& from, const std::string& to) { scene.replace(scene.find(from), from.size(), to); };
+        replace(R"("key": "menu.tapToStart")", R"("text": "Tap to start")");
+        replace(R"("key": "levels.title")", R"("key": "levels.titel")");
+        replace(R"("args": ["1"])", R"("args": [])");
+        std::ofstream(assets / "Scenes/Main.json") << scene;
+    }
+    const Validation v = Validate(assets.Path());
+    EXPECT_EQ(v.exitCode, 1) << v.output;
+    for (const char* line : {
+             "error: Languages/zh.json: lacks the key win.next",
+             "error: Languages/zh.json: menu.level takes the arguments {1}, but {0} in Languages/en.json",
+             "error: Languages/en.json: lacks the key fail.saveHer",
+             "menu.level needs 1 argument(s), \"args\" gives 0",
+             "the key levels.titel is in no catalogue",
+             "warning: Languages/en.json: the key menu.unused is used by nothing",
+             "warning: Languages/en.json: the key menu.tapToStart is used by nothing",
+             "a literal text \"Tap to start\"; name a catalogue key",
+             "5 error(s), 4 warning(s)",
+         }) {
+        EXPECT_NE(v.output.find(line), std::string::npos) << line << "\n" << v.output;
+    }
+}
 
 }  // namespace

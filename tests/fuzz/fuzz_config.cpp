@@ -1,8 +1,9 @@
-// The configuration readers: game configuration, services simulation and ad settings. Any text is
-// read, or refused with a LoadError or a ConfigError.
+// The configuration readers: game configuration, services simulation, ad settings and language
+// catalogues (with every text formatted). Any text is read, or refused with a LoadError or a ConfigError.
 
 #include "engine/json_read.h"
 #include "engine/load_error.h"
+#include "engine/text/catalogue.h"
 #include "fuzz/fuzz_input.h"
 #include "game/core/game_config.h"
 #include "services/ad_settings.h"
@@ -10,6 +11,8 @@
 #include "services/service_simulation.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+
+namespace {
 
 template <class Read>
 void Attempt(Read read) {
@@ -20,7 +23,19 @@ void Attempt(Read read) {
     }
 }
 
+void FormatEveryText(const engine::Catalogue& catalogue) {
+    const std::string args[] = {"7", "Kelo"};
+    for (const std::string& key : catalogue.Keys()) catalogue.Format(key, args);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Attempt([&] {
+        const auto catalogue = engine::Catalogue::Parse(AsText(data, size), "fuzz.json");
+        FormatEveryText(catalogue);
+        FormatEveryText(catalogue.Pseudo());
+    });
     nlohmann::json document;
     try {
         document = engine::ParseJson(AsText(data, size), "fuzz.json");

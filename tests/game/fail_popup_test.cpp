@@ -6,9 +6,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/core/game_constants.h"
 #include "game/core/game_events.h"
 #include "game/core/level_controller.h"
 #include "game/core/signals.h"
+#include "shipped_language.h"
 #include "ui_rig.h"
 
 using namespace Torvane::Dralen;
@@ -90,13 +92,19 @@ TEST_F(FailPopupTest, ALossOnTheFirstStagePlaysTheGameOverAnimationThenRestartsW
     EXPECT_EQ(HostedLevel(), "Level1");
 }
 
-TEST_F(FailPopupTest, TheContinueLabelFollowsIsSaveHim) {
-    for (const bool isSaveHim : {false, true}) {
-        SCOPED_TRACE(isSaveHim);
-        Lose(1, isSaveHim);
+TEST_F(FailPopupTest, TheContinueLabelFollowsIsSaveHimInEitherLanguage) {
+    const struct {
+        const char* language;
+        bool isSaveHim;
+        const char* label;
+    } cases[] = {{"zh", true, "救他"}, {"zh", false, "救她"}, {"en", true, "Save him"}, {"en", false, "Save her"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UseShippedLanguage(c.language);
+        Lose(1, c.isSaveHim);
         ASSERT_TRUE(fail->IsOpening());
         EXPECT_TRUE(fail->shouldShowContinue);
-        EXPECT_EQ(fail->videoText->text, isSaveHim ? "救他" : "Save her");
+        EXPECT_EQ(fail->videoText->Shown(), c.label);
         EXPECT_FALSE(ContinueBlock()->activeSelf());
         EXPECT_FALSE(ContinueButton()->activeSelf());
         EXPECT_FALSE(NoButton()->activeSelf());
@@ -132,7 +140,9 @@ TEST_F(FailPopupTest, TheOfferCountsDownShowsTheNoButtonAtThreeSecondsAndExpires
     EXPECT_GT(fail->ContinueImage->fillAmount, 0);  // 4.5 of 6 s: not yet empty
     EXPECT_LT(fail->ContinueImage->fillAmount, 0.5f);
     EXPECT_NEAR(GroupAlpha(), 1, 1e-4f);
-    EXPECT_TRUE(fail->tweener.IsPlaying());  // the continue button pulses
+    // No video is ready here: the continue button can be neither pressed nor calls for a press.
+    EXPECT_FALSE(fail->continueButton->interactable);
+    EXPECT_FALSE(fail->tweener.IsPlaying());
     Seconds(0.95f);
     EXPECT_TRUE(fail->IsOpening());
     Seconds(0.1f);  // 5.5 s: expired
@@ -193,6 +203,8 @@ TEST_F(FailPopupTest, AWatchedRewardedVideoContinuesTheStageAndCountsTheIntersti
     Lose(1);
     UntilOffer();
     ASSERT_TRUE(fail->continueButton->interactable);
+    Seconds(0.8f);
+    EXPECT_TRUE(fail->tweener.IsPlaying()) << "a ready video: the button pulses once it has grown in";
     Heard<StartAnimationEvent> resumed;
     Heard<StartCurrentStageEvent> stageAgain;
     fail->continueButton->Press();
@@ -226,6 +238,9 @@ TEST_F(FailPopupTest, ARewardedVideoClosedEarlyRestartsTheLevel) {
     ads->queue.Drain();
     EXPECT_FALSE(fail->IsOpening());
     EXPECT_EQ(RewardedViews(), 0);
+    // The player is told why the level starts over.
+    EXPECT_TRUE(menu->infoNotice->gameObject().activeSelf());
+    EXPECT_EQ(menu->infoNotice->notice->key, Strings::VIDEO_CLOSED_EARLY_TEXT);
     Seconds(0.2f);
     EXPECT_TRUE(Restarted());
 }

@@ -1,3 +1,4 @@
+#include "services/json_lines_file.h"
 #include "services/local_analytics.h"
 #include "services/local_attribution.h"
 
@@ -66,6 +67,24 @@ TEST_F(AnalyticsTest, TheCheckAnswersOnAWorkerThreadAndThenEventsAreWritten) {
                      }));
     ASSERT_EQ(analytics.Events().size(), 2u);
     EXPECT_EQ(analytics.Events()[1]["event"], "completed_level_7");
+}
+
+TEST_F(AnalyticsTest, WithoutWorkerThreadsTheCheckAnswersOnTheMainThreadAtTheNextWait) {
+    LocalAnalytics analytics(temp.Path(), DependencyStatus::Available, LocalAnalytics::CheckThread::MainThread);
+    std::vector<std::thread::id> answeredOn;
+    analytics.CheckDependencies([&](DependencyStatus status) {
+        answeredOn.push_back(std::this_thread::get_id());
+        if (status == DependencyStatus::Available) analytics.SetUserId("device-3");
+    });
+    analytics.LogEvent("early");
+    EXPECT_TRUE(answeredOn.empty()) << "the check is not answered inside the call that asked";
+    analytics.WaitForChecks();
+    analytics.WaitForChecks();
+    EXPECT_EQ(answeredOn, std::vector<std::thread::id>{std::this_thread::get_id()}) << "answered once, here";
+    analytics.LogEvent("after");
+    ASSERT_EQ(analytics.Events().size(), 1u);
+    EXPECT_EQ(analytics.Events()[0]["event"], "after");
+    EXPECT_EQ(analytics.Events()[0]["userId"], "device-3");
 }
 
 TEST_F(AnalyticsTest, EveryFailedCheckIsReportedByNameAndKeepsEventsOut) {
@@ -140,6 +159,20 @@ TEST_F(AnalyticsTest, AnUnwritableDataFolderIsLoggedAndEventsAreStillKept) {
     auto errors = engine::Log::Lines(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("analytics.jsonl"), std::string::npos) << errors[0];
+}
+
+TEST_F(AnalyticsTest, MemoryHoldsOnlyTheRecentRecordsAndTheFileHoldsThemAll) {
+    const auto file = temp.Path() / "records.jsonl";
+    JsonLinesFile sink(file, 3);
+    for (int i = 0; i < 1000; ++i) sink.Append({{"n", i}});
+    const auto recent = sink.Records();
+    ASSERT_EQ(recent.size(), 3u);
+    EXPECT_EQ(recent.front()["n"], 997);
+    EXPECT_EQ(recent.back()["n"], 999);
+    const auto lines = FileLines(file);
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.front(), R"({"n":0})");
+    EXPECT_EQ(lines.back(), R"({"n":999})");
 }
 
 TEST_F(AnalyticsTest, AttributionKeepsParametersInTheOrderGivenAndAppendsAcrossRuns) {

@@ -1,7 +1,6 @@
 #include "game/ui/menu.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 #include "engine/codecs.h"
 #include "engine/log.h"
@@ -14,6 +13,7 @@
 #include "game/ads/ad_manager_factory.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_config_manager.h"
+#include "game/core/game_constants.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
@@ -24,6 +24,7 @@
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
 #include "game/ui/loading_panel.h"
+#include "game/ui/pause_popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
 #include "game/ui/setting_popup.h"
@@ -190,6 +191,8 @@ void Menu::FadeOutPanel() {
 void Menu::OnShowMain() {
     PlayMenuMusic(1.3f);
     if (UIGamePlay) UIGamePlay->SetActive(false);
+    // A level picked from the paused game's level list starts unpaused.
+    if (pausePopup && pausePopup->IsOpening()) pausePopup->OnClose();
     ResetMainMenu();
     ShowAnimMenu();
 }
@@ -202,7 +205,7 @@ void Menu::ResetMainMenu() {
     if (hasPlayed) {
         if (label) {
             label->SetActive(true);
-            levelText->text = fmt::format("关卡 {0}", GameManager::instance->levelData.Current + 1);
+            levelText->SetKey(Strings::LEVEL_TEXT_FORMAT, {std::to_string(GameManager::instance->levelData.Current + 1)});
             Collapse(label);
         }
         if (LogoGO) LogoGO->SetActive(false);
@@ -333,8 +336,8 @@ void Menu::HideLoadingPanel() {
     if (loadingPanel) loadingPanel->OnClose();
 }
 
-void Menu::DisplayNotice(const std::string& noticeText) {
-    if (infoNotice) infoNotice->ShowNotice(noticeText);
+void Menu::DisplayNotice(const std::string& noticeKey) {
+    if (infoNotice) infoNotice->ShowNotice(noticeKey);
 }
 
 void Menu::OnBannerLoaded() {
@@ -387,6 +390,7 @@ void Menu::Reflect(engine::TypeBuilder<Menu>& t) {
         .Field("comingSoonPopup", &Menu::comingSoonPopup)
         .Field("ratingPopup", &Menu::ratingPopup)
         .Field("settingPopup", &Menu::settingPopup)
+        .Field("pausePopup", &Menu::pausePopup)
         .Field("panel", &Menu::panel)
         .Field("loadingPanel", &Menu::loadingPanel)
         .Field("infoNotice", &Menu::infoNotice)

@@ -2,6 +2,7 @@
 
 #include "engine/codecs.h"
 #include "game/audio/sound_controller.h"
+#include "game/progress/languages.h"
 #include "game/progress/section_settings.h"
 #include "game/ui/ui_fade.h"
 #include "tween/tweens.h"
@@ -15,20 +16,22 @@ void SettingPopup::OnOpen() {
     isShow = true;
     if (content) {
         content->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
-        tween::LocalScale(content->transform(), {1, 1, 1}, 0.25f);
+        tween::LocalScale(content->transform(), {1, 1, 1}, 0.25f).SetUnscaled();
     }
     SetGroupAlpha(content.Get(), 0);
-    FadeGroup(content.Get(), 1, 0.25f);
+    // On real time: the settings open over a paused game too.
+    FadeGroup(content.Get(), 1, 0.25f).SetUnscaled();
     if (musicEnableObj) musicEnableObj->SetActive(SectionSettings::MusicEnable());
     if (soundEnableObj) soundEnableObj->SetActive(SectionSettings::SoundEnable());
 }
 
 void SettingPopup::OnClose() {
-    if (content) closingScale_ = tween::LocalScale(content->transform(), {0.8f, 0.8f, 0}, 0.25f);
+    if (content) closingScale_ = tween::LocalScale(content->transform(), {0.8f, 0.8f, 0}, 0.25f).SetUnscaled();
     closingFade_ = FadeGroup(content.Get(), 0, 0.25f, [this] {
         isShow = false;
         gameObject().SetActive(false);
     });
+    closingFade_.SetUnscaled();
     Popup::OnClose();
 }
 
@@ -48,13 +51,16 @@ void SettingPopup::OnMusicButtonClick() {
     if (SoundController::instance) SoundController::instance->TurnMusicBackGround(on);
 }
 
+void SettingPopup::OnLanguageButtonClick() { Languages::Choose(Languages::NextCode()); }
+
 void SettingPopup::Reflect(engine::TypeBuilder<SettingPopup>& t) {
     t.Base<Popup>()
         .Field("soundEnableObj", &SettingPopup::soundEnableObj)
         .Field("musicEnableObj", &SettingPopup::musicEnableObj)
         .Field("content", &SettingPopup::content)
         .Method("OnSoundButtonClick", &SettingPopup::OnSoundButtonClick)
-        .Method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick);
+        .Method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick)
+        .Method("OnLanguageButtonClick", &SettingPopup::OnLanguageButtonClick);
 }
 
 }  // namespace Torvane::Dralen

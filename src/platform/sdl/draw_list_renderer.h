@@ -14,7 +14,7 @@ namespace sdl {
 
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, std::string fontFile);
+    DrawListRenderer(SDL_Renderer* renderer, std::vector<FontFace> fonts);
 
     // Clears the target and draws the list on it.
     void Draw(const engine::DrawList& list);

@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -89,7 +92,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
 
 SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
     : config_(config), window_(window), renderer_(renderer),
-      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fontFile)), audio_(std::make_unique<MixerAudio>()) {
+      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fonts)), audio_(std::make_unique<MixerAudio>()) {
     // The game fits its camera and canvas to the screen once, as on a phone: the screen keeps the window's
     // first size in pixels, and a resized window shows that picture scaled and centred, with SDL mapping
     // the mouse and fingers into it.
@@ -127,11 +130,9 @@ float SdlBackend::NextFrameDelta() {
     }
     const double period = 1.0 / targetFrameRate_;
     const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerSecond;
-    if (elapsed < period) {
-        // Sleep most of the wait, then spin the last millisecond for an even frame rate.
-        const double sleep = period - elapsed - 0.001;
-        if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000));
-        while (static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / ticksPerSecond < period) {}
+    if (elapsed < period && !config_.pacedByCaller) {
+        // The kernel's sleep is precise to a fraction of a millisecond; spinning the rest cost a core.
+        std::this_thread::sleep_for(std::chrono::duration<double>(period - elapsed));
         now = SDL_GetPerformanceCounter();
     }
     const float delta = static_cast<float>(static_cast<double>(now - lastFrame_) / ticksPerSecond);
@@ -164,6 +165,15 @@ bool SdlBackend::SaveScreenshot(const std::string& file) {
     if (surface) SDL_FreeSurface(surface);
     if (target) SDL_DestroyTexture(target);
     return ok;
+}
+
+std::vector<std::string> SdlBackend::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+    SDL_free(list);
+    return locales;
 }
 
 }  // namespace sdl

@@ -25,7 +25,8 @@ struct SdlConfig {
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
     bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
-    std::string fontFile = kDefaultFont;
+    bool pacedByCaller = false;  // frames come at the display's rate already (a browser's): none waits
+    std::vector<FontFace> fonts = DefaultFontFaces();  // in order of preference
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
     static SdlConfig Offscreen(int width, int height);
@@ -42,12 +43,15 @@ public:
     ~SdlBackend() override;
 
     void PollEvents(std::vector<engine::InputEvent>& out) override;
-    // The fixed step, or the real time since the last frame after waiting out the world's target frame rate.
+    // The fixed step, or the real time since the last frame after waiting out the world's target frame
+    // rate (unless the caller paces the frames).
     float NextFrameDelta() override;
     void Present(engine::World& world) override;
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return *audio_; }
+    // SDL's list of the user's locales, as "language_COUNTRY".
+    std::vector<std::string> PreferredLocales() const override;
 
     // What the last Present drew.
     const engine::DrawList& lastFrame() const { return builder_.list(); }
