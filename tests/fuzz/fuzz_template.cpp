@@ -1,5 +1,7 @@
 // The template and level loader: any text must load, or be refused with a LoadError.
 
+#include <nlohmann/json.hpp>
+
 #include "engine/engine_types.h"
 #include "engine/json_read.h"
 #include "engine/load_error.h"
