@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libtweeny-dev
   fonts-wqy-microhei fonts-comfortaa
-  xvfb xdotool imagemagick sox
+  xvfb xauth xdotool imagemagick sox
   sqlite3
 )
 

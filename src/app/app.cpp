@@ -66,6 +66,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--script", options.script, "Headless: script of steps to run")->check(CLI::ExistingFile);
     cli.add_option("--dump-state", options.dumpState, "Write the state dump here when the run ends");
     cli.add_option("--screenshot", screenshots, "T:FILE: write a PNG of the frame at game time T");
+    cli.add_flag("--console", options.console, "Open the log console at start (the backquote key toggles it)");
     cli.add_option("--services", options.services, "Service simulation file (ad fill, failures, analytics check, review)")
         ->check(CLI::ExistingFile);
     cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");

@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 #include "app/game_boot.h"
 #include "app/keyboard_controls.h"
+#include "app/log_console.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "engine/data_dir.h"
@@ -70,10 +71,15 @@ bool GameApp::Boot() {
     world_ = std::make_unique<engine::World>();
     events_ = std::make_unique<engine::EventSystem>(*world_);
     keys_ = std::make_unique<KeyboardControls>(*events_, [this] { quit_ = true; });
-    events_->SetKeyHandler([this](const std::string& key) { keys_->OnKey(key); });
+    events_->SetKeyHandler([this](const std::string& key) {
+        if (console_ && key == "backquote") return console_->Toggle();
+        if (console_ && console_->OnKey(key)) return;
+        keys_->OnKey(key);
+    });
     world_->AddEarlySystem([this](const engine::Time& time) {
         services_->BeginFrame(time.realClock);
         HandleInput();
+        keys_->Update();
     });
     AddGameFrameSystems(*world_);
 
@@ -93,6 +99,10 @@ bool GameApp::Boot() {
     if (!problems.empty()) return false;
     scene->Instantiate(nullptr);
     world_->CreateObject("AdCard")->AddComponent<AdCard>()->Build(services_->adNetwork());
+    console_ = world_->CreateObject("LogConsole")->AddComponent<LogConsole>();
+    console_->Build(options_.console);
+    engine::Log::InfoF("Started on a {} x {} screen, seed {}, assets {}", engine::Screen::width, engine::Screen::height, options_.seed,
+                       options_.assets);
     // The analytics check answers on a worker thread; a headless run waits so that its frames repeat.
     if (options_.headless) services_->WaitForAnalyticsCheck();
     return true;
@@ -125,12 +135,12 @@ void GameApp::TakeDueScreenshots() {
 }
 
 bool GameApp::DumpState(const std::string& file) const {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    nlohmann::ordered_json dump = BuildStateDump(*world_, services_.get());
+    if (console_) dump["console"] = {{"open", console_->isOpen()}, {"stats", console_->Stats()}, {"lines", console_->ShownLines()}};
     // Bytes that are not UTF-8 (from a level file, a saved value, a script line) become U+FFFD: the
     // dump must never fail on what it reports.
-    const std::string text =
-        BuildStateDump(*world_, services_.get()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text << "\n";
+    out << dump.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     if (!out) {
         engine::Log::ErrorF("Cannot write the state dump to {}", file);
         return false;

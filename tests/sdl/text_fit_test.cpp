@@ -86,6 +86,7 @@ TEST_F(TextFitTest, ATextTooLongForItsBoxShrinksUntilItFitsWithoutSplittingAWord
         }
     }
     EXPECT_EQ(cache->FitSize("Language", true, 30, 4, 2), 6) << "the smallest size, when nothing fits";
+    EXPECT_EQ(cache->FitSize("Language", true, 3, 4, 2), 3) << "never larger than asked";
 }
 
 }  // namespace

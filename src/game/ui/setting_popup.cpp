@@ -16,20 +16,22 @@ void SettingPopup::OnOpen() {
     isShow = true;
     if (content) {
         content->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
-        tween::LocalScale(content->transform(), {1, 1, 1}, 0.25f);
+        tween::LocalScale(content->transform(), {1, 1, 1}, 0.25f).SetUnscaled();
     }
     SetGroupAlpha(content.Get(), 0);
-    FadeGroup(content.Get(), 1, 0.25f);
+    // On real time: the settings open over a paused game too.
+    FadeGroup(content.Get(), 1, 0.25f).SetUnscaled();
     if (musicEnableObj) musicEnableObj->SetActive(SectionSettings::MusicEnable());
     if (soundEnableObj) soundEnableObj->SetActive(SectionSettings::SoundEnable());
 }
 
 void SettingPopup::OnClose() {
-    if (content) closingScale_ = tween::LocalScale(content->transform(), {0.8f, 0.8f, 0}, 0.25f);
+    if (content) closingScale_ = tween::LocalScale(content->transform(), {0.8f, 0.8f, 0}, 0.25f).SetUnscaled();
     closingFade_ = FadeGroup(content.Get(), 0, 0.25f, [this] {
         isShow = false;
         gameObject().SetActive(false);
     });
+    closingFade_.SetUnscaled();
     Popup::OnClose();
 }
 

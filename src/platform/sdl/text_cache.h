@@ -28,7 +28,8 @@ public:
     void EndFrame();
     // Label textures kept now.
     size_t size() const { return textures_.size(); }
-    // The size in pixels, at most `pixelSize`, at which `text` fits a box of width × height pixels.
+    // The size in pixels, at most `pixelSize`, at which `text` fits a box of width × height pixels; never
+    // below 6 pixels unless `pixelSize` is.
     int FitSize(const std::string& text, bool bold, int pixelSize, int width, int height);
 
 private:
@@ -38,6 +39,8 @@ private:
         uint64_t lastFrame;
     };
     const Rendered* Render(const engine::TextLabel& label, int pixelSize, int wrapWidth, int height);
+    // Whether `text` at `pixelSize` fits width × height pixels, with no word wider than the box.
+    bool Fits(const std::string& text, bool bold, int pixelSize, int width, int height);
     // The label drawn white at a size, wrapped at `wrap`; null when it cannot be.
     SDL_Surface* Surface(const engine::TextLabel& label, int pixelSize, int wrap);
 
