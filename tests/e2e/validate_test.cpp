@@ -33,6 +33,17 @@ TEST(ValidateTest, TheShippedAssetsAreClean) {
     EXPECT_NE(v.output.find(" 0 error(s), 0 warning(s)"), std::string::npos) << v.output;
 }
 
+TEST(ValidateTest, APictureNothingNamesIsAWarning) {
+    ScratchDir assets;
+    std::filesystem::copy(DRALEN_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(assets / "Sprites/UI/NoticeBg.svg", assets / "Sprites/UI/Leftover.svg");
+    const Validation v = Validate(assets.Path());
+    EXPECT_EQ(v.exitCode, 0) << v.output;
+    EXPECT_NE(v.output.find("warning: Sprites/UI/Leftover.svg: no scene, level, prefab or skeleton uses this sprite"), std::string::npos)
+        << v.output;
+    EXPECT_NE(v.output.find(" 0 error(s), 1 warning(s)"), std::string::npos) << v.output;
+}
+
 TEST(ValidateTest, EveryBrokenFileIsReportedWithItsPlace) {
     ScratchDir assets;
     std::filesystem::copy(DRALEN_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);

@@ -1,6 +1,6 @@
 // The web page in headless chromium: the first frame in time, the menu's known pixels, a tap that
 // starts play and a choice, then a reload and a browser restart on the same profile that keep the
-// saved record; no console error anywhere.
+// saved record, and quitting from the menu to the thanks card; no console error anywhere.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -97,7 +97,7 @@ const savedData = (page) => page.evaluate(() => new TextDecoder('latin1').decode
 const waitForSync = (page) => page.waitForFunction(
   () => window.dralenPage.syncs > 0 && !window.dralenPage.syncing && !window.dralenPage.syncAgain, null, { timeout: 10_000 });
 
-test('the page plays, and keeps its saved record across a reload and a browser restart', async (t) => {
+test('the page plays, keeps its saved record across a reload and a browser restart, and ends with thanks', async (t) => {
   const server = await servePage(paths.page);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dralen-chromium-'));
   const errors = [];
@@ -132,6 +132,13 @@ test('the page plays, and keeps its saved record across a reload and a browser r
     const restarted = await firstFrame(browser.page, () => browser.page.goto(server.url));
     assert.ok((await savedData(browser.page)).includes(failedRecord), 'the record survives a browser restart');
     await waitForScreen(browser.page, menuProbes, 'the menu after the restart');
+
+    // Escape on the menu quits: the page shows its card, not a frozen last frame.
+    await browser.page.keyboard.press('Escape');
+    await browser.page.waitForFunction(() => window.dralenPage.ended, null, { timeout: 5000 });
+    assert.ok(await browser.page.isVisible('text=Thanks for playing'), 'the thanks card shows');
+    assert.ok(await browser.page.isHidden('#canvas'), 'the game is gone');
+    await waitForSync(browser.page);
 
     assert.deepEqual(errors, [], 'no console error');
     t.diagnostic(`first frame: cold ${cold.toFixed(0)} ms, warm ${warm.toFixed(0)} ms, restarted ${restarted.toFixed(0)} ms; menu at ${fps.toFixed(1)} fps`);
