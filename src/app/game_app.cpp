@@ -26,6 +26,7 @@
 #include "game/core/main_scene_check.h"
 #include "game/progress/languages.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/host.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace app {
@@ -53,6 +54,7 @@ bool GameApp::Boot() {
     const auto dataDir = engine::DataDir::Prepare(options_.dataDir);
     if (dataDir && !(dataLock_ = engine::DataDirLock::Acquire(*dataDir))) return false;
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
+    prefs_->SetAfterWrite(host::KeepDataDir);
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
@@ -168,12 +170,59 @@ bool NeedsPictures(const Options& options, const std::vector<ScriptStep>& steps)
 }
 
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictures) {
-    if (!options.headless) return sdl::SdlBackend::Create(sdl::SdlConfig{});
+    if (!options.headless) {
+        sdl::SdlConfig window;
+        window.pacedByCaller = host::FramesArePaced();
+        return sdl::SdlBackend::Create(window);
+    }
     if (!pictures) return std::make_unique<headless::HeadlessBackend>();
     // Headless pictures come from SDL's offscreen driver at the reference resolution, on the same fixed step;
     // only the frames saved are drawn, since software drawing of every frame would cost most of the run.
     return sdl::SdlBackend::Create(sdl::SdlConfig::Screenshots(540, 1140));
 }
+
+// One run from its first frame to its end: the game, the script driving it and its time limit.
+struct Run {
+    Run(const Options& options, std::unique_ptr<engine::Backend> backend, std::vector<ScriptStep> steps)
+        : game(options, std::move(backend)), script(options.script), dumpState(options.dumpState) {
+        if (!script.empty()) runner.emplace(std::move(steps));
+        limit = options.seconds >= 0 ? options.seconds : (runner ? kScriptTimeLimit : -1);
+    }
+
+    // The script's next steps and one frame; false when the run is over.
+    bool Step() {
+        if (game.quitRequested()) return false;
+        if (runner) {
+            const auto state = runner->Advance(game);
+            if (state == ScriptRunner::Status::Failed) {
+                engine::Log::ErrorF("{}: {}", script, runner->failure());
+                status = 2;
+                return false;
+            }
+            if (state == ScriptRunner::Status::Done) return false;
+        }
+        if (limit >= 0 && game.world().time().time + headless::HeadlessBackend::kFrameStep * 0.5f >= limit) {
+            if (runner) {
+                engine::Log::ErrorF("{}: line {}: still waiting when the run ended at {} s", script, runner->currentLine(), limit);
+                status = 2;
+            }
+            return false;
+        }
+        game.Frame();
+        return true;
+    }
+
+    void Finish() {
+        if (!dumpState.empty() && !game.DumpState(dumpState)) status = 1;
+    }
+
+    GameApp game;
+    std::string script;
+    std::string dumpState;
+    std::optional<ScriptRunner> runner;
+    float limit;
+    int status = 0;
+};
 
 }  // namespace
 
@@ -190,35 +239,16 @@ int RunGame(const Options& options) {
     }
     auto backend = MakeBackend(options, NeedsPictures(options, steps));
     if (!backend) return 1;
-    GameApp game(options, std::move(backend));
-    if (!game.Boot()) return 1;
-
-    std::optional<ScriptRunner> runner;
-    if (!options.script.empty()) runner.emplace(std::move(steps));
-    const float limit = options.seconds >= 0 ? options.seconds : (runner ? kScriptTimeLimit : -1);
-    int status = 0;
-    while (!game.quitRequested()) {
-        if (runner) {
-            const auto state = runner->Advance(game);
-            if (state == ScriptRunner::Status::Failed) {
-                engine::Log::ErrorF("{}: {}", options.script, runner->failure());
-                status = 2;
-                break;
-            }
-            if (state == ScriptRunner::Status::Done) break;
-        }
-        if (limit >= 0 && game.world().time().time + headless::HeadlessBackend::kFrameStep * 0.5f >= limit) {
-            if (runner) {
-                engine::Log::ErrorF("{}: line {}: still waiting when the run ended at {} s", options.script,
-                                    runner->currentLine(), limit);
-                status = 2;
-            }
-            break;
-        }
-        game.Frame();
+    // On the heap: in the browser the run outlives this call.
+    auto run = std::make_shared<Run>(options, std::move(backend), std::move(steps));
+    if (!run->game.Boot()) return 1;
+    if (options.headless) {
+        while (run->Step()) {}
+        run->Finish();
+    } else {
+        host::RunFrames([run] { return run->Step(); }, [run] { run->Finish(); });
     }
-    if (!options.dumpState.empty() && !game.DumpState(options.dumpState)) return 1;
-    return status;
+    return run->status;
 }
 
 }  // namespace app

@@ -27,6 +27,7 @@
 #include "game/ui/ui_info_notice.h"
 #include "game/ui/ui_level_item.h"
 #include "game/ui/ui_levels_popup.h"
+#include "game/ui/win_fireworks.h"
 #include "game/ui/win_popup.h"
 #include "game/ui/win_result.h"
 
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
     engine::RegisterType<UIInfoNotice>("UIInfoNotice");
     engine::RegisterType<UILevelItem>("UILevelItem");
     engine::RegisterType<WinResult>("WinResult");
+    engine::RegisterType<WinFireworks>("WinFireworks");
 }
 
 }  // namespace Torvane::Dralen

@@ -161,3 +161,22 @@ TEST(RestartTest, ARestartPlaysTheLevelIntroFastAndTheNextChoiceComesSooner) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level-list button grows in a second after the menu appears; a tap on its place before then
+// must not fall through to the start prompt behind it.
+TEST(MenuTapTest, ATapWhereTheLevelListButtonIsGrowingInDoesNotStartPlay) {
+    GameRunner runner;
+    const std::string early = (runner.dataDir().parent_path() / "early.json").string();
+    // Headless without pictures the screen is the 1080 x 2280 reference: the button is centred at (150, 150).
+    GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
+                             runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 0.3\ntap_at 150 150\nwait 0.5\ndump " + early +
+                                           "\nwait 1.5\ntap_at 150 150\nwait_popup levelPopup 2\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto before = ReadDump(early);
+    EXPECT_EQ(before["state"], "LevelIntro");
+    EXPECT_EQ(before["openPopups"], nlohmann::json::array());
+}
+
+}  // namespace

@@ -85,6 +85,11 @@ const ScriptedRun kRuns[] = {
         {"countdown ring", 200, 470, {90, 72, 96}},
         // No video is ready in these runs: the button is dimmed.
         {"continue button, dimmed", 210, 700, {40, 81, 51}}}}}},
+    // The card just chosen lights up in gold before its clip tells how the choice went.
+    {"ChosenCard",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nwait_popup selectStagePopup 20\nwait 1\nkey 2\nwait 0.6\n"
+     "screenshot {dir}/chosen.png\n",
+     {{"chosen.png", {{"highlight, left edge", 270, 1000, kYellow}, {"highlight, top edge", 350, 917, kYellow}}}}},
     // Three stars given: while the star panel gives way to the thank-you, the win popup stays dimmed under the rating's backdrop.
     {"RatingGivesWayToThanks",
      "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose right 30\nchoose right 30\n"

@@ -286,7 +286,12 @@ void Menu::OnShowProgressBar(int count, int levelId) {
         goCurrentLevel->SetActive(true);
     }
     if (LastLevelText) LastLevelText->text = std::to_string(levelId + 1);
-    if (CurrentLevelText) CurrentLevelText->text = std::to_string(levelId + 2);
+    if (CurrentLevelText) {
+        // On the last level there is no next number to promise: the label says the end is here.
+        const bool last = LevelManager::instance && levelId + 1 >= static_cast<int>(LevelManager::instance->levels.size());
+        CurrentLevelText->SetKey(last ? Strings::HUD_END_TEXT : "");
+        CurrentLevelText->text = std::to_string(levelId + 2);
+    }
 }
 
 void Menu::OnChangeProgressBar(ProgressBarItemType type) {

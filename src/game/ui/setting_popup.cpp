@@ -21,8 +21,8 @@ void SettingPopup::OnOpen() {
     SetGroupAlpha(content.Get(), 0);
     // On real time: the settings open over a paused game too.
     FadeGroup(content.Get(), 1, 0.25f).SetUnscaled();
-    if (musicEnableObj) musicEnableObj->SetActive(SectionSettings::MusicEnable());
-    if (soundEnableObj) soundEnableObj->SetActive(SectionSettings::SoundEnable());
+    ShowSwitch(musicEnableObj, musicOffObj, SectionSettings::MusicEnable());
+    ShowSwitch(soundEnableObj, soundOffObj, SectionSettings::SoundEnable());
 }
 
 void SettingPopup::OnClose() {
@@ -35,10 +35,15 @@ void SettingPopup::OnClose() {
     Popup::OnClose();
 }
 
+void SettingPopup::ShowSwitch(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook, bool on) {
+    if (onLook) onLook->SetActive(on);
+    if (offLook) offLook->SetActive(!on);
+}
+
 void SettingPopup::OnSoundButtonClick() {
     const bool on = !SectionSettings::SoundEnable();
     SectionSettings::SetSoundEnable(on);
-    if (soundEnableObj) soundEnableObj->SetActive(on);
+    ShowSwitch(soundEnableObj, soundOffObj, on);
     if (!SoundController::instance) return;
     SoundController::instance->TurnSound(on);
     SoundController::instance->PlayRandomSfx(SoundController::instance->Button, 1.3f);
@@ -47,7 +52,7 @@ void SettingPopup::OnSoundButtonClick() {
 void SettingPopup::OnMusicButtonClick() {
     const bool on = !SectionSettings::MusicEnable();
     SectionSettings::SetMusicEnable(on);
-    if (musicEnableObj) musicEnableObj->SetActive(on);
+    ShowSwitch(musicEnableObj, musicOffObj, on);
     if (SoundController::instance) SoundController::instance->TurnMusicBackGround(on);
 }
 
@@ -57,6 +62,8 @@ void SettingPopup::Reflect(engine::TypeBuilder<SettingPopup>& t) {
     t.Base<Popup>()
         .Field("soundEnableObj", &SettingPopup::soundEnableObj)
         .Field("musicEnableObj", &SettingPopup::musicEnableObj)
+        .Field("soundOffObj", &SettingPopup::soundOffObj)
+        .Field("musicOffObj", &SettingPopup::musicOffObj)
         .Field("content", &SettingPopup::content)
         .Method("OnSoundButtonClick", &SettingPopup::OnSoundButtonClick)
         .Method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick)
