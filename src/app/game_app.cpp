@@ -147,11 +147,23 @@ bool NeedsPictures(const Options& options, const std::vector<ScriptStep>& steps)
 }
 
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictures) {
-    if (!options.headless) return sdl::SdlBackend::Create(sdl::SdlConfig{});
-    if (!pictures) return std::make_unique<headless::HeadlessBackend>();
-    // Headless pictures come from SDL's offscreen driver at the reference resolution, on the same fixed step;
-    // only the frames saved are drawn, since software drawing of every frame would cost most of the run.
-    return sdl::SdlBackend::Create(sdl::SdlConfig::Screenshots(540, 1140));
+    const auto sized = [&](sdl::SdlConfig config) {
+        if (options.screen) {
+            config.width = options.screen->width;
+            config.height = options.screen->height;
+        }
+        config.safeArea = options.safeArea;
+        return sdl::SdlBackend::Create(config);
+    };
+    if (!options.headless) return sized(sdl::SdlConfig{});
+    if (!pictures) {
+        const ScreenSize size = options.screen.value_or(ScreenSize{1080, 2280});
+        return std::make_unique<headless::HeadlessBackend>(size.width, size.height, options.safeArea.value_or(engine::Insets{}));
+    }
+    // Headless pictures come from SDL's offscreen driver, at half the reference resolution unless asked, on
+    // the same fixed step; only the frames saved are drawn, since software drawing of every frame would cost
+    // most of the run.
+    return sized(sdl::SdlConfig::Screenshots(540, 1140));
 }
 
 }  // namespace

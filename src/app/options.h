@@ -2,8 +2,11 @@
 // What the command line asks of one run of the game.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/screen_options.h"
 
 namespace app {
 
@@ -22,6 +25,8 @@ struct Options {
     std::string dumpState;     // write the state dump here when the run ends
     std::string services;      // how the ad, analytics and review stand-ins behave; empty: the shipped file
     std::vector<Screenshot> screenshots;
+    std::optional<ScreenSize> screen;          // the screen's size; none: the window's and the run's defaults
+    std::optional<engine::Insets> safeArea;    // simulated insets in place of the display's
 };
 
 }  // namespace app

@@ -119,6 +119,7 @@ protected:
         engine::Resources::ClearCache();
         engine::Screen::width = savedScreen_.first;
         engine::Screen::height = savedScreen_.second;
+        engine::Screen::SetCovered({});
         engine::Log::Clear();
         engine::Log::SetEcho(true);
     }

@@ -40,6 +40,8 @@ namespace Torvane::Dralen {
 namespace {
 
 constexpr float kAnimDuration = 0.5f;
+// Width over height of a 9:16 screen, unrounded.
+constexpr float kNineBySixteen = 9.0f / 16.0f;
 constexpr float kLabelY = -165;
 
 // Half the distance between the two progress-bar labels for a bar of `count` cells.
@@ -122,14 +124,38 @@ void Menu::Start() {
 }
 
 void Menu::FitScreen() {
-    const float aspect = Utils::GetCurrentScreenAspect();
-    const bool wide = aspect <= Utils::ASPECT_RATIO_FULL_HD;
-    if (canvasScaler) canvasScaler->matchWidthOrHeight = wide ? 0.0f : 1.0f;
-    if (LogoGO) LogoGO->SetActive(wide);
-    engine::Camera* camera = engine::Camera::main();
-    if (camera && canvasScaler)
-        camera->orthographicSize = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
+    FitCameraAndCanvas();
+    if (LogoGO) LogoGO->SetActive(Utils::GetCurrentScreenAspect() <= Utils::ASPECT_RATIO_FULL_HD);
     LoadCurrentLevel();
+}
+
+void Menu::FitCameraAndCanvas() {
+    fittedGeneration_ = engine::Screen::generation();
+    const float aspect = Utils::GetCurrentScreenAspect();
+    const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    // Screens wider than 9:16 keep a canvas as tall as a 9:16 one, which the layout fits, and gain
+    // width: controls grow with the screen instead of shrinking with a taller reference.
+    if (canvasScaler) {
+        const float tallest = canvasScaler->referenceResolution.x / kNineBySixteen;
+        canvasScaler->matchWidthOrHeight = aspect <= Utils::ASPECT_RATIO_FULL_HD ? 0.0f : canvasScaler->MatchForHeight(w, h, tallest);
+    }
+    engine::Camera* camera = engine::Camera::main();
+    if (!canvasScaler) return;
+    const float size = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
+    if (camera) camera->orthographicSize = size;
+    if (GameManager::instance) GameManager::instance->mainCameraOthorSize = size;
+}
+
+void Menu::Update() {
+    // The banner stands at the bottom edge; controls laid out in the safe area keep clear of it.
+    if (bannerShown_) {
+        const engine::Rect banner = Ads::AdManagerFactory::GetAdManager()->GetBannerLayout();
+        engine::Screen::SetCovered({0, banner.width > 0 ? banner.y + banner.height : 0, 0, 0});
+    }
+    // A resized window or a rotated device: the same fit again, with the level kept.
+    if (!fittedGeneration_ || *fittedGeneration_ == engine::Screen::generation()) return;
+    FitCameraAndCanvas();
+    if (hasAdjustedChooseStagePosY) SetUIChooseStagePosY();
 }
 
 void Menu::LoadCurrentLevel() {
@@ -348,6 +374,7 @@ void Menu::ShowBannerAd() {
     if (!ads->IsBannerAvailable()) return;
     CheckToAdjustUIChooseStage();
     ads->DisplayBannerAd();
+    bannerShown_ = true;
 }
 
 void Menu::CheckToAdjustUIChooseStage() {
