@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "app/autoplay.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/validate.h"
@@ -55,6 +56,14 @@ int Main(int argc, char** argv) {
     std::string validateDir;
     CLI::App* validate = cli.add_subcommand("validate", "Check the authored data and report every error");
     validate->add_option("dir", validateDir, "Asset folder (default: the resource root)");
+    AutoplayOptions autoplay;
+    std::string levels;
+    CLI::App* autoplayCommand =
+        cli.add_subcommand("autoplay", "Play every level's right path and each wrong item headless, and check what they leave");
+    autoplayCommand->add_option("--levels", levels, "A-B: one-based levels to play (default: all)");
+    autoplayCommand->add_option("--shots", autoplay.shots, "Folder for each choice screen and outcome, and a contact sheet a level");
+    autoplayCommand->add_option("--jobs", autoplay.jobs, "Playthroughs at once (default: one a core)");
+    autoplayCommand->fallthrough();
     cli.require_subcommand(0, 1);
 
     try {
@@ -79,6 +88,15 @@ int Main(int argc, char** argv) {
         return 2;
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
+    if (autoplayCommand->parsed()) {
+        if (!levels.empty() && !ParseLevelRange(levels, autoplay.first, autoplay.last)) {
+            engine::Log::ErrorF("--levels expects A-B or A with 1 <= A <= B, got '{}'", levels);
+            return 2;
+        }
+        autoplay.assets = std::filesystem::absolute(options.assets).string();
+        autoplay.seed = options.seed;
+        return Autoplay(autoplay);
+    }
     return RunGame(options);
 }
 

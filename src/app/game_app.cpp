@@ -48,7 +48,7 @@ bool GameApp::Boot() {
     RegisterGameLayers();
 
     const auto dataDir = engine::DataDir::Prepare(options_.dataDir);
-    prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / "prefs.sqlite") : engine::PrefStore::OpenInMemory();
+    prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
 

@@ -15,6 +15,9 @@ class PrefStore;
 
 namespace app {
 
+// The preference store's file in the data folder.
+inline constexpr const char* kPrefsFile = "prefs.sqlite";
+
 class AppServices;
 class KeyboardControls;
 

@@ -7,6 +7,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/level_controller.h"
+#include "game/ui/fail_popup.h"
+#include "game/ui/menu.h"
 
 namespace app {
 namespace {
@@ -35,6 +37,9 @@ nlohmann::ordered_json BuildStateDump(const engine::World& world, const AppServi
     nlohmann::ordered_json open = nlohmann::ordered_json::array();
     for (auto name : OpenPopupNames()) open.push_back(std::string(name));
     dump["openPopups"] = open;
+    // Which offer the fail popup makes: after the first stage a continue, before it a plain restart.
+    const auto* fail = Torvane::Dralen::Menu::instance ? Torvane::Dralen::Menu::instance->failPopup.Get() : nullptr;
+    dump["failForm"] = fail && fail->IsOpening() ? nlohmann::ordered_json(fail->shouldShowContinue ? "continue" : "plain") : nullptr;
     dump["prefs"] = engine::PlayerPrefs::ToJson();
     dump["analytics"] = services ? Array(services->analytics().Events()) : nlohmann::ordered_json::array();
     dump["attribution"] = services ? Array(services->attribution().Events()) : nlohmann::ordered_json::array();

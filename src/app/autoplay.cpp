@@ -1,0 +1,457 @@
+#include "app/autoplay.h"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "app/child_process.h"
+#include "app/game_app.h"
+#include "app/game_boot.h"
+#include "app/level_outline.h"
+#include "engine/engine_types.h"
+#include "engine/log.h"
+#include "engine/pref_store.h"
+#include "engine/resources.h"
+#include "game/core/game_config.h"
+#include "game/progress/level_data.h"
+#include "game/progress/section_settings.h"
+#include "platform/sdl/contact_sheet.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Torvane::Dralen::ClipType;
+
+constexpr float kChoicesWithin = 15;  // game seconds from a tap to the next stage's choices
+constexpr int kRunLimit = 300;        // game seconds one playthrough may take before it is cut short
+constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
+constexpr const char* kTapToStart = "Main/UI/UIMenu/TapToStart";
+constexpr const char* kNextButton = "Main/UI/WinPopup/BtnNext";
+constexpr int kSheetColumns = 6;
+
+// A script built line by line, each line with what it stands for in a failure report.
+class Script {
+public:
+    void Add(std::string line, std::string what = {}) { steps_.push_back({std::move(line), std::move(what)}); }
+    std::string Text() const {
+        std::string text;
+        for (const auto& step : steps_) text += step.line + "\n";
+        return text;
+    }
+    // What one-based line `n` stands for, or the line itself when it stands for nothing named.
+    std::string What(int n) const {
+        if (n < 1 || n > static_cast<int>(steps_.size())) return fmt::format("line {}", n);
+        const auto& step = steps_[n - 1];
+        return step.what.empty() ? "'" + step.line + "'" : step.what;
+    }
+
+private:
+    struct Step {
+        std::string line, what;
+    };
+    std::vector<Step> steps_;
+};
+
+// One playthrough of a level: its right path (stage < 0) or one wrong item of one stage.
+struct Playthrough {
+    const LevelOutline* level = nullptr;
+    int stage = -1;
+    int item = -1;
+    fs::path dir;
+    Script script;
+    ChildRun child;
+    std::vector<std::string> tiles;  // screenshots it takes, in order, with their captions
+    std::vector<std::string> captions;
+
+    bool rightPath() const { return stage < 0; }
+    std::string Where() const {
+        if (rightPath()) return fmt::format("level {}, right path", level->number);
+        const StageOutline& s = level->stages[stage];
+        return fmt::format("level {}, stage {} ({}), item {} ({})", level->number, stage + 1, s.name, item + 1, s.items[item].name);
+    }
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+json ReadDump(const fs::path& file) {
+    std::ifstream in(file);
+    return in ? json::parse(in, nullptr, false) : json();
+}
+
+// A saved record of the dump's store, parsed; null when absent or unreadable.
+json Record(const json& dump, const char* key) {
+    if (!dump.is_object() || !dump["prefs"].contains(key) || !dump["prefs"][key].is_string()) return json();
+    return json::parse(dump["prefs"][key].get<std::string>(), nullptr, false);
+}
+
+// Starts the data folder as a player who has just reached level `levelId` (0-based) and rated the
+// game, so that the playthrough meets only the level; a watched story is skipped when asked.
+bool SeedData(const fs::path& dataDir, int levelId, int levelCount, bool storyWatched, std::string& error) {
+    using Torvane::Dralen::SectionSettings;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    auto store = engine::PrefStore::Open(dataDir / kPrefsFile);
+    Torvane::Dralen::LevelData level;
+    level.LastProcessing = levelId;
+    level.Current = levelId;
+    level.LastWin = levelId - 1;
+    level.Count = levelCount;
+    bool ok = store && store->SetString(SectionSettings::LevelDataKey, level.ToJson()) && store->SetInt(SectionSettings::RateKey, 1);
+    if (ok && storyWatched) ok = store->SetInt(std::string(SectionSettings::StoryIntroKey) + std::to_string(levelId), 1);
+    if (!ok) error = fmt::format("cannot prepare the saved data in {}", dataDir.string());
+    return ok;
+}
+
+class Autoplayer {
+public:
+    Autoplayer(const AutoplayOptions& options, fs::path work, int levelCount)
+        : options_(options), work_(std::move(work)), levelCount_(levelCount) {}
+
+    // Builds every playthrough of a level; reports what cannot be played at all.
+    void Plan(const LevelOutline& level) {
+        const int right = AddRightPath(level);
+        if (right < 0) return;
+        for (size_t s = 0; s < level.stages.size(); ++s)
+            for (size_t i = 0; i < level.stages[s].items.size(); ++i) {
+                const ClipType type = level.stages[s].items[i].clipType;
+                if (type == ClipType::Fail) AddWrongItem(level, static_cast<int>(s), static_cast<int>(i));
+                else if (type != ClipType::Pass)
+                    Failure(level.number, fmt::format("level {}, stage {} ({}), item {} ({}): plays no Pass or Fail clip", level.number,
+                                                      s + 1, level.stages[s].name, i + 1, level.stages[s].items[i].name));
+            }
+    }
+
+    void Run() {
+        std::vector<ChildRun> children;
+        for (const auto& p : plays_) children.push_back(p.child);
+        RunAll(children, options_.jobs ? options_.jobs : std::max(1u, std::thread::hardware_concurrency()));
+        for (size_t i = 0; i < plays_.size(); ++i) {
+            plays_[i].child.exitCode = children[i].exitCode;
+            Check(plays_[i]);
+        }
+    }
+
+    // Prints a line a level and the total; the exit status.
+    int Report(const std::vector<LevelOutline>& levels) {
+        int stages = 0, items = 0, wrongTried = 0, failures = 0;
+        for (const auto& level : levels) {
+            int levelItems = 0, levelWrong = 0;
+            for (const auto& stage : level.stages) levelItems += static_cast<int>(stage.items.size());
+            for (const auto& p : plays_)
+                if (p.level == &level && !p.rightPath()) ++levelWrong;
+            const auto& found = failures_[level.number];
+            const auto timing = timings_.find(level.number);
+            const std::string time = timing == timings_.end()
+                                         ? "not won"
+                                         : fmt::format("won in {:.1f} s, first choice at {:.1f} s", timing->second.win, timing->second.firstChoice);
+            std::printf("Level %-3d %d stages  %2d items  %2d wrong items tried  %s  %s\n", level.number,
+                        static_cast<int>(level.stages.size()), levelItems, levelWrong, time.c_str(),
+                        found.empty() ? "ok" : fmt::format("{} FAILED", found.size()).c_str());
+            for (const auto& f : found) std::printf("  FAIL %s\n", f.c_str());
+            stages += static_cast<int>(level.stages.size());
+            items += levelItems;
+            wrongTried += levelWrong;
+            failures += static_cast<int>(found.size());
+        }
+        for (const auto& [number, found] : failures_)
+            if (number <= 0)
+                for (const auto& f : found) {
+                    std::printf("  FAIL %s\n", f.c_str());
+                    ++failures;
+                }
+        std::printf("%zu levels, %d stages, %d items, %d wrong items tried: %s\n", levels.size(), stages, items, wrongTried,
+                    failures ? fmt::format("{} failure(s)", failures).c_str() : "all passed");
+        return failures ? 1 : 0;
+    }
+
+    void Failure(int level, std::string what) { failures_[level].push_back(std::move(what)); }
+
+    // Writes one contact sheet a level from the screenshots its playthroughs took.
+    void WriteSheets(const std::vector<LevelOutline>& levels) {
+        for (const auto& level : levels) {
+            std::vector<sdl::SheetTile> tiles;
+            for (const auto& p : plays_)
+                if (p.level == &level)
+                    for (size_t i = 0; i < p.tiles.size(); ++i)
+                        if (fs::exists(p.tiles[i])) tiles.push_back({p.tiles[i], p.captions[i]});
+            if (tiles.empty()) continue;
+            const std::string sheet = (fs::path(options_.shots) / fmt::format("Level{}_sheet.png", level.number)).string();
+            std::string error;
+            if (!sdl::WriteContactSheet(tiles, kSheetColumns, sheet, error)) Failure(level.number, "contact sheet: " + error);
+        }
+    }
+
+private:
+    struct Timing {
+        double firstChoice = 0, win = 0;
+    };
+
+    Playthrough& NewPlay(const LevelOutline& level, std::string name) {
+        Playthrough& p = plays_.emplace_back();
+        p.level = &level;
+        p.dir = work_ / fmt::format("Level{}", level.number) / name;
+        return p;
+    }
+
+    std::string Shot(Playthrough& p, const std::string& name, const std::string& caption) {
+        const fs::path folder = fs::path(options_.shots) / fmt::format("Level{}", p.level->number);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        const fs::path file = folder / (name + ".png");
+        p.tiles.push_back(file.string());
+        p.captions.push_back(caption);
+        return "screenshot " + file.string();
+    }
+
+    void StartLevel(Playthrough& p) {
+        p.script.Add(fmt::format("wait_active {} 20", kTapToStart), fmt::format("level {}'s title menu", p.level->number));
+        p.script.Add("wait 1.5");
+        p.script.Add("key space");
+    }
+
+    // Chooses stage `s`'s right item; on the right path the moment of the choice is dumped to
+    // `offer<s>.json` and, with shots, the choice and its clip are pictured.
+    void ChooseRight(Playthrough& p, int s) {
+        const StageOutline& stage = p.level->stages[s];
+        p.script.Add(fmt::format("choose right {}", kChoicesWithin),
+                     fmt::format("stage {} ({})'s choices within {} s", s + 1, stage.name, kChoicesWithin));
+        if (!p.rightPath()) return;
+        p.script.Add(fmt::format("dump {}", (p.dir / fmt::format("offer{}.json", s)).string()));
+        PictureOutcome(p, fmt::format("s{}", s + 1), fmt::format("stage {}", s + 1), stage.items[stage.RightItem()].name, false);
+    }
+
+    // With shots: the cards once grown, with the chosen one marked, then the chosen item's clip under way.
+    void PictureOutcome(Playthrough& p, const std::string& name, const std::string& stage, const std::string& item, bool wrong) {
+        if (options_.shots.empty()) return;
+        p.script.Add("wait 0.8");
+        p.script.Add(Shot(p, name + "_choices", stage + ": choices"));
+        p.script.Add("wait 1.5");
+        p.script.Add(Shot(p, name + "_" + item, stage + ": " + item + (wrong ? " (wrong)" : "")));
+    }
+
+    bool Prepare(Playthrough& p, bool storyWatched) {
+        std::string error;
+        if (!SeedData(p.dir / "data", p.level->number - 1, levelCount_, storyWatched, error)) {
+            Failure(p.level->number, p.Where() + ": " + error);
+            plays_.pop_back();
+            return false;
+        }
+        const fs::path script = p.dir / "script.txt";
+        std::ofstream(script) << p.script.Text();
+        p.child.output = p.dir / "output.txt";
+        p.child.args = {OwnExecutable().string(), "--headless",          "--assets",  options_.assets,
+                        "--data-dir",             (p.dir / "data").string(), "--seed", std::to_string(options_.seed),
+                        "--services",             (work_ / "services.json").string(), "--seconds", std::to_string(kRunLimit),
+                        "--script",               script.string()};
+        return true;
+    }
+
+    int AddRightPath(const LevelOutline& level) {
+        for (size_t s = 0; s < level.stages.size(); ++s)
+            if (level.stages[s].RightItem() < 0) {
+                Failure(level.number, fmt::format("level {}, stage {} ({}): no item plays a Pass clip; the level cannot be won", level.number,
+                                                  s + 1, level.stages[s].name));
+                return -1;
+            }
+        if (level.stages.empty()) {
+            Failure(level.number, fmt::format("level {}: no stages", level.number));
+            return -1;
+        }
+        Playthrough& p = NewPlay(level, "right");
+        StartLevel(p);
+        for (size_t s = 0; s < level.stages.size(); ++s) ChooseRight(p, static_cast<int>(s));
+        p.script.Add(fmt::format("wait_popup winPopup {}", kChoicesWithin), "the win popup after the last stage");
+        p.script.Add(fmt::format("dump {}", (p.dir / "win.json").string()));
+        if (!options_.shots.empty()) {
+            p.script.Add("wait 1");
+            p.script.Add(Shot(p, "win", "win"));
+        }
+        p.script.Add(fmt::format("wait_active {} 15", kNextButton), "the win popup's next button");
+        p.script.Add("wait 1");
+        p.script.Add(fmt::format("tap {}", kNextButton), "the win popup's next button");
+        if (level.number < levelCount_)
+            p.script.Add(fmt::format("wait_active {} 30", kTapToStart), fmt::format("level {}'s title menu after the next button", level.number + 1));
+        else
+            p.script.Add("wait_popup comingSoonPopup 10", "the coming-soon popup after the last level");
+        p.script.Add(fmt::format("dump {}", (p.dir / "next.json").string()));
+        return Prepare(p, false) ? 0 : -1;
+    }
+
+    void AddWrongItem(const LevelOutline& level, int stage, int item) {
+        Playthrough& p = NewPlay(level, fmt::format("s{}i{}", stage + 1, item + 1));
+        p.stage = stage;
+        p.item = item;
+        StartLevel(p);
+        for (int s = 0; s < stage; ++s) ChooseRight(p, s);
+        const StageOutline& st = level.stages[stage];
+        p.script.Add(fmt::format("choose {} {}", item + 1, kChoicesWithin),
+                     fmt::format("stage {} ({})'s choices within {} s", stage + 1, st.name, kChoicesWithin));
+        PictureOutcome(p, fmt::format("s{}w{}", stage + 1, item + 1), fmt::format("stage {}", stage + 1), st.items[item].name, true);
+        p.script.Add(fmt::format("wait_popup failPopup {}", kChoicesWithin), "the fail popup after the wrong item");
+        if (!options_.shots.empty()) p.script.Add(Shot(p, fmt::format("s{}w{}_popup", stage + 1, item + 1), "fail popup"));
+        p.script.Add(fmt::format("dump {}", (p.dir / "fail.json").string()));
+        // The story has been told on the right path; the wrong items need not hear it again.
+        Prepare(p, true);
+    }
+
+    // Why the script stopped, from the run's own error line; empty when it did not.
+    std::string ScriptFailure(const Playthrough& p, const std::string& output) const {
+        const std::string mark = (p.dir / "script.txt").string() + ": line ";
+        const size_t at = output.find(mark);
+        if (at == std::string::npos) return {};
+        size_t pos = at + mark.size();
+        const int line = std::atoi(output.c_str() + pos);
+        const size_t colon = output.find(": ", pos);
+        const size_t end = output.find('\n', pos);
+        const std::string why = colon < end ? output.substr(colon + 2, end - colon - 2) : std::string();
+        return fmt::format("{}: {}", p.script.What(line), why);
+    }
+
+    void Check(const Playthrough& p) {
+        const int n = p.level->number;
+        const std::string output = ReadFile(p.child.output);
+        const std::string stopped = ScriptFailure(p, output);
+        if (p.child.exitCode != 0)
+            Failure(n, fmt::format("{}: {}", p.Where(),
+                                   !stopped.empty() ? stopped : fmt::format("the run ended with status {} (output in {})", p.child.exitCode, p.child.output.string())));
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);)
+            if ((line.starts_with("[warning]") || line.starts_with("[error]")) && line.find((p.dir / "script.txt").string()) == std::string::npos)
+                Failure(n, fmt::format("{}: logged {}", p.Where(), line));
+        if (p.child.exitCode != 0) return;
+        p.rightPath() ? CheckWin(p) : CheckFail(p);
+    }
+
+    void CheckWin(const Playthrough& p) {
+        const LevelOutline& level = *p.level;
+        const int n = level.number;
+        const json win = ReadDump(p.dir / "win.json");
+        const json levelData = Record(win, "DataLevelNormal");
+        if (win.value("status", "") != "Win") Failure(n, fmt::format("{}: the status at the win popup is {}", p.Where(), win.value("status", "?")));
+        if (!levelData.is_object() || levelData.value("LastWin", -2) != n - 1)
+            Failure(n, fmt::format("{}: the win is not saved (DataLevelNormal {})", p.Where(), levelData.dump()));
+        std::map<std::string, int> events;
+        for (const auto& e : win.value("analytics", json::array())) {
+            std::string name = e.value("event", "");
+            if (e.contains("params") && e["params"].contains("CurStage")) name += " " + e["params"]["CurStage"].get<std::string>();
+            ++events[name];
+        }
+        for (size_t s = 0; s < level.stages.size(); ++s) {
+            const std::string name = fmt::format("next_stage {}.{}", n, s + 1);
+            if (events[name] != 1) Failure(n, fmt::format("{}: analytics hold '{}' {} times, not once", p.Where(), name, events[name]));
+        }
+        const std::string completed = fmt::format("completed_level_{}", n);
+        if (events[completed] != 1) Failure(n, fmt::format("{}: analytics hold '{}' {} times, not once", p.Where(), completed, events[completed]));
+
+        const json next = ReadDump(p.dir / "next.json");
+        if (n < levelCount_) {
+            const json after = Record(next, "DataLevelNormal");
+            if (next.value("levelId", -1) != n || !after.is_object() || after.value("Current", -1) != n)
+                Failure(n, fmt::format("{}: the next button did not load and save level {} (levelId {}, DataLevelNormal {})", p.Where(), n + 1,
+                                       next.value("levelId", -1), after.dump()));
+        }
+        timings_[n] = {ReadDump(p.dir / "offer0.json").value("time", 0.0), win.value("time", 0.0)};
+    }
+
+    void CheckFail(const Playthrough& p) {
+        const json fail = ReadDump(p.dir / "fail.json");
+        const int n = p.level->number;
+        if (fail.value("status", "") != "Lose") Failure(n, fmt::format("{}: the status at the fail popup is {}", p.Where(), fail.value("status", "?")));
+        if (fail.value("currentStage", -1) != p.stage)
+            Failure(n, fmt::format("{}: the fail popup opened in stage {}", p.Where(), fail.value("currentStage", -1) + 1));
+        const std::string expected = p.stage == 0 ? "plain" : "continue";
+        if (fail.value("failForm", "") != expected)
+            Failure(n, fmt::format("{}: the fail popup shows the {} form, not the {} one", p.Where(), fail.value("failForm", "?"), expected));
+    }
+
+    const AutoplayOptions& options_;
+    fs::path work_;
+    int levelCount_;
+    std::vector<Playthrough> plays_;
+    std::map<int, std::vector<std::string>> failures_;  // by level number; 0: not tied to a level
+    std::map<int, Timing> timings_;
+};
+
+// A fresh folder for the playthroughs' data and scripts.
+std::optional<fs::path> MakeWorkFolder() {
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec || !fs::is_directory(base)) base = "/tmp";
+    std::string pattern = (base / "dralen-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    return fs::path(pattern);
+}
+
+}  // namespace
+
+bool ParseLevelRange(const std::string& text, int& first, int& last) {
+    int a = 0, b = 0;
+    char dash = 0, extra = 0;
+    const int read = std::sscanf(text.c_str(), "%d%c%d%c", &a, &dash, &b, &extra);
+    if (read == 1) b = a;
+    else if (read != 3 || dash != '-') return false;
+    if (a < 1 || b < a) return false;
+    first = a;
+    last = b;
+    return true;
+}
+
+int Autoplay(const AutoplayOptions& options) {
+    engine::Log::SetEcho(false);
+    engine::Resources::SetRoot(options.assets);
+    engine::RegisterEngineTypes();
+    RegisterGameLayers();
+    const int levelCount = Torvane::Dralen::GameConfig::Load().levelCount;
+    const int last = options.last < 0 ? levelCount : options.last;
+    if (options.first < 1 || last > levelCount || options.first > last) {
+        std::fprintf(stderr, "autoplay: levels %d-%d are outside the %d configured levels\n", options.first, last, levelCount);
+        return 2;
+    }
+    // Script lines are split at white space, so the pictures' folder cannot hold any.
+    if (options.shots.find_first_of(" \t\n") != std::string::npos) {
+        std::fprintf(stderr, "autoplay: --shots '%s' holds white space\n", options.shots.c_str());
+        return 2;
+    }
+    const auto work = MakeWorkFolder();
+    if (!work) {
+        std::fprintf(stderr, "autoplay: cannot make a scratch folder in %s\n", fs::temp_directory_path().c_str());
+        return 2;
+    }
+    std::ofstream(*work / "services.json") << kNoAds;
+
+    Autoplayer player(options, *work, levelCount);
+    std::vector<LevelOutline> levels;
+    levels.reserve(static_cast<size_t>(last - options.first + 1));
+    for (int n = options.first; n <= last; ++n) {
+        std::string error;
+        auto outline = OutlineLevel(n, error);
+        if (!outline) {
+            player.Failure(0, fmt::format("level {}: {}", n, error));
+            continue;
+        }
+        levels.push_back(std::move(*outline));
+    }
+    for (const auto& level : levels) player.Plan(level);
+    player.Run();
+    if (!options.shots.empty()) player.WriteSheets(levels);
+    const int status = player.Report(levels);
+    std::error_code ec;
+    if (status == 0) fs::remove_all(*work, ec);
+    else std::printf("playthroughs kept in %s\n", work->c_str());
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// What a level offers the player, read from its template without playing it: its stages in play
+// order and each stage's items in button order, with the clip type each item plays.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/clip_type.h"
+
+namespace app {
+
+struct ItemOutline {
+    std::string name;  // the item clip's object name, for reports
+    Torvane::Dralen::ClipType clipType = Torvane::Dralen::ClipType::StageIntro;  // none set: StageIntro
+};
+
+struct StageOutline {
+    std::string name;  // the stage object's name
+    std::vector<ItemOutline> items;
+
+    // Position of the first item whose clip is a Pass clip, or -1.
+    int RightItem() const;
+};
+
+struct LevelOutline {
+    int number = 0;  // one-based, as in "LevelNormal/Level<N>"
+    bool opensWithStory = false;
+    std::vector<StageOutline> stages;
+};
+
+// The outline of level `number`; nothing, with the reason in `error`, when its template is missing
+// or cannot be loaded. The game's types must be registered.
+std::optional<LevelOutline> OutlineLevel(int number, std::string& error);
+
+}  // namespace app
