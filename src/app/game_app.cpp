@@ -53,7 +53,7 @@ bool GameApp::Boot() {
     engine::AudioDevice::SetCurrent(&backend_->audio());
 
     // Without a usable data folder the run still plays; its reports go to the temporary folder. The
-    // backend has fixed the screen's size by now, for good.
+    // backend has set the screen's size by now; the ad card tells the network of later changes.
     const std::filesystem::path sinkDir = dataDir ? *dataDir : std::filesystem::temp_directory_path() / "dralen";
     const std::filesystem::path assets = options_.assets;
     services_ = std::make_unique<AppServices>(
