@@ -59,7 +59,7 @@ const ScriptedRun kRuns[] = {
         {"settings button", 445, 100, kYellow},
         {"sky", 270, 450, {180, 226, 246}},
         {"path", 270, 745, {246, 217, 168}},
-        {"tap to start plate", 120, 900, {74, 84, 72}}}},
+        {"tap to start plate", 120, 990, {74, 84, 72}}}},
       {"choice.png",
        {{"level number", 84, 104, kYellow},
         {"first cell", 207, 98, kCell},
@@ -81,8 +81,8 @@ const ScriptedRun kRuns[] = {
      {{"continue.png",
        {{"banner, left", 150, 235, {166, 139, 214}},
         {"banner, right", 400, 240, {166, 139, 214}},
-        {"countdown ring", 200, 470, {90, 72, 96}},
-        {"continue button", 370, 690, {63, 165, 90}}}}}},
+        {"countdown ring", 205, 445, {90, 72, 96}},
+        {"continue button", 370, 965, {63, 165, 90}}}}}},
 };
 
 double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }

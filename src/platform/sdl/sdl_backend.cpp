@@ -121,8 +121,9 @@ void SdlBackend::FitScreen() {
     engine::Screen::dpi = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0
                               ? ddpi * density
                               : kBaseDpi * density;
+    // The offscreen driver's display is make-believe: its bounds say nothing about a device.
     engine::Insets insets = config_.safeArea.value_or(engine::Insets{});
-    if (!config_.safeArea) {
+    if (!config_.safeArea && !config_.offscreen) {
         const engine::Insets byPoints = UsableBoundsInsets(window_);
         insets = {byPoints.top * density, byPoints.bottom * density, byPoints.left * density, byPoints.right * density};
     }

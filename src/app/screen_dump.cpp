@@ -1,0 +1,51 @@
+#include "app/screen_dump.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/world.h"
+
+namespace app {
+namespace {
+
+nlohmann::ordered_json RectJson(const engine::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+nlohmann::ordered_json InsetsJson(const engine::Insets& i) { return {i.top, i.bottom, i.left, i.right}; }
+
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+nlohmann::ordered_json BuildScreenDump(const engine::World& world) {
+    using engine::Screen;
+    nlohmann::ordered_json out;
+    out["size"] = {Screen::width, Screen::height};
+    out["surface"] = {Screen::surfaceWidth, Screen::surfaceHeight};
+    out["columnX"] = Screen::columnX;
+    out["dpi"] = Screen::dpi;
+    out["safeArea"] = InsetsJson(Screen::safeArea);
+    out["covered"] = InsetsJson(Screen::covered);
+    out["safeRect"] = RectJson(Screen::SafeRect());
+    // A control counts while it shows and takes taps: active, interactable, not faded out.
+    nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+    for (engine::Button* button : world.FindAll<engine::Button>()) {
+        engine::GameObject& object = button->gameObject();
+        if (!object.activeInHierarchy() || !button->interactable || engine::CanvasGroup::EffectiveAlpha(object) <= 0.01f ||
+            !engine::CanvasGroup::BlocksRaycasts(object))
+            continue;
+        const auto placement = engine::PlacementOf(object);
+        if (!placement) continue;
+        controls.push_back({{"path", PathOf(object)}, {"rect", RectJson(placement->toScreen.MapBounds(placement->rect))}});
+    }
+    out["controls"] = controls;
+    return out;
+}
+
+}  // namespace app
