@@ -10,8 +10,9 @@ class World;
 
 namespace app {
 
-// {"size", "surface", "columnX", "dpi", "safeArea", "covered", "safeRect", "controls": [{"path", "rect"}]};
-// rectangles as [x, y, width, height] from the top-left, insets as [top, bottom, left, right].
+// {"size", "surface", "columnX", "dpi", "safeArea", "covered", "safeRect", "controls": [{"path", "rect",
+// "visible"}]}: rectangles in the game's screen as [x, y, width, height] from the top-left ("visible":
+// the part a scroll view shows), insets as [top, bottom, left, right].
 nlohmann::ordered_json BuildScreenDump(const engine::World& world);
 
 }  // namespace app
