@@ -148,6 +148,32 @@ TEST_P(ScreenShapesTest, ControlsStayInsideTheSafeAreaAboveTheBannerAndLargeEnou
     std::cout << "[ shape    ] " << shape.name << ": smallest control " << smallest << " px\n";
 }
 
+TEST(ScreenOptionsTest, ABadSizeOrInsetEndsTheRunWithStatusTwoNamingIt) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"--screen 720", "'720'"},          {"--screen 0x1280", "'0x1280'"},   {"--screen 720x1280x3", "'720x1280x3'"},
+        {"--screen 72ax1280", "'72ax1280'"}, {"--screen 99999x1280", "'99999x1280'"},
+        {"--safe-area 1,2,3", "'1,2,3'"},   {"--safe-area 1,2,3,-4", "'1,2,3,-4'"}, {"--safe-area 1,2,nan,4", "'1,2,nan,4'"},
+    };
+    GameRunner runner;
+    for (const auto& [arguments, named] : bad) {
+        SCOPED_TRACE(arguments);
+        const GameRun run = runner.Run(std::string("--seconds 0.1 ") + arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(named), std::string::npos) << run.output;
+    }
+}
+
+TEST(ScreenOptionsTest, AHeadlessRunTakesTheSizeAndInsetsAndAWideOneItsColumn) {
+    GameRunner runner;
+    const GameRun run = runner.Run("--seconds 0.5 --screen 1600x900 --safe-area 40,30,500,0");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto& screen = run.dump["screen"];
+    EXPECT_EQ(screen["surface"], nlohmann::json::parse("[1600, 900]"));
+    EXPECT_EQ(screen["size"], nlohmann::json::parse("[675, 900]"));
+    EXPECT_EQ(screen["columnX"], 462);
+    EXPECT_EQ(screen["safeArea"], nlohmann::json::parse("[40, 30, 38, 0]")) << "the left inset reaches 38 pixels into the column";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
 

@@ -18,7 +18,7 @@ float CanvasScaler::MatchForHeight(float screenWidth, float screenHeight, float 
     const float w = std::log2(screenWidth / referenceResolution.x);
     const float h = std::log2(screenHeight / referenceResolution.y);
     const float wanted = std::log2(screenHeight / height);
-    if (h == w) return 0;
+    if (w <= wanted || h == w) return 0;  // matching width leaves the canvas at least that tall
     return std::clamp((wanted - w) / (h - w), 0.0f, 1.0f);
 }
 
