@@ -117,10 +117,10 @@ TEST_P(ScreenShapesTest, ControlsStayInsideTheSafeAreaAboveTheBannerAndLargeEnou
         ASSERT_EQ(picture.width, screen["surface"][0].get<int>());
         ASSERT_EQ(picture.height, screen["surface"][1].get<int>());
 
-        // The banner's top row is banner all along: no row of the game shows through its edge.
-        const int bannerTop = shape.height - static_cast<int>(bannerHeight);
-        for (int x = static_cast<int>(columnX) + 2; x < static_cast<int>(columnX + width) - 2; x += 7)
-            ASSERT_EQ(picture.Grey(x, bannerTop), kBannerGrey) << "banner's top row at x " << x;
+        // The banner's top and bottom rows are banner all along: no row of the game shows at its edges.
+        for (const int y : {shape.height - static_cast<int>(bannerHeight), shape.height - 1})
+            for (int x = static_cast<int>(columnX) + 2; x < static_cast<int>(columnX + width) - 2; x += 7)
+                ASSERT_EQ(picture.Grey(x, y), kBannerGrey) << "banner's row " << y << " at x " << x;
 
         int controls = 0;
         for (const auto& control : screen["controls"]) {
