@@ -8,8 +8,9 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libtweeny-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-comfortaa
   xvfb xdotool imagemagick sox
+  sqlite3
 )
 
 missing=()

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/screen.h"
@@ -30,11 +28,13 @@ engine::RectTransform& Stretch(engine::GameObject& go) {
     return *rt;
 }
 
-engine::Text& Label(engine::World& world, engine::GameObject& parent, const char* name, engine::Vec2 anchor, float size) {
+engine::Text& Label(engine::World& world, engine::GameObject& parent, const char* name, float anchorY, float size) {
     engine::GameObject* go = world.CreateObject(name, &parent.transform());
     auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = {900, size * 1.5f};
+    // Across the parent with a margin, so that a long text shrinks to the screen rather than past it.
+    rt->anchorMin = {0.05f, anchorY};
+    rt->anchorMax = {0.95f, anchorY};
+    rt->sizeDelta = {0, size * 1.5f};
     auto* text = go->AddComponent<engine::Text>();
     text->color = {1, 1, 1, 1};
     text->fontSize = size;
@@ -55,8 +55,8 @@ void AdCard::Build(services::SimulatedAdNetwork& network) {
     Stretch(*card);
     card->AddComponent<engine::Image>()->color = {0.12f, 0.13f, 0.2f, 0.96f};
     card->AddComponent<engine::Button>();  // takes every tap, so the game under the ad gets none
-    Label(w, *card, "Title", {0.5f, 0.6f}, 56).text = "Advertisement";
-    countdown_ = &Label(w, *card, "Countdown", {0.5f, 0.5f}, 44);
+    Label(w, *card, "Title", 0.6f, 56).SetKey(kTitleKey);
+    countdown_ = &Label(w, *card, "Countdown", 0.5f, 44);
 
     engine::GameObject* close = w.CreateObject("Close", &card->transform());
     auto* rt = close->AddComponent<engine::RectTransform>();
@@ -67,8 +67,8 @@ void AdCard::Build(services::SimulatedAdNetwork& network) {
     const engine::TypeInfo* type = engine::TypeRegistry::FindFor(*this);
     onClick.AddCall({engine::Ref<engine::GameObject>(&gameObject()), type, type->FindMethod("OnCloseClick"), {}});
     close->AddComponent<engine::Button>()->onClick = onClick;
-    engine::Text& closeText = Label(w, *close, "Text", {0.5f, 0.5f}, 44);
-    closeText.text = "Close";
+    engine::Text& closeText = Label(w, *close, "Text", 0.5f, 44);
+    closeText.SetKey(kCloseKey);
     closeText.color = {0.1f, 0.1f, 0.15f, 1};
     card_ = card;
 
@@ -99,9 +99,10 @@ void AdCard::Update() {
     card_->SetActive(shown.has_value());
     if (shown) {
         const int seconds = static_cast<int>(std::ceil(static_cast<double>(shown->remainingMs) / 1000.0));
-        countdown_->text = shown->format == services::AdFormat::Rewarded
-                               ? fmt::format("Reward in {} s: {} × {}", seconds, shown->reward.label, shown->reward.amount)
-                               : fmt::format("Ends in {} s", seconds);
+        if (shown->format == services::AdFormat::Rewarded)
+            countdown_->SetKey(kRewardInKey, {std::to_string(seconds), shown->reward.label, std::to_string(shown->reward.amount)});
+        else
+            countdown_->SetKey(kEndsInKey, {std::to_string(seconds)});
     }
     const auto banners = network_->VisibleBanners();
     banner_->SetActive(!banners.empty());

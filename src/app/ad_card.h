@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <array>
+
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/registry.h"
@@ -23,6 +25,13 @@ namespace app {
 
 class AdCard final : public engine::Component {
 public:
+    // Catalogue keys of the card's texts.
+    static constexpr const char* kTitleKey = "ad.title";
+    static constexpr const char* kCloseKey = "ad.close";
+    static constexpr const char* kRewardInKey = "ad.rewardIn";  // {0} seconds left, {1} the reward, {2} its amount
+    static constexpr const char* kEndsInKey = "ad.endsIn";      // {0} seconds left
+    static constexpr std::array kTextKeys{kTitleKey, kCloseKey, kRewardInKey, kEndsInKey};
+
     AdCard() { WantUpdates(); }
     // Builds the card and banner strip under this object; `network` must outlive the card.
     void Build(services::SimulatedAdNetwork& network);

@@ -1,13 +1,19 @@
 #include "app/app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <fmt/ranges.h>
+#include <limits>
 
 #include "app/autoplay.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/validate.h"
 #include "engine/log.h"
+#include "game/progress/languages.h"
 
 namespace app {
 namespace {
@@ -32,6 +38,18 @@ bool ParseScreenshot(const std::string& arg, Screenshot& out) {
     return true;
 }
 
+// A game-time bound: a number of seconds, not negative, that a float can hold.
+const CLI::Validator kGameSeconds(
+    [](const std::string& text) -> std::string {
+        double value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+            value > std::numeric_limits<float>::max())
+            return "expected a finite number of seconds, not negative, got '" + text + "'";
+        return {};
+    },
+    "SECONDS");
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -44,12 +62,14 @@ int Main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and settings");
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
-    cli.add_option("--seconds", options.seconds, "Headless: game seconds to run (an upper bound with a script)");
+    cli.add_option("--seconds", options.seconds, "Headless: game seconds to run (an upper bound with a script)")
+        ->check(kGameSeconds);
     cli.add_option("--script", options.script, "Headless: script of steps to run")->check(CLI::ExistingFile);
     cli.add_option("--dump-state", options.dumpState, "Write the state dump here when the run ends");
     cli.add_option("--screenshot", screenshots, "T:FILE: write a PNG of the frame at game time T");
     cli.add_option("--services", options.services, "Service simulation file (ad fill, failures, analytics check, review)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");
     cli.add_option("--screen", screen, "WxH: the screen's size in pixels, window and headless alike");
     cli.add_option("--safe-area", safeArea, "TOP,BOTTOM,LEFT,RIGHT: simulated insets in pixels (a notch, a home bar)");
 
@@ -69,7 +89,9 @@ int Main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // Help is a success; any bad argument is the usage error status.
+        const int status = cli.exit(e);
+        return status == 0 ? 0 : 2;
     }
     for (const auto& arg : screenshots) {
         Screenshot shot;
@@ -88,6 +110,11 @@ int Main(int argc, char** argv) {
         return 2;
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
+    if (const auto codes = Torvane::Dralen::Languages::Codes(options.assets);
+        !options.lang.empty() && std::find(codes.begin(), codes.end(), options.lang) == codes.end()) {
+        engine::Log::ErrorF("--lang expects one of {}, got '{}'", fmt::join(codes, ", "), options.lang);
+        return 2;
+    }
     if (autoplayCommand->parsed()) {
         if (!levels.empty() && !ParseLevelRange(levels, autoplay.first, autoplay.last)) {
             engine::Log::ErrorF("--levels expects A-B or A with 1 <= A <= B, got '{}'", levels);

@@ -22,6 +22,8 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "game/core/main_scene_check.h"
+#include "game/progress/languages.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -48,13 +50,15 @@ bool GameApp::Boot() {
     RegisterGameLayers();
 
     const auto dataDir = engine::DataDir::Prepare(options_.dataDir);
+    if (dataDir && !(dataLock_ = engine::DataDirLock::Acquire(*dataDir))) return false;
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
+    Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
 
     // Without a usable data folder the run still plays; its reports go to the temporary folder. The
     // backend has set the screen's size by now; the ad card tells the network of later changes.
-    const std::filesystem::path sinkDir = dataDir ? *dataDir : std::filesystem::temp_directory_path() / "dralen";
+    const std::filesystem::path sinkDir = dataDir ? *dataDir : engine::DataDir::TemporaryFallback();
     const std::filesystem::path assets = options_.assets;
     services_ = std::make_unique<AppServices>(
         options_.services.empty() ? assets / "0GameConfig/ServiceSimulation.json" : std::filesystem::path(options_.services),
@@ -84,6 +88,9 @@ bool GameApp::Boot() {
         engine::Log::ErrorF("The main scene {} is missing from {}", kMainScene, options_.assets);
         return false;
     }
+    const auto problems = Torvane::Dralen::CheckMainScene(*scene);
+    for (const std::string& problem : problems) engine::Log::ErrorF("The main scene cannot be played: {}: {}", scene->file(), problem);
+    if (!problems.empty()) return false;
     scene->Instantiate(nullptr);
     world_->CreateObject("AdCard")->AddComponent<AdCard>()->Build(services_->adNetwork());
     // The analytics check answers on a worker thread; a headless run waits so that its frames repeat.
@@ -118,8 +125,12 @@ void GameApp::TakeDueScreenshots() {
 }
 
 bool GameApp::DumpState(const std::string& file) const {
+    // Bytes that are not UTF-8 (from a level file, a saved value, a script line) become U+FFFD: the
+    // dump must never fail on what it reports.
+    const std::string text =
+        BuildStateDump(*world_, services_.get()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << BuildStateDump(*world_, services_.get()).dump(2) << "\n";
+    out << text << "\n";
     if (!out) {
         engine::Log::ErrorF("Cannot write the state dump to {}", file);
         return false;

@@ -2,10 +2,12 @@
 // One run of the game: the world, a backend, the services and the main scene, and the frame loop.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/options.h"
 #include "engine/backend.h"
+#include "engine/data_dir_lock.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -27,7 +29,7 @@ public:
     ~GameApp();
 
     // Registers types, opens the saved data, starts the services and instantiates the main scene;
-    // false when it cannot start.
+    // false when it cannot start (another copy of the game using the data folder among the causes).
     bool Boot();
     // One frame: input, the world's step, audio, drawing, due screenshots.
     void Frame();
@@ -48,6 +50,7 @@ private:
 
     Options options_;
     std::unique_ptr<engine::Backend> backend_;
+    std::optional<engine::DataDirLock> dataLock_;  // held until the store is closed
     std::unique_ptr<engine::PrefStore> prefs_;
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<engine::World> world_;

@@ -24,6 +24,7 @@ struct Options {
     std::string script;        // headless: steps to run
     std::string dumpState;     // write the state dump here when the run ends
     std::string services;      // how the ad, analytics and review stand-ins behave; empty: the shipped file
+    std::string lang;          // this run's language code ("en", "zh", "xx"); empty: the stored or the system's
     std::vector<Screenshot> screenshots;
     std::optional<ScreenSize> screen;          // the screen's size; none: the window's and the run's defaults
     std::optional<engine::Insets> safeArea;    // simulated insets in place of the display's

@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace app {
@@ -8,11 +9,21 @@ namespace {
 
 constexpr float kDefaultTimeout = 10;
 
+// A finite number, the whole word.
 std::optional<float> Number(const std::string& word) {
     float value = 0;
     const auto* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A whole number from 1 up, the whole word in decimal digits.
+std::optional<int> Ordinal(const std::string& word) {
+    int value = 0;
+    const auto* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 1) return std::nullopt;
     return value;
 }
 
@@ -35,7 +46,7 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, Scri
         for (std::string word; words >> word;) w.push_back(word);
         if (w.empty()) continue;
         const std::string& verb = w[0];
-        ScriptStep step{ScriptStep::Kind::Wait, lineNo, {}, 0, 0, kDefaultTimeout};
+        ScriptStep step{ScriptStep::Kind::Wait, lineNo, {}, 0, 0, kDefaultTimeout, 0};
         auto timeoutAt = [&](size_t index) -> bool {
             if (w.size() <= index) return true;
             auto t = Number(w[index]);
@@ -60,9 +71,11 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, Scri
             step.x = *Number(w[1]);
             step.y = *Number(w[2]);
         } else if (verb == "choose") {
-            const bool known = w.size() >= 2 && (w[1] == "right" || w[1] == "wrong" || (Number(w[1]) && *Number(w[1]) >= 1));
-            if (!known || w.size() > 3 || !timeoutAt(2)) return fail("expected: choose right|wrong|N [TIMEOUT]");
+            const bool named = w.size() >= 2 && (w[1] == "right" || w[1] == "wrong");
+            const auto nth = w.size() >= 2 && !named ? Ordinal(w[1]) : std::nullopt;
+            if (!(named || nth) || w.size() > 3 || !timeoutAt(2)) return fail("expected: choose right|wrong|N [TIMEOUT]");
             step.kind = ScriptStep::Kind::Choose;
+            step.item = nth.value_or(0);
             step.target = w[1];
         } else if (verb == "key" || verb == "screenshot" || verb == "dump") {
             if (w.size() != 2) return fail("expected: " + verb + (verb == "key" ? " NAME" : " FILE"));

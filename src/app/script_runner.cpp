@@ -98,7 +98,7 @@ bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game) {
             }
         if (!pick) return Fail(step, "no " + step.target + " item in this stage");
     } else {
-        const size_t n = std::stoul(step.target);
+        const size_t n = static_cast<size_t>(step.item);
         if (n > popup->lstItemChoose.size() || !popup->lstItemChoose[n - 1])
             return Fail(step, fmt::format("the stage offers {} items", popup->lstItemChoose.size()));
         pick = popup->lstItemChoose[n - 1].Get();

@@ -5,9 +5,11 @@
 #include "app/screen_dump.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/level_controller.h"
+#include "game/progress/languages.h"
 #include "game/ui/fail_popup.h"
 #include "game/ui/menu.h"
 
@@ -41,6 +43,12 @@ nlohmann::ordered_json BuildStateDump(const engine::World& world, const AppServi
     // Which offer the fail popup makes: after the first stage a continue, before it a plain restart.
     const auto* fail = Torvane::Dralen::Menu::instance ? Torvane::Dralen::Menu::instance->failPopup.Get() : nullptr;
     dump["failForm"] = fail && fail->IsOpening() ? nlohmann::ordered_json(fail->shouldShowContinue ? "continue" : "plain") : nullptr;
+    dump["language"] = Torvane::Dralen::Languages::CurrentCode();
+    // What the player can read now, in the language shown: the texts of the active objects, in tree order.
+    nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+    for (const engine::Text* text : world.FindAll<engine::Text>())
+        if (text->gameObject().activeInHierarchy() && !text->Shown().empty()) texts.push_back(text->Shown());
+    dump["texts"] = texts;
     dump["prefs"] = engine::PlayerPrefs::ToJson();
     dump["analytics"] = services ? Array(services->analytics().Events()) : nlohmann::ordered_json::array();
     dump["attribution"] = services ? Array(services->attribution().Events()) : nlohmann::ordered_json::array();

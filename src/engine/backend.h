@@ -1,5 +1,6 @@
 #pragma once
-// What a platform backend provides to the app's frame loop: input, the frame clock, drawing, audio.
+// What a platform backend provides to the app's frame loop: input, the frame clock, drawing, audio,
+// and what the system says of the user's languages.
 
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // Writes a PNG of the last presented frame; false with an error logged when it cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;
     virtual AudioDevice& audio() = 0;
+    // The user's preferred locales, most preferred first ("zh_CN", "en"); empty when the system names none.
+    virtual std::vector<std::string> PreferredLocales() const = 0;
 };
 
 }  // namespace engine

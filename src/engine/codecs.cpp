@@ -1,6 +1,9 @@
 #include "engine/codecs.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/inspector_callback.h"
@@ -40,7 +43,19 @@ int HexDigit(char c) {
 
 float ParseFloat(const Json& value, CompileContext& ctx) {
     if (!value.is_number()) ctx.Fail("expected a number");
-    return value.get<float>();
+    const double number = value.get<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) ctx.Fail("expected a number within float range");
+    return static_cast<float>(number);
+}
+
+int ParseInt(const Json& value, CompileContext& ctx) {
+    if (!value.is_number_integer()) ctx.Fail("expected a whole number");
+    // Read unsigned values as such: 18446744073709551615 must not wrap to -1.
+    if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                   : value.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                         value.get<int64_t>() > std::numeric_limits<int>::max())
+        ctx.Fail("number out of range");
+    return static_cast<int>(value.get<int64_t>());
 }
 
 Vec3 ParseVec3(const Json& value, CompileContext& ctx) {
@@ -111,10 +126,7 @@ const FieldCodec& Codec<bool>::Get() {
 const FieldCodec& Codec<int>::Get() {
     return MakeCodec<int>(
         [](const Json& v, CompileContext& ctx) {
-            if (!v.is_number_integer()) ctx.Fail("expected a whole number");
-            const auto n = v.get<long long>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) ctx.Fail("number out of range");
-            return static_cast<int>(n);
+            return ParseInt(v, ctx);
         },
         [](int i) { return Json(i); });
 }
@@ -162,6 +174,15 @@ const FieldCodec& Codec<Ref<GameObject>>::Get() {
     return codec;
 }
 
+Setter CompileField(const FieldInfo& field, const Json& value, CompileContext& ctx) {
+    if (field.range && value.is_number()) {
+        const double number = value.get<double>();
+        if (number < field.range->min || number > field.range->max)
+            ctx.Fail(fmt::format("must be between {} and {}", field.range->min, field.range->max));
+    }
+    return field.codec->Compile(value, ctx);
+}
+
 Setter CompileRecord(const RecordInfo& info, const Json& value, CompileContext& ctx) {
     if (!value.is_object()) ctx.Fail("expected an object with the fields of " + info.name);
     std::vector<std::pair<const FieldInfo*, Setter>> setters;
@@ -171,7 +192,7 @@ Setter CompileRecord(const RecordInfo& info, const Json& value, CompileContext& 
         for (const auto& f : info.fields)
             if (f.name == key) field = &f;
         if (!field) ctx.Fail("unknown field '" + key + "' of " + info.name);
-        setters.emplace_back(field, field->codec->Compile(item, ctx));
+        setters.emplace_back(field, CompileField(*field, item, ctx));
     }
     return [setters](void* record, InstantiateContext& ic) {
         for (const auto& [field, set] : setters) set(field->access(record), ic);
@@ -209,8 +230,7 @@ Argument ParseArgument(const Json& a, ArgKind kind, CompileContext& ctx) {
             argument.b = a.get<bool>();
             break;
         case ArgKind::Int:
-            if (!a.is_number_integer()) ctx.Fail("expected a whole number");
-            argument.i = a.get<int>();
+            argument.i = ParseInt(a, ctx);
             break;
         case ArgKind::Float: argument.f = ParseFloat(a, ctx); break;
         case ArgKind::String:

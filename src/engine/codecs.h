@@ -45,7 +45,9 @@ public:
     virtual Json ToJson(const T& value) const = 0;
 };
 
+// A number that fits a float / a whole number that fits an int; anything else fails.
 float ParseFloat(const Json& value, CompileContext& ctx);
+int ParseInt(const Json& value, CompileContext& ctx);
 Vec3 ParseVec3(const Json& value, CompileContext& ctx);
 Vec2 ParseVec2(const Json& value, CompileContext& ctx);
 Color ParseColor(const Json& value, CompileContext& ctx);
@@ -199,6 +201,8 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// Checks `value` against the field's range, then compiles it with the field's codec.
+Setter CompileField(const FieldInfo& field, const Json& value, CompileContext& ctx);
 // Checks a JSON object against a record's fields and compiles each one.
 Setter CompileRecord(const RecordInfo& info, const Json& value, CompileContext& ctx);
 Json DumpRecord(const RecordInfo& info, const void* record);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/component_kind.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 
@@ -12,7 +13,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class UiDrawable;
 class World;
+class WorldDrawable;
 struct TypeInfo;
 
 class Component : public Object {
@@ -24,6 +27,14 @@ public:
     World& world() const;
     // The registered type of this component, or null for an unregistered one.
     const TypeInfo* type() const { return type_; }
+    // Whether this is exactly a T; a pointer compare where a dynamic_cast would walk the class tree.
+    template <class T>
+    bool IsExactly() const {
+        return kind_ == &kComponentKind<T>;
+    }
+    // The drawing interfaces this component implements, found once when it was attached.
+    const UiDrawable* uiDrawable() const { return uiDrawable_; }
+    const WorldDrawable* worldDrawable() const { return worldDrawable_; }
     // Whether the hosting object is active in the hierarchy and the component has been enabled.
     bool isActiveAndEnabled() const { return enabled_; }
 
@@ -61,6 +72,9 @@ private:
     friend class World;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    const void* kind_ = nullptr;
+    const UiDrawable* uiDrawable_ = nullptr;
+    const WorldDrawable* worldDrawable_ = nullptr;
     bool awoken_ = false;
     bool enabled_ = false;
     bool started_ = false;

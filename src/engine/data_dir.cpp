@@ -45,4 +45,14 @@ std::optional<fs::path> DataDir::Prepare(const fs::path& explicitDir) {
     return dir;
 }
 
+fs::path DataDir::TemporaryFallback() {
+    std::error_code ec;
+    fs::path dir = fs::temp_directory_path(ec);
+    if (ec) {
+        Log::WarningF("Temporary folder: {}; using /tmp", ec.message());
+        dir = "/tmp";
+    }
+    return dir / kAppFolder;
+}
+
 }  // namespace engine

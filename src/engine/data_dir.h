@@ -16,6 +16,9 @@ public:
                                         const char* home);
     // The folder chosen from this process's environment, created if missing; nullopt after logging why not.
     static std::optional<std::filesystem::path> Prepare(const std::filesystem::path& explicitDir = {});
+    // The folder for a run's files when there is no data folder: the system's temporary folder, or
+    // /tmp when that one (TMPDIR) is not a folder. Never throws; the folder may still be unusable.
+    static std::filesystem::path TemporaryFallback();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/game_object.h"
 
+#include "engine/render/drawable.h"
+
 #include "engine/registry.h"
 #include "engine/world.h"
 
@@ -31,10 +33,13 @@ void GameObject::SetActive(bool active) {
     if (!wasActive && nowActive) world_->Activate(*this);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, const void* kind) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->type_ = type ? type : TypeRegistry::FindFor(*raw);
+    raw->kind_ = kind ? kind : raw->type_ ? raw->type_->kind : nullptr;
+    raw->uiDrawable_ = dynamic_cast<const UiDrawable*>(raw);
+    raw->worldDrawable_ = dynamic_cast<const WorldDrawable*>(raw);
     components_.push_back(std::move(component));
     if (activeInHierarchy()) world_->EnableComponent(*raw);
     return raw;

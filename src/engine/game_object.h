@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object.h"
@@ -35,24 +36,39 @@ public:
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        Attach(std::move(c), nullptr);
+        Attach(std::move(c), nullptr, &kComponentKind<T>);
         return raw;
     }
-    // Attaches an already created component (the template loader does this), with its registered type.
-    Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type);
+    // Attaches an already created component (the template loader does this), with its registered
+    // type and the tag of its concrete class (taken from the type when not given).
+    Component* Attach(std::unique_ptr<Component> component, const TypeInfo* type, const void* kind = nullptr);
 
+    // The component as a T, or null; a final T is told by its tag, per frame code's usual case.
+    template <class T>
+    static T* As(Component* c) {
+        using Plain = std::remove_cv_t<T>;
+        if constexpr (std::is_final_v<Plain>)
+            return c->IsExactly<Plain>() ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Calls `fn` with each component that is a T, in order, without gathering them first.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        for (const auto& c : components_)
+            if (auto* t = As<T>(c.get())) fn(*t);
     }
     // First component of T on this object or any descendant, depth first.
     template <class T>

@@ -53,6 +53,11 @@ bool PlayerPrefs::DeleteKey(std::string_view key) {
     return store && store->DeleteKey(key);
 }
 
+bool PlayerPrefs::CopyKey(std::string_view from, std::string_view to) {
+    PrefStore* store = StoreForWrite(to);
+    return store && store->CopyKey(from, to);
+}
+
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     return current ? current->GetInt(key, fallback) : fallback;
 }
@@ -66,6 +71,8 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallba
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return current && current->HasKey(key); }
+
+PrefKind PlayerPrefs::KindOf(std::string_view key) { return current ? current->KindOf(key) : PrefKind::Absent; }
 
 nlohmann::ordered_json PlayerPrefs::ToJson() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();

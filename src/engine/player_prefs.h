@@ -3,12 +3,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/pref_store.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine {
-
-class PrefStore;
 
 class PlayerPrefs {
 public:
@@ -23,12 +23,16 @@ public:
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
     static bool DeleteKey(std::string_view key);
+    // Stores under `to` the value at `from` exactly as it is, of whatever kind.
+    static bool CopyKey(std::string_view from, std::string_view to);
 
     // Reads give `fallback` when the key is absent, holds another type, or no store is set.
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static bool HasKey(std::string_view key);
+    // What `key` holds; Absent without a store.
+    static PrefKind KindOf(std::string_view key);
 
     // Every key and value as one JSON object in key order (empty without a store).
     static nlohmann::ordered_json ToJson();

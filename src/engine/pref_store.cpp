@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -15,9 +16,13 @@ namespace fs = std::filesystem;
 // A prepared statement; Run() lends it out and clears it again when the caller is done.
 class PrefStore::Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { status_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) error_ = sqlite3_errmsg(db);
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
-    bool Ok() const { return status_ == SQLITE_OK; }
+    bool Ok() const { return stmt_ != nullptr; }
+    // Why the statement could not be prepared, taken at once: the connection's message changes with its next call.
+    const std::string& Error() const { return error_; }
 
     // Resets and unbinds the statement on scope exit, so no call sees the bindings of another.
     class Use {
@@ -36,7 +41,7 @@ public:
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
-    int status_;
+    std::string error_;
 };
 
 namespace {
@@ -47,6 +52,9 @@ const char* const kUpsert =
 const char* const kSelect = "SELECT value FROM prefs WHERE key = ?1";
 const char* const kDelete = "DELETE FROM prefs WHERE key = ?1";
 const char* const kList = "SELECT key, value FROM prefs ORDER BY key";
+const char* const kCopy =
+    "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -69,6 +77,12 @@ std::optional<PrefValue> ColumnValue(sqlite3_stmt* stmt, int column) {
         case SQLITE_TEXT: return PrefValue(ColumnText(stmt, column));
         default: return std::nullopt;
     }
+}
+
+PrefKind KindOfValue(const std::optional<PrefValue>& value) {
+    if (!value) return PrefKind::Other;
+    constexpr PrefKind kinds[] = {PrefKind::Int, PrefKind::Float, PrefKind::String};
+    return kinds[value->index()];
 }
 
 // Runs a statement that returns no rows.
@@ -120,10 +134,13 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
 PrefStore::PrefStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
 
 PrefStore::~PrefStore() {
+    if (!unsaved_.empty() && !Commit())
+        Log::ErrorF("Preference store {}: {} change(s) of this run could not be saved", path_.string(), unsaved_.size());
     upsert_.reset();
     select_.reset();
     delete_.reset();
     list_.reset();
+    copy_.reset();
     sqlite3_close(db_);
 }
 
@@ -140,8 +157,9 @@ std::unique_ptr<PrefStore> PrefStore::Prepare(sqlite3* db, fs::path path, Failur
     store->select_ = std::make_unique<Statement>(db, kSelect);
     store->delete_ = std::make_unique<Statement>(db, kDelete);
     store->list_ = std::make_unique<Statement>(db, kList);
-    for (const auto* s : {&store->upsert_, &store->select_, &store->delete_, &store->list_}) {
-        if (!(*s)->Ok()) return fail(std::string("unexpected table layout: ") + sqlite3_errmsg(db));
+    store->copy_ = std::make_unique<Statement>(db, kCopy);
+    for (const auto* s : {&store->upsert_, &store->select_, &store->delete_, &store->list_, &store->copy_}) {
+        if (!(*s)->Ok()) return fail("unexpected table layout: " + (*s)->Error());
     }
     return store;
 }
@@ -155,7 +173,8 @@ std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
     return store;
 }
 
-std::unique_ptr<PrefStore> PrefStore::Attach(const fs::path& path, Failure& failure) {
+std::unique_ptr<PrefStore> PrefStore::Attach(const fs::path& path, std::chrono::milliseconds lockWait,
+                                             Failure& failure) {
     sqlite3* db = nullptr;
     if (const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         rc != SQLITE_OK) {
@@ -163,12 +182,13 @@ std::unique_ptr<PrefStore> PrefStore::Attach(const fs::path& path, Failure& fail
         sqlite3_close(db);
         return nullptr;
     }
+    sqlite3_busy_timeout(db, static_cast<int>(lockWait.count()));
     return Prepare(db, path, failure);
 }
 
-std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& path) {
+std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& path, std::chrono::milliseconds lockWait) {
     Failure failure;
-    if (auto store = Attach(path, failure)) return store;
+    if (auto store = Attach(path, lockWait, failure)) return store;
 
     std::string reason = failure.message;
     std::error_code ec;
@@ -178,7 +198,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& path) {
     if (present && !inUse) {
         std::string moveError;
         if (auto aside = MoveAside(path, moveError)) {
-            if (auto store = Attach(path, failure)) {
+            if (auto store = Attach(path, lockWait, failure)) {
                 Log::ErrorF("Preference store {} was unusable ({}); moved it to {} and started a fresh store",
                             path.string(), reason, aside->string());
                 return store;
@@ -193,68 +213,143 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& path) {
     return OpenInMemory();
 }
 
-bool PrefStore::Write(std::string_view key, const PrefValue& value) {
-    auto use = upsert_->Run();
-    BindText(*use, 1, key);
-    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(*use, 2, *i);
-    if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(*use, 2, *f);
-    if (const auto* s = std::get_if<std::string>(&value)) BindText(*use, 2, *s);
-    if (sqlite3_step(*use) == SQLITE_DONE) return true;
-    Log::ErrorF("Preference store {}: cannot write key '{}': {}", path_.string(), key, sqlite3_errmsg(db_));
+bool PrefStore::SetInt(std::string_view key, int value) { return Queue({Change::Op::Set, std::string(key), value, {}}); }
+bool PrefStore::SetFloat(std::string_view key, float value) { return Queue({Change::Op::Set, std::string(key), value, {}}); }
+bool PrefStore::SetString(std::string_view key, std::string_view value) {
+    return Queue({Change::Op::Set, std::string(key), std::string(value), {}});
+}
+bool PrefStore::DeleteKey(std::string_view key) { return Queue({Change::Op::Delete, std::string(key), 0, {}}); }
+bool PrefStore::CopyKey(std::string_view from, std::string_view to) {
+    return Queue({Change::Op::CopyFrom, std::string(to), 0, std::string(from)});
+}
+
+bool PrefStore::Queue(Change change) {
+    // A later set or delete makes an earlier one of the same key moot, unless a copy reads it in between.
+    if (change.op != Change::Op::CopyFrom) {
+        for (size_t i = unsaved_.size(); i-- > 0;) {
+            const Change& earlier = unsaved_[i];
+            if (earlier.op == Change::Op::CopyFrom && earlier.from == change.key) break;
+            if (earlier.key == change.key && earlier.op != Change::Op::CopyFrom) {
+                unsaved_.erase(unsaved_.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+    }
+    unsaved_.push_back(std::move(change));
+    return Commit();
+}
+
+bool PrefStore::Apply(const Change& change) {
+    const Statement& statement = change.op == Change::Op::Set ? *upsert_ : change.op == Change::Op::Delete ? *delete_ : *copy_;
+    auto use = statement.Run();
+    if (change.op == Change::Op::CopyFrom) {
+        BindText(*use, 1, change.from);
+        BindText(*use, 2, change.key);
+    } else {
+        BindText(*use, 1, change.key);
+    }
+    if (change.op == Change::Op::Set) {
+        if (const int* i = std::get_if<int>(&change.value)) sqlite3_bind_int(*use, 2, *i);
+        if (const float* f = std::get_if<float>(&change.value)) sqlite3_bind_double(*use, 2, *f);
+        if (const auto* text = std::get_if<std::string>(&change.value)) BindText(*use, 2, *text);
+    }
+    if (sqlite3_step(*use) != SQLITE_DONE) return false;
+    // Copying from an absent key inserts nothing; the backup then holds nothing either.
+    if (change.op == Change::Op::CopyFrom && sqlite3_changes(db_) == 0) {
+        auto erase = delete_->Run();
+        BindText(*erase, 1, change.key);
+        return sqlite3_step(*erase) == SQLITE_DONE;
+    }
+    return true;
+}
+
+// Every unsaved change in one transaction, so that the file never holds half of them.
+bool PrefStore::Commit() {
+    if (detached_) return false;
+    bool ok = Exec(db_, "BEGIN IMMEDIATE");
+    for (size_t i = 0; ok && i < unsaved_.size(); ++i) ok = Apply(unsaved_[i]);
+    ok = ok && Exec(db_, "COMMIT");
+    if (ok) {
+        if (outageReported_) Log::InfoF("Preference store {}: the kept changes are saved now", path_.string());
+        outageReported_ = false;
+        unsaved_.clear();
+        return true;
+    }
+    const std::string reason = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    if (!outageReported_)
+        Log::ErrorF("Preference store {}: cannot write key '{}': {}; this run's changes are kept and saved with the next write",
+                    path_.string(), unsaved_.back().key, reason);
+    outageReported_ = true;
     return false;
 }
 
-std::optional<PrefValue> PrefStore::Read(std::string_view key) const {
+void PrefStore::Detach(const std::string& reason) const {
+    if (detached_) return;
+    detached_ = true;
+    Log::ErrorF("Preference store {} cannot be read ({}); this run's changes are kept in memory and the file is left as it is",
+                path_.string(), reason);
+}
+
+PrefStore::Found PrefStore::ReadFile(std::string_view key) const {
     auto use = select_->Run();
     BindText(*use, 1, key);
     const int rc = sqlite3_step(*use);
-    if (rc == SQLITE_ROW) return ColumnValue(*use, 0);
-    if (rc != SQLITE_DONE)
-        Log::ErrorF("Preference store {}: cannot read key '{}': {}", path_.string(), key, sqlite3_errmsg(db_));
-    return std::nullopt;
+    if (rc == SQLITE_ROW) {
+        auto value = ColumnValue(*use, 0);
+        return {KindOfValue(value), std::move(value)};
+    }
+    if (rc != SQLITE_DONE) Detach(fmt::format("key '{}': {}", key, sqlite3_errmsg(db_)));
+    return {};
 }
 
-bool PrefStore::SetInt(std::string_view key, int value) { return Write(key, value); }
-bool PrefStore::SetFloat(std::string_view key, float value) { return Write(key, value); }
-bool PrefStore::SetString(std::string_view key, std::string_view value) { return Write(key, std::string(value)); }
-
-bool PrefStore::DeleteKey(std::string_view key) {
-    auto use = delete_->Run();
-    BindText(*use, 1, key);
-    if (sqlite3_step(*use) == SQLITE_DONE) return true;
-    Log::ErrorF("Preference store {}: cannot delete key '{}': {}", path_.string(), key, sqlite3_errmsg(db_));
-    return false;
+PrefStore::Found PrefStore::Lookup(std::string_view key, size_t end) const {
+    for (size_t i = end; i-- > 0;) {
+        const Change& change = unsaved_[i];
+        if (change.key != key) continue;
+        switch (change.op) {
+            case Change::Op::Set: return {KindOfValue(change.value), change.value};
+            case Change::Op::Delete: return {};
+            case Change::Op::CopyFrom: return Lookup(change.from, i);
+        }
+    }
+    return ReadFile(key);
 }
 
 int PrefStore::GetInt(std::string_view key, int fallback) const {
-    const auto value = Read(key);
-    const int* i = value ? std::get_if<int>(&*value) : nullptr;
+    const auto found = Lookup(key, unsaved_.size());
+    const int* i = found.value ? std::get_if<int>(&*found.value) : nullptr;
     return i ? *i : fallback;
 }
 
 float PrefStore::GetFloat(std::string_view key, float fallback) const {
-    const auto value = Read(key);
-    const float* f = value ? std::get_if<float>(&*value) : nullptr;
+    const auto found = Lookup(key, unsaved_.size());
+    const float* f = found.value ? std::get_if<float>(&*found.value) : nullptr;
     return f ? *f : fallback;
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
-    auto value = Read(key);
-    auto* s = value ? std::get_if<std::string>(&*value) : nullptr;
+    auto found = Lookup(key, unsaved_.size());
+    auto* s = found.value ? std::get_if<std::string>(&*found.value) : nullptr;
     return s ? std::move(*s) : std::string(fallback);
 }
 
-bool PrefStore::HasKey(std::string_view key) const { return Read(key).has_value(); }
+bool PrefStore::HasKey(std::string_view key) const { return KindOf(key) != PrefKind::Absent; }
+
+PrefKind PrefStore::KindOf(std::string_view key) const { return Lookup(key, unsaved_.size()).kind; }
 
 std::vector<std::pair<std::string, PrefValue>> PrefStore::Entries() const {
-    std::vector<std::pair<std::string, PrefValue>> entries;
-    auto use = list_->Run();
-    int rc;
-    while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
-        if (auto value = ColumnValue(*use, 1)) entries.emplace_back(ColumnText(*use, 0), std::move(*value));
+    std::map<std::string, std::optional<PrefValue>> values;
+    {
+        auto use = list_->Run();
+        int rc;
+        while ((rc = sqlite3_step(*use)) == SQLITE_ROW) values.emplace(ColumnText(*use, 0), ColumnValue(*use, 1));
+        if (rc != SQLITE_DONE) Detach(fmt::format("cannot list keys: {}", sqlite3_errmsg(db_)));
     }
-    if (rc != SQLITE_DONE)
-        Log::ErrorF("Preference store {}: cannot list keys: {}", path_.string(), sqlite3_errmsg(db_));
+    for (const Change& change : unsaved_) values[change.key] = Lookup(change.key, unsaved_.size()).value;
+    std::vector<std::pair<std::string, PrefValue>> entries;
+    for (auto& [key, value] : values)
+        if (value) entries.emplace_back(key, std::move(*value));
     return entries;
 }
 

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "engine/component_kind.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -33,10 +35,17 @@ public:
 template <class T, class Enable = void>
 struct Codec;
 
+// The values an authored number may take: counts and sizes that allocate or loop get one, so that a
+// typo such as 2147483647 is a load error rather than gigabytes of progress cells.
+struct FieldRange {
+    double min, max;
+};
+
 struct FieldInfo {
     std::string name;
     const FieldCodec* codec;
     std::function<void*(void* owner)> access;  // owner: the component or record holding the field
+    std::optional<FieldRange> range;           // checked before the codec, for numbers only
 };
 
 // The argument kinds an inspector callback can carry.
@@ -61,6 +70,7 @@ struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;  // null for an abstract type
+    const void* kind = nullptr;  // the tag of the class `create` makes
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
@@ -99,9 +109,10 @@ public:
         return *this;
     }
     template <class F>
-    TypeBuilder& Field(std::string name, F T::*member) {
+    TypeBuilder& Field(std::string name, F T::*member, std::optional<FieldRange> range = std::nullopt) {
         info_.fields.push_back({std::move(name), &Codec<F>::Get(),
-                                [member](void* owner) -> void* { return &(static_cast<T*>(static_cast<Component*>(owner))->*member); }});
+                                [member](void* owner) -> void* { return &(static_cast<T*>(static_cast<Component*>(owner))->*member); },
+                                range});
         return *this;
     }
     TypeBuilder& Method(std::string name, void (T::*fn)()) {
@@ -139,7 +150,10 @@ const TypeInfo& RegisterType(std::string name) {
     if (const TypeInfo* existing = TypeRegistry::FindFor(typeid(T))) return *existing;
     TypeInfo info;
     info.name = std::move(name);
-    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (!std::is_abstract_v<T>) {
+        info.create = [] { return std::unique_ptr<Component>(new T()); };
+        info.kind = &kComponentKind<T>;
+    }
     TypeInfo& added = TypeRegistry::Add(typeid(T), std::move(info));
     TypeBuilder<T> builder(added);
     T::Reflect(builder);
@@ -152,9 +166,9 @@ class RecordBuilder {
 public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
     template <class F>
-    RecordBuilder& Field(std::string name, F R::*member) {
+    RecordBuilder& Field(std::string name, F R::*member, std::optional<FieldRange> range = std::nullopt) {
         info_.fields.push_back({std::move(name), &Codec<F>::Get(),
-                                [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }});
+                                [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }, range});
         return *this;
     }
 

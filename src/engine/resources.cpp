@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/load_error.h"
 
@@ -12,6 +13,7 @@ struct ResourceState {
     std::filesystem::path root = "assets";
     std::unordered_map<std::type_index, Resources::Loader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+    std::vector<std::pair<std::type_index, std::string>> loading;  // resources being loaded, outermost first
 };
 ResourceState& State() {
     static ResourceState state;
@@ -26,33 +28,39 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Resources::Root() { return State().root; }
 
-bool Resources::IsSafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find(':') != std::string_view::npos || path.find('\0') != std::string_view::npos)
-        return false;
+bool Resources::IsSafePath(std::string_view path) { return RefusalOf(path) == nullptr; }
+
+const char* Resources::RefusalOf(std::string_view path) {
+    constexpr const char* kLeaves = "leaves the asset root";
+    if (path.empty()) return "is empty";
+    if (path.front() == '/' || path.find(':') != std::string_view::npos) return kLeaves;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return "is not a path of names separated by '/'";
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
         const std::string_view name = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (name.empty() || name == "." || name == "..") return false;
+        if (name == "..") return kLeaves;
+        if (name.empty() || name == ".") return "is not a path of names separated by '/'";
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
-    return true;
+    return nullptr;
 }
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
-    if (!IsSafePath(path)) return std::nullopt;
+    if (const char* refusal = RefusalOf(path)) throw LoadError(std::string(path), "$", std::string("refused: the path ") + refusal);
     std::error_code ec;
     const auto root = std::filesystem::weakly_canonical(Root(), ec);
     for (std::string_view ext : extensions) {
         std::filesystem::path file = Root() / (std::string(path) + std::string(ext));
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        // A link inside the root must not lead out of it.
         const auto real = std::filesystem::weakly_canonical(file, ec);
         if (ec) continue;
         auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-        if (rootEnd == root.end()) return file;
+        if (rootEnd != root.end())
+            throw LoadError(file.lexically_relative(Root()).generic_string(), "$", "refused: a link that leaves the asset root");
+        return file;
     }
     return std::nullopt;
 }
@@ -65,6 +73,16 @@ std::shared_ptr<const void> Resources::Load(std::type_index type, std::string_vi
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     auto loader = s.loaders.find(type);
     if (loader == s.loaders.end()) throw LoadError(std::string(path), "$", "no loader for this kind of resource");
+    if (const auto it = std::find(s.loading.begin(), s.loading.end(), key); it != s.loading.end()) {
+        std::string chain;
+        for (auto link = it; link != s.loading.end(); ++link) chain += link->second + " -> ";
+        throw LoadError(std::string(path), "$", "refused: it includes itself through " + chain + key.second);
+    }
+    s.loading.push_back(key);
+    struct Loaded {
+        std::vector<std::pair<std::type_index, std::string>>& loading;
+        ~Loaded() { loading.pop_back(); }
+    } loaded{s.loading};
     auto resource = loader->second(path);
     if (resource) s.cache[key] = resource;
     return resource;

@@ -23,14 +23,18 @@ public:
 
     // A relative path of plain names separated by '/': no "..", ".", empty names, backslashes or drive letters.
     static bool IsSafePath(std::string_view path);
-    // The file for `path` with the first of `extensions` that exists; null when unsafe or missing.
+    // Why `path` is refused ("leaves the asset root", ...), or null for a safe path.
+    static const char* RefusalOf(std::string_view path);
+    // The file for `path` with the first of `extensions` that exists; null when missing. Throws
+    // LoadError when the path is refused or its file is a link leading out of the root.
     static std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
 
     template <class R>
     static void SetLoader(Loader loader) {
         SetLoader(typeid(R), std::move(loader));
     }
-    // The cached resource, loading it on first use.
+    // The cached resource, loading it on first use. A resource that needs itself while it loads (a
+    // template naming itself, or a cycle of them) throws LoadError naming the chain.
     template <class R>
     static std::shared_ptr<const R> Load(std::string_view path) {
         return std::static_pointer_cast<const R>(Load(typeid(R), path));

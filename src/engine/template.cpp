@@ -1,9 +1,7 @@
 #include "engine/template.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/game_object.h"
+#include "engine/json_read.h"
 #include "engine/load_error.h"
 #include "engine/registry.h"
 #include "engine/resources.h"
@@ -107,7 +105,7 @@ std::shared_ptr<const Template> Template::Parse(const Json& document, std::strin
                     auto fieldScope = ctx.Key(key);
                     const FieldInfo* field = setup.type->FindField(key);
                     if (!field) ctx.Fail("unknown field '" + key + "' of " + setup.type->name);
-                    setup.setters.emplace_back(field, field->codec->Compile(value, ctx));
+                    setup.setters.emplace_back(field, CompileField(*field, value, ctx));
                 }
                 n.components.push_back(std::move(setup));
             }
@@ -130,17 +128,15 @@ std::shared_ptr<const Template> Template::Load(std::string_view path) {
     const auto file = Resources::Find(path, {".json"});
     if (!file) return nullptr;
     const std::string shown = file->lexically_relative(Resources::Root()).generic_string();
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) throw LoadError(shown, "$", "cannot read the file");
-    Json document;
-    try {
-        document = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw LoadError(shown, "$", std::string("not valid JSON: ") + e.what());
-    }
+    const Json document = ReadJsonFile(*file, shown);
     return Parse(document, shown, std::string(path));
+}
+
+size_t Template::CountComponents(const TypeInfo& type) const {
+    size_t count = 0;
+    for (const Node& n : nodes_)
+        for (const TypeInfo* t : n.types) count += t->IsA(type) ? 1 : 0;
+    return count;
 }
 
 GameObject* Template::Instantiate(Transform* parent) const {

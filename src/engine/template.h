@@ -35,6 +35,8 @@ public:
     const std::string& file() const { return file_; }
     // Objects a copy holds, the root included.
     size_t ObjectCount() const { return nodes_.size(); }
+    // Components of `type` (or a type derived from it) over all the objects of a copy.
+    size_t CountComponents(const TypeInfo& type) const;
     // Registered types of the root's components.
     const std::vector<const TypeInfo*>& RootComponents() const { return nodes_.front().types; }
 

@@ -6,15 +6,14 @@ namespace engine {
 
 int CompileContext::ResolveNode(std::string_view reference) const {
     if (reference.empty() || reference.front() != '@') Fail("expected a reference starting with '@'");
-    const std::string_view path = reference.substr(1);
-    int found = -1;
-    for (size_t i = 0; i < nodes_.size(); ++i)
-        if (nodes_[i].path == path) {
-            if (found >= 0) Fail("reference '" + std::string(reference) + "' is ambiguous: two objects have that path");
-            found = static_cast<int>(i);
-        }
-    if (found < 0) Fail("reference '" + std::string(reference) + "' names no object of this template");
-    return found;
+    for (; indexed_ < nodes_.size(); ++indexed_) {
+        const auto [entry, fresh] = byPath_.try_emplace(nodes_[indexed_].path, static_cast<int>(indexed_));
+        if (!fresh) entry->second = kAmbiguous;
+    }
+    const auto found = byPath_.find(reference.substr(1));
+    if (found == byPath_.end()) Fail("reference '" + std::string(reference) + "' names no object of this template");
+    if (found->second == kAmbiguous) Fail("reference '" + std::string(reference) + "' is ambiguous: two objects have that path");
+    return found->second;
 }
 
 Component* InstantiateContext::component(int node, const TypeInfo& type) const {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/load_error.h"
@@ -46,9 +47,19 @@ public:
     const Node& node(int index) const { return nodes_.at(index); }
 
 private:
+    // Hashes std::string and std::string_view alike, so lookups need no copy.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static constexpr int kAmbiguous = -1;
+
     std::string file_;
     std::string path_;
     const std::vector<Node>& nodes_;
+    // Node index by path, kAmbiguous where two share a path; grown as nodes_ grows.
+    mutable std::unordered_map<std::string, int, PathHash, std::equal_to<>> byPath_;
+    mutable size_t indexed_ = 0;
 };
 
 class InstantiateContext {

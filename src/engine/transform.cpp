@@ -40,9 +40,9 @@ void Transform::SetParent(Transform* newParent) {
     if (!newParent) newParent = &w.root_->transform();
     if (newParent == parent_) return;
     const bool wasActive = gameObject().activeInHierarchy();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
-    newParent->children_.push_back(this);
+    newParent->AppendChild(this);
     const bool nowActive = gameObject().activeInHierarchy();
     if (wasActive && !nowActive) w.Deactivate(gameObject());
     if (!wasActive && nowActive) w.Activate(gameObject());
@@ -50,19 +50,45 @@ void Transform::SetParent(Transform* newParent) {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-    return static_cast<int>(it - parent_->children_.begin());
+    parent_->children();
+    return static_cast<int>(slot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    parent_->RemoveChild(this);
     auto& siblings = parent_->children_;
-    std::erase(siblings, this);
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + index, this);
+    const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+    for (size_t i = at; i < siblings.size(); ++i) siblings[i]->slot_ = i;
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children().size() : 0)); }
+
+void Transform::AppendChild(Transform* child) {
+    children();
+    child->slot_ = children_.size();
+    children_.push_back(child);
+}
+
+void Transform::RemoveChild(Transform* child) {
+    children();
+    if (child->slot_ >= children_.size() || children_[child->slot_] != child) return;
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(child->slot_));
+    for (size_t i = child->slot_; i < children_.size(); ++i) children_[i]->slot_ = i;
+}
+
+void Transform::LeaveHole(Transform* child) {
+    if (child->slot_ >= children_.size() || children_[child->slot_] != child) return;
+    children_[child->slot_] = nullptr;
+    ++holes_;
+}
+
+void Transform::CloseHoles() const {
+    std::erase(children_, nullptr);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    holes_ = 0;
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -70,7 +96,7 @@ Transform* Transform::Find(std::string_view path) const {
         const size_t slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (const Transform* child : current->children_)
+        for (const Transform* child : current->children())
             if (child->gameObject().name() == name) {
                 next = child;
                 break;

@@ -30,9 +30,12 @@ public:
     Transform* parent() const;
     // Moves this object under `parent` (null: to the scene root), keeping its local values; goes last.
     void SetParent(Transform* parent);
-    int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const { return children_.at(index); }
-    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children().size()); }
+    Transform* GetChild(int index) const { return children().at(index); }
+    const std::vector<Transform*>& children() const {
+        if (holes_) CloseHoles();
+        return children_;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -48,8 +51,18 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    // Appends a child whose parent_ is already this.
+    void AppendChild(Transform* child);
+    // Takes a child out at once, keeping the others' order.
+    void RemoveChild(Transform* child);
+    // Takes a child out by leaving a gap, closed at the next read: freeing many siblings stays linear.
+    void LeaveHole(Transform* child);
+    void CloseHoles() const;
+
     Transform* parent_ = nullptr;  // the world's hidden root for scene roots
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;  // null entries only while holes_ > 0
+    mutable size_t holes_ = 0;
+    mutable size_t slot_ = 0;  // this object's index in parent_->children_, holes counted
 };
 
 }  // namespace engine

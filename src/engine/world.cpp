@@ -13,14 +13,14 @@ World::World() : previous_(g_current) {
     staging_ = CreateDetached("<staging>");
     root_->transform_->parent_ = nullptr;
     staging_->transform_->parent_ = nullptr;
-    std::erase(staging_->transform_->children_, &root_->transform());
-    std::erase(staging_->transform_->children_, &staging_->transform());
+    staging_->transform_->RemoveChild(&root_->transform());
+    staging_->transform_->RemoveChild(&staging_->transform());
 }
 
 World::~World() {
     // Scene roots go through the normal destruction so their hooks run; the two holders go last.
     for (Transform* t : std::vector<Transform*>(roots())) Destroy(&t->gameObject());
-    for (Transform* t : std::vector<Transform*>(staging_->transform_->children_)) Destroy(&t->gameObject());
+    for (Transform* t : std::vector<Transform*>(staging_->transform_->children())) Destroy(&t->gameObject());
     FlushDestroyed();
     objects_.clear();
     g_current = previous_;
@@ -36,7 +36,7 @@ GameObject* World::CreateDetached(std::string name) {
     objects_.push_back(std::move(object));
     if (staging_) {
         raw->transform_->parent_ = &staging_->transform();
-        staging_->transform_->children_.push_back(raw->transform_);
+        staging_->transform_->AppendChild(raw->transform_);
     }
     return raw;
 }
@@ -47,7 +47,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
-const std::vector<Transform*>& World::roots() const { return root_->transform_->children_; }
+const std::vector<Transform*>& World::roots() const { return root_->transform_->children(); }
 
 GameObject* World::Find(std::string_view path) const {
     Transform* t = root_->transform().Find(path);
@@ -60,7 +60,7 @@ void World::VisitAll(const std::function<void(GameObject&)>& visit) const {
         Transform* t = stack.back();
         stack.pop_back();
         visit(t->gameObject());
-        stack.insert(stack.end(), t->children_.rbegin(), t->children_.rend());
+        stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
     }
 }
 
@@ -90,14 +90,14 @@ void World::Activate(GameObject& object) {
         if (!self || !object.activeInHierarchy()) return;
         EnableComponent(*object.components_[i]);
     }
-    std::vector<Ref<Transform>> children(object.transform_->children_.begin(), object.transform_->children_.end());
+    std::vector<Ref<Transform>> children(object.transform_->children().begin(), object.transform_->children().end());
     for (const auto& child : children)
         if (child && child->gameObject().activeInHierarchy()) Activate(child->gameObject());
 }
 
 void World::Deactivate(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) DisableComponent(*object.components_[i]);
-    std::vector<Ref<Transform>> children(object.transform_->children_.begin(), object.transform_->children_.end());
+    std::vector<Ref<Transform>> children(object.transform_->children().begin(), object.transform_->children().end());
     for (const auto& child : children)
         if (child && child->gameObject().activeSelf_) Deactivate(child->gameObject());
 }
@@ -110,7 +110,7 @@ void World::Destroy(GameObject* object) {
 
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
-    for (Transform* child : object.transform_->children_) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : object.transform_->children()) CollectSubtree(child->gameObject(), out);
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -138,8 +138,15 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::Free(GameObject& object) {
-    for (Transform* child : std::vector<Transform*>(object.transform_->children_)) Free(child->gameObject());
-    if (Transform* p = object.transform_->parent_) std::erase(p->children_, object.transform_);
+    if (Transform* p = object.transform_->parent_) p->LeaveHole(object.transform_);
+    FreeSubtree(object);
+}
+
+void World::FreeSubtree(GameObject& object) {
+    // The child list goes with its owner, so children are not taken out of it one by one.
+    for (Transform* child : object.transform_->children()) FreeSubtree(child->gameObject());
+    object.transform_->children_.clear();
+    object.transform_->holes_ = 0;
     const size_t slot = object.slot_;
     if (slot != objects_.size() - 1) {
         std::swap(objects_[slot], objects_.back());

@@ -72,6 +72,7 @@ private:
     void DestroyNow(GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Free(GameObject& object);
+    void FreeSubtree(GameObject& object);
     void RunStarts();
     void RunUpdates();
 

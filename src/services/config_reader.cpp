@@ -3,18 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
+
+#include "engine/json_read.h"
+#include "engine/load_error.h"
 
 namespace services {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ConfigError(fmt::format("{}: cannot open the file", file.string()));
     try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser's own message quotes the text it choked on, which may be a secret: give the place only.
-        throw ConfigError(fmt::format("{}: not valid JSON (at byte {})", file.string(), e.byte));
+        return engine::ReadJsonFile(file, file.string());
+    } catch (const engine::LoadError& e) {
+        throw ConfigError(e.what());
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace services {
 
-JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {
+JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::size_t recentKept)
+    : path_(std::move(path)), recentKept_(recentKept) {
     std::error_code error;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
     if (error) {
@@ -20,22 +21,24 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)
 void JsonLinesFile::ReportFailure(const std::string& reason) {
     if (failed_) return;
     failed_ = true;
-    engine::Log::ErrorF("{}: {}; records are kept in memory only", path_.string(), reason);
+    engine::Log::ErrorF("{}: {}; only the most recent records are kept, in memory", path_.string(), reason);
 }
 
 void JsonLinesFile::Append(nlohmann::ordered_json record) {
     std::lock_guard lock(mutex_);
     if (!failed_) {
-        out_ << record.dump() << '\n';
+        // A parameter that is not UTF-8 is written with U+FFFD rather than stopping the game.
+        out_ << record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         out_.flush();
         if (!out_) ReportFailure("write failed");
     }
-    records_.push_back(std::move(record));
+    recent_.push_back(std::move(record));
+    if (recent_.size() > recentKept_) recent_.pop_front();
 }
 
 std::vector<nlohmann::ordered_json> JsonLinesFile::Records() const {
     std::lock_guard lock(mutex_);
-    return records_;
+    return {recent_.begin(), recent_.end()};
 }
 
 }  // namespace services

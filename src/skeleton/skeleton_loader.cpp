@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <sstream>
 
 #include "engine/codecs.h"
+#include "engine/json_read.h"
 #include "engine/load_error.h"
 #include "engine/resources.h"
 #include "engine/template_context.h"
@@ -35,9 +34,7 @@ float Number(const Json& object, std::string_view key, float fallback, CompileCo
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
     auto scope = ctx.Key(key);
-    const float value = engine::ParseFloat(*it, ctx);
-    if (!std::isfinite(value)) ctx.Fail("expected a number within float range");
-    return value;
+    return engine::ParseFloat(*it, ctx);
 }
 
 float PositiveNumber(const Json& object, std::string_view key, CompileContext& ctx) {
@@ -122,7 +119,7 @@ private:
             bone.parent = data_.FindBone(parent);
             if (bone.parent < 0) {
                 const Json& all = doc_["bones"];
-                const bool later = std::any_of(all.begin(), all.end(), [&](const Json& b) { return b.value("name", Json()) == parent; });
+                const bool later = std::any_of(all.begin(), all.end(), [&](const Json& b) { return b.is_object() && b.value("name", Json()) == parent; });
                 ctx_.Fail(later ? "bone \"" + parent + "\" must come before its children" : "no bone named \"" + parent + "\"");
             }
         }
@@ -180,9 +177,9 @@ private:
         Attachment a;
         a.name = name;
         a.image = RequiredText(json, "image", ctx_);
-        if (!engine::Resources::IsSafePath(a.image)) {
+        if (const char* refusal = engine::Resources::RefusalOf(a.image)) {
             auto scope = ctx_.Key("image");
-            ctx_.Fail("expected a resource path under the asset root, such as \"Sprites/Hero/arm\"");
+            ctx_.Fail(std::string("the path ") + refusal + " (expected a resource path such as \"Sprites/Hero/arm\")");
         }
         const float x = Number(json, "x", 0, ctx_), y = Number(json, "y", 0, ctx_);
         const float radians = Number(json, "rotation", 0, ctx_) * std::numbers::pi_v<float> / 180.0f;
@@ -215,11 +212,7 @@ private:
     void ReadEventValues(const Json& json, int& i, float& f, std::string& s) {
         if (json.contains("int")) {
             auto scope = ctx_.Key("int");
-            const Json& value = json["int"];
-            if (!value.is_number_integer()) ctx_.Fail("expected a whole number");
-            const auto n = value.get<long long>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) ctx_.Fail("number out of range");
-            i = static_cast<int>(n);
+            i = engine::ParseInt(json["int"], ctx_);
         }
         f = Number(json, "float", f, ctx_);
         if (json.contains("string")) {
@@ -397,13 +390,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, const std::string& file, std::string resourcePath) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw engine::LoadError(file, "$", std::string("not valid JSON: ") + e.what());
-    }
+namespace {
+
+std::shared_ptr<const SkeletonData> BuildSkeletonData(const Json& document, const std::string& file, std::string resourcePath) {
     static const std::vector<CompileContext::Node> kNoNodes;
     CompileContext ctx(file, kNoNodes);
     auto data = std::make_shared<SkeletonData>();
@@ -412,15 +401,17 @@ std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, con
     return data;
 }
 
+}  // namespace
+
+std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, const std::string& file, std::string resourcePath) {
+    return BuildSkeletonData(engine::ParseJson(text, file), file, std::move(resourcePath));
+}
+
 std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view resourcePath) {
     const auto file = engine::Resources::Find(resourcePath, {".json"});
     if (!file) return nullptr;
     const std::string shown = file->lexically_relative(engine::Resources::Root()).generic_string();
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) throw engine::LoadError(shown, "$", "cannot read the file");
-    return ParseSkeletonData(text.str(), shown, std::string(resourcePath));
+    return BuildSkeletonData(engine::ReadJsonFile(*file, shown), shown, std::string(resourcePath));
 }
 
 void RegisterSkeletonLoader() {

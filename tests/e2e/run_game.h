@@ -17,12 +17,13 @@ struct GameRun {
 
 class GameRunner {
 public:
-    // Runs `dralen --headless` with `arguments`, the data folder and a dump file added.
+    // Runs `dralen --headless` with `arguments`, the data folder and a dump file added, under the locale
+    // variables set last (the others cleared).
     GameRun Run(const std::string& arguments) const {
         const auto dumpFile = scratch_ / "dump.json";
         const auto outFile = scratch_ / "out.txt";
         std::filesystem::remove(dumpFile);
-        const std::string command = std::string(DRALEN_BINARY) + " --headless --assets " + assets_.string() + " --data-dir " +
+        const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG " + locale_ + " " + std::string(DRALEN_BINARY) + " --headless --assets " + assets_.string() + " --data-dir " +
                                     dataDir().string() + " --dump-state " + dumpFile.string() + " " + arguments + " > " +
                                     outFile.string() + " 2>&1";
         GameRun run;
@@ -37,6 +38,8 @@ public:
         return run;
     }
     std::filesystem::path dataDir() const { return scratch_ / "data"; }
+    // The locale variables of later runs, as shell assignments ("LANG=en_US.UTF-8" unless set).
+    void SetLocale(std::string assignments) { locale_ = std::move(assignments); }
     // Runs on a copy of the shipped assets from now on, and returns it for the test to change.
     std::filesystem::path CopyAssets() {
         assets_ = scratch_ / "assets";
@@ -59,4 +62,5 @@ public:
 private:
     ScratchDir scratch_;
     std::filesystem::path assets_ = DRALEN_ASSETS;
+    std::string locale_ = "LANG=en_US.UTF-8";
 };

@@ -4,9 +4,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
+#include "e2e/png_pixels.h"
 #include "e2e/run_game.h"
 
 namespace {
@@ -17,10 +17,6 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 1140;
 // Largest RGB distance a sampled pixel may be from its expected colour.
 constexpr double kTolerance = 24;
-
-struct Rgb {
-    int r, g, b;
-};
 
 struct Probe {
     const char* what;
@@ -82,30 +78,8 @@ const ScriptedRun kRuns[] = {
        {{"banner, left", 150, 235, {166, 139, 214}},
         {"banner, right", 400, 240, {166, 139, 214}},
         {"countdown ring", 205, 445, {90, 72, 96}},
-        {"continue button", 370, 965, {63, 165, 90}}}}}},
+        {"continue button", 210, 965, {63, 165, 90}}}}}},
 };
-
-double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
-
-// The RGB pixels of a PNG, row by row; empty when it cannot be read.
-std::vector<Rgb> ReadPng(const std::filesystem::path& file, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return {};
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return {};
-    width = s->w;
-    height = s->h;
-    std::vector<Rgb> pixels;
-    pixels.reserve(static_cast<size_t>(width * height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-            pixels.push_back({static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)});
-        }
-    SDL_FreeSurface(s);
-    return pixels;
-}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);

@@ -29,7 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingScript{"WaitTimesOut", "wait 0.2\nwait_active Nowhere/AtAll 0.5\n", "",
                                   "line 2: Nowhere/AtAll active not reached within 0.5 s"},
                     FailingScript{"TapOnNothing", "tap Nowhere\n", "", "line 1: no object at Nowhere"},
-                    FailingScript{"StepsLeftAtTheEnd", "wait 0.2\nwait 5\n", "--seconds 1", "line 2: still waiting"}),
+                    FailingScript{"StepsLeftAtTheEnd", "wait 0.2\nwait 5\n", "--seconds 1", "line 2: still waiting"},
+                    FailingScript{"ChoosePastAnyInteger", "wait 0.1\nchoose 99999999999999999999\n", "", "line 2: expected: choose"},
+                    FailingScript{"ChooseAFraction", "choose 1.5\n", "", "line 1: expected: choose"},
+                    FailingScript{"ChooseAnExponent", "choose 1e3\n", "", "line 1: expected: choose"},
+                    FailingScript{"WaitNotANumber", "wait nan\n", "", "line 1: expected: wait"},
+                    FailingScript{"TimeoutForever", "wait_popup winPopup inf\n", "", "line 1: expected: wait_popup"}),
     [](const testing::TestParamInfo<FailingScript>& info) { return info.param.name; });
 
 TEST(ScriptTest, RunsToItsLastStepAndStops) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run_game.h"
+#include "engine/data_dir_lock.h"
+#include "engine/log.h"
+#include "engine/pref_store.h"
 
 namespace {
 
@@ -34,6 +37,33 @@ TEST(StartupTest, ACorruptPreferenceFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : std::filesystem::directory_iterator(runner.dataDir()))
         movedAside = movedAside || entry.path().filename().string().starts_with("prefs.sqlite.corrupt");
     EXPECT_TRUE(movedAside);
+}
+
+TEST(StartupTest, ASecondCopyOnTheSameDataFolderIsRefused) {
+    GameRunner runner;
+    std::filesystem::create_directories(runner.dataDir());
+    engine::Log::SetEcho(false);
+    const auto held = engine::DataDirLock::Acquire(runner.dataDir());
+    ASSERT_TRUE(held.has_value());
+    GameRun run = runner.Run("--seconds 0.5");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("Another copy of the game"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(runner.dataDir() / "prefs.sqlite")) << "the store is not touched";
+}
+
+TEST(StartupTest, ProgressFarPastTheLastLevelIsRepairedAndOpensNoPopup) {
+    GameRunner runner;
+    std::filesystem::create_directories(runner.dataDir());
+    engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")
+        ->SetString("DataLevelNormal", R"({"LastProcessing":1000,"Current":2147483647,"LastWin":-2147483648,"Count":2})");
+    for (int start = 0; start < 2; ++start) {
+        GameRun run = runner.Run("--seconds 1");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "start " << start;
+        EXPECT_EQ(run.dump["levelId"], 1);
+        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":2,"Current":1,"LastWin":-1,"Count":2})");
+        EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/scratch_dir.h"
@@ -41,6 +43,156 @@ TEST(ValidateTest, EveryBrokenFileIsReportedWithItsPlace) {
     EXPECT_NE(v.output.find("speed"), std::string::npos) << v.output;
     EXPECT_NE(v.output.find("Broken"), std::string::npos) << v.output;
     EXPECT_NE(v.output.find("2 error(s)"), std::string::npos) << v.output;
+}
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Edit(const fs::path& file, const std::function<void(Json&)>& change) {
+    Json document = Json::parse(ReadText(file));
+    change(document);
+    std::ofstream(file) << document.dump(1);
+}
+
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadText(file);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    std::ofstream(file) << text.replace(at, from.size(), to);
+}
+
+// Removes every component of `type` from a template's objects.
+void DropComponents(Json& node, const std::string& type) {
+    if (node.contains("components"))
+        node["components"].erase(std::remove_if(node["components"].begin(), node["components"].end(),
+                                                [&](const Json& c) { return c["type"] == type; }),
+                                 node["components"].end());
+    if (node.contains("children"))
+        for (Json& child : node["children"]) DropComponents(child, type);
+}
+
+struct BrokenAssets {
+    const char* name;
+    std::function<void(const fs::path& assets)> breakIt;
+    std::string expected;  // a part of the output
+};
+
+void PrintTo(const BrokenAssets& broken, std::ostream* out) { *out << broken.name; }
+
+class ValidateRefuses : public ::testing::TestWithParam<BrokenAssets> {};
+
+TEST_P(ValidateRefuses, WithAnErrorLineAndExitOne) {
+    ScratchDir scratch;
+    const fs::path assets = scratch / "assets";
+    fs::copy(DRALEN_ASSETS, assets, fs::copy_options::recursive);
+    GetParam().breakIt(assets);
+    const Validation v = Validate(assets);
+    EXPECT_EQ(v.exitCode, 1) << v.output;
+    EXPECT_NE(v.output.find("error: "), std::string::npos) << v.output;
+    EXPECT_NE(v.output.find(GetParam().expected), std::string::npos) << v.output;
+    EXPECT_EQ(v.output.find("[info]"), std::string::npos) << v.output;
+}
+
+const fs::path kConfig = "0GameConfig/GameConfig.json";
+const fs::path kLevel = "LevelNormal/Level1.json";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidateRefuses,
+    ::testing::Values(
+        BrokenAssets{"MissingFolder", [](const fs::path& a) { fs::remove_all(a); }, "no such folder"},
+        BrokenAssets{"AFileForAFolder", [](const fs::path& a) {
+                         fs::remove_all(a);
+                         std::ofstream(a) << "{}";
+                     },
+                     "not a folder"},
+        BrokenAssets{"LevelCountWithoutBound", [](const fs::path& a) { Edit(a / kConfig, [](Json& d) { d["levelCount"] = 2147483647; }); },
+                     "GameConfig.json: $.levelCount: must be between 1 and 1000"},
+        BrokenAssets{"ConfigNumberBeyondDouble", [](const fs::path& a) { Replace(a / kConfig, "30", "1e309"); },
+                     "GameConfig.json: $.timeStepShowInter: not valid JSON at line"},
+        BrokenAssets{"ConfigIntAtTheUnsignedLimit",
+                     [](const fs::path& a) { Replace(a / kConfig, "30", "18446744073709551615"); },
+                     "$.timeStepShowInter: must be between 0 and 86400"},
+        BrokenAssets{"ServicesSimulationBroken",
+                     [](const fs::path& a) { Edit(a / "0GameConfig/ServiceSimulation.json", [](Json& d) { d["ads"]["fillRate"] = 7; }); },
+                     "ServiceSimulation.json: ads: field \"fillRate\""},
+        BrokenAssets{"AdSettingsBroken",
+                     [](const fs::path& a) { Edit(a / "0GameConfig/AdSettings.json", [](Json& d) { d["bannerUnitId"] = "XYZ"; }); },
+                     "AdSettings.json: field \"bannerUnitId\""},
+        BrokenAssets{"StageCountWithoutBound",
+                     [](const fs::path& a) { Edit(a / kLevel, [](Json& d) { d["components"][0]["countStageShowInLevel"] = 2147483647; }); },
+                     "Level1.json: $.components[0].countStageShowInLevel: must be between 0 and 64"},
+        BrokenAssets{"LevelNestedTooDeep",
+                     [](const fs::path& a) {
+                         std::string deep = R"({"name": "Level1", "children": [)";
+                         for (int i = 0; i < 20000; ++i) deep += R"({"name": "n", "children": [)";
+                         std::ofstream(a / kLevel) << deep;
+                     },
+                     "Level1.json: $.children[0].children[0]"},
+        BrokenAssets{"MainSceneWithoutGameManager",
+                     [](const fs::path& a) { Edit(a / "Scenes/Main.json", [](Json& d) { DropComponents(d, "GameManager"); }); },
+                     "Scenes/Main.json: 0 object(s) have a GameManager"},
+        BrokenAssets{"SkeletonImageMissing", [](const fs::path& a) { Replace(a / "Skeletons/Kelo.json", "Sprites/Kelo/leg", "Sprites/Kelo/peg"); },
+                     "Kelo.json: skin \"default\", attachment \"leg\": missing image 'Sprites/Kelo/peg'"},
+        BrokenAssets{"LevelLinkedOutOfTheRoot",
+                     [](const fs::path& a) {
+                         fs::copy(a / kLevel, a.parent_path() / "Outside.json");
+                         fs::remove(a / kLevel);
+                         fs::create_symlink(a.parent_path() / "Outside.json", a / kLevel);
+                     },
+                     "Level1.json: $: refused: a link that leaves the asset root"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rewrites a catalogue of the copied assets through `change`.
+void EditCatalogue(const std::filesystem::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
+    std::ifstream in(file);
+    auto doc = nlohmann::ordered_json::parse(in);
+    change(doc);
+    std::ofstream(file) << doc.dump(2);
+}
+
+TEST(ValidateTest, CataloguesAreCheckedAgainstEachOtherAndAgainstWhatUsesThem) {
+    ScratchDir assets;
+    std::filesystem::copy(DRALEN_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    EditCatalogue(assets / "Languages/zh.json", [](auto& zh) {
+        zh.erase("win.next");
+        zh["menu.level"] = "关卡 {1}";
+        zh["menu.unused"] = "没用";
+    });
+    EditCatalogue(assets / "Languages/en.json", [](auto& en) {
+        en.erase("fail.saveHer");  // named by the game's code
+        en["menu.unused"] = "Unused";
+    });
+    {
+        std::ifstream in(assets / "Scenes/Main.json");
+        std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto replace = [&scene](const std::string& from, const std::string& to) { scene.replace(scene.find(from), from.size(), to); };
+        replace(R"("key": "menu.tapToStart")", R"("text": "Tap to start")");
+        replace(R"("key": "levels.title")", R"("key": "levels.titel")");
+        replace(R"("args": ["1"])", R"("args": [])");
+        std::ofstream(assets / "Scenes/Main.json") << scene;
+    }
+    const Validation v = Validate(assets.Path());
+    EXPECT_EQ(v.exitCode, 1) << v.output;
+    for (const char* line : {
+             "error: Languages/zh.json: lacks the key win.next",
+             "error: Languages/zh.json: menu.level takes the arguments {1}, but {0} in Languages/en.json",
+             "error: Languages/en.json: lacks the key fail.saveHer",
+             "menu.level needs 1 argument(s), \"args\" gives 0",
+             "the key levels.titel is in no catalogue",
+             "warning: Languages/en.json: the key menu.unused is used by nothing",
+             "warning: Languages/en.json: the key menu.tapToStart is used by nothing",
+             "a literal text \"Tap to start\"; name a catalogue key",
+             "5 error(s), 4 warning(s)",
+         }) {
+        EXPECT_NE(v.output.find(line), std::string::npos) << line << "\n" << v.output;
+    }
 }
 
 }  // namespace

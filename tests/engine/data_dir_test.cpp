@@ -1,11 +1,14 @@
 #include "engine/data_dir.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/data_dir_lock.h"
 #include "engine/log_capture.h"
 #include "engine/scratch_dir.h"
 
@@ -57,6 +60,35 @@ TEST(DataDirTest, AFileInTheWayIsReportedByName) {
     EXPECT_FALSE(DataDir::Prepare(scratch / "taken").has_value());
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_THAT(log.Errors()[0], testing::HasSubstr((scratch / "taken").string()));
+}
+
+TEST(DataDirTest, ATemporaryFolderThatIsNotThereFallsBackToTmp) {
+    LogCapture log;
+    ScratchDir scratch;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    const auto withTmpDir = [](const fs::path& dir) {
+        setenv("TMPDIR", dir.c_str(), 1);
+        return DataDir::TemporaryFallback();
+    };
+    EXPECT_EQ(withTmpDir(scratch.Path()), scratch / "dralen");
+    EXPECT_EQ(withTmpDir(scratch / "nowhere"), fs::path("/tmp/dralen"));
+    previous ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_EQ(engine::Log::Lines(engine::LogLevel::Warning).size(), 1u);
+}
+
+TEST(DataDirTest, OneCopyOfTheGameHoldsAFolderAtATime) {
+    LogCapture log;
+    ScratchDir scratch;
+    {
+        auto first = engine::DataDirLock::Acquire(scratch.Path());
+        ASSERT_TRUE(first.has_value());
+        EXPECT_FALSE(engine::DataDirLock::Acquire(scratch.Path()).has_value());
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_THAT(log.Errors()[0], testing::HasSubstr("Another copy of the game (process " + std::to_string(::getpid())));
+        EXPECT_THAT(log.Errors()[0], testing::HasSubstr(scratch.Path().string()));
+    }
+    EXPECT_TRUE(engine::DataDirLock::Acquire(scratch.Path()).has_value()) << "free again once the holder lets go";
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST_F(PrefStoreTest, ADatabaseOfAnotherLayoutIsMovedAside) {
     EXPECT_TRUE(store->SetInt("k", 1));
     EXPECT_TRUE(fs::exists(dir / "prefs.db.corrupt-1"));
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_THAT(log.Errors()[0], HasSubstr("table layout"));
+    EXPECT_THAT(log.Errors()[0], HasSubstr("table layout: table prefs has no column named key"));
+    EXPECT_THAT(log.Errors()[0], testing::Not(HasSubstr("not an error")));
 }
 
 TEST_F(PrefStoreTest, AFolderInTheWayIsMovedAside) {
@@ -190,20 +191,129 @@ TEST_F(PrefStoreTest, WithNowhereToWriteTheStoreLivesInMemory) {
     EXPECT_THAT(log.Errors()[0], HasSubstr("in memory"));
 }
 
-TEST_F(PrefStoreTest, ARefusedWriteReturnsFalseAndIsLogged) {
-    auto store = PrefStore::Open(file);
-    store->SetInt("k", 1);
-    // Another connection holds the write lock, so this store's writes cannot commit.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_FALSE(store->SetInt("k", 2));
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+// Another program's connection to the same file, in a transaction while it lives: a writer
+// (IMMEDIATE: others may still read) or a holder of the whole file (EXCLUSIVE).
+class ForeignLock {
+public:
+    ForeignLock(const fs::path& file, const char* begin) {
+        sqlite3_open(file.c_str(), &db_);
+        ok_ = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~ForeignLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    bool ok() const { return ok_; }
 
-    EXPECT_EQ(store->GetInt("k"), 1);
-    ASSERT_FALSE(log.Errors().empty());
-    EXPECT_THAT(log.Errors()[0], HasSubstr("'k'"));
+private:
+    sqlite3* db_ = nullptr;
+    bool ok_ = false;
+};
+
+constexpr std::chrono::milliseconds kShortWait{5};
+
+TEST_F(PrefStoreTest, AWriteRefusedByALockIsKeptAndSavedWithTheNextWrite) {
+    auto store = PrefStore::Open(file, kShortWait);
+    store->SetInt("k", 1);
+    {
+        ForeignLock other(file, "BEGIN IMMEDIATE");
+        ASSERT_TRUE(other.ok());
+        EXPECT_FALSE(store->SetInt("k", 2));
+        EXPECT_FALSE(store->SetString("s", "x"));
+        EXPECT_FALSE(store->DeleteKey("k"));
+        EXPECT_FALSE(store->SetInt("k", 3));
+        EXPECT_EQ(store->GetInt("k"), 3) << "the store reads its own kept changes";
+        EXPECT_EQ(store->Entries().size(), 2u);
+    }
+    ASSERT_EQ(log.Errors().size(), 1u) << "the outage is said once";
+    EXPECT_THAT(log.Errors()[0], HasSubstr("locked"));
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("k"), 1) << "nothing half-written";
+
+    EXPECT_TRUE(store->SetInt("j", 4));
+    auto reopened = PrefStore::Open(file);
+    EXPECT_EQ(reopened->GetInt("k"), 3);
+    EXPECT_EQ(reopened->GetString("s"), "x");
+    EXPECT_EQ(reopened->GetInt("j"), 4);
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(PrefStoreTest, KeptChangesAreSavedAtCloseWhenTheLockIsGone) {
+    auto store = PrefStore::Open(file, kShortWait);
+    {
+        ForeignLock other(file, "BEGIN IMMEDIATE");
+        EXPECT_FALSE(store->SetString("Data", "kept"));
+    }
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(file)->GetString("Data"), "kept");
+}
+
+TEST_F(PrefStoreTest, AStoreThatCannotBeReadIsLeftAsItIsForTheRun) {
+    PrefStore::Open(file)->SetString("DataLevelNormal", "progress");
+    auto store = PrefStore::Open(file, kShortWait);
+    {
+        ForeignLock other(file, "BEGIN EXCLUSIVE");
+        EXPECT_FALSE(store->HasKey("DataLevelNormal"));
+    }
+    // What was read may be wrong, so a fresh record must not replace the saved one, now or at close.
+    EXPECT_FALSE(store->SetString("DataLevelNormal", "fresh"));
+    EXPECT_EQ(store->GetString("DataLevelNormal"), "fresh");
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(file)->GetString("DataLevelNormal"), "progress");
+    ASSERT_GE(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("left as it is"));
+}
+
+TEST_F(PrefStoreTest, AStoreHeldByAnotherProgramAtOpenIsNeitherMovedNorWritten) {
+    PrefStore::Open(file)->SetInt("k", 1);
+    std::unique_ptr<PrefStore> store;
+    {
+        ForeignLock other(file, "BEGIN EXCLUSIVE");
+        store = PrefStore::Open(file, kShortWait);
+    }
+    EXPECT_TRUE(store->Path().empty());
+    EXPECT_TRUE(store->SetInt("k", 2));
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("k"), 1);
+    EXPECT_FALSE(fs::exists(dir / "prefs.db.corrupt-1"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("in memory"));
+}
+
+TEST_F(PrefStoreTest, CopyKeyKeepsAValueOfAnyKindAsItIs) {
+    auto store = PrefStore::Open(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('blob', X'00FF'), ('null', NULL), ('huge', 1099511627776)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    store->SetInt("int", 5);
+    store->SetString("backup-of-absent", "old");
+    struct Case { const char* from; engine::PrefKind kind; const char* storedAs; };
+    const Case cases[] = {
+        {"blob", engine::PrefKind::Other, "blob"},  {"null", engine::PrefKind::Other, "null"},
+        {"huge", engine::PrefKind::Other, "integer"}, {"int", engine::PrefKind::Int, "integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        EXPECT_EQ(store->KindOf(c.from), c.kind);
+        EXPECT_TRUE(store->HasKey(c.from));
+        const std::string to = std::string(c.from) + ".copy";
+        ASSERT_TRUE(store->CopyKey(c.from, to));
+        EXPECT_EQ(store->KindOf(to), c.kind);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT typeof(a.value), a.value IS b.value FROM prefs a, prefs b WHERE a.key = ?1 AND b.key = ?2",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, to.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, c.from, -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), c.storedAs);
+        EXPECT_EQ(sqlite3_column_int(stmt, 1), 1) << "the copy equals the original";
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    EXPECT_TRUE(store->CopyKey("absent", "backup-of-absent"));
+    EXPECT_EQ(store->KindOf("backup-of-absent"), engine::PrefKind::Absent);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
     void Add(int n) { calls.push_back("add " + std::to_string(n)); }
 
     static void Reflect(TypeBuilder<Widget>& t) {
-        t.Field("count", &Widget::count)
+        t.Field("count", &Widget::count, FieldRange{0, 100})
             .Field("speed", &Widget::speed)
             .Field("label", &Widget::label)
             .Field("mood", &Widget::mood)
@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown enum", R"({"components": [{"type": "Widget", "mood": "Sad"}]})", "$.components[0].mood", "unknown value 'Sad'"},
         BadCase{"dangling reference", R"({"components": [{"type": "Widget", "partner": "@Z"}]})", "$.components[0].partner",
                 "names no object"},
+        BadCase{"ambiguous reference",
+                R"({"children": [{"name": "A"}, {"name": "A"}], "components": [{"type": "Widget", "partner": "@A"}]})",
+                "$.components[0].partner", "ambiguous"},
         BadCase{"reference without the component", R"({"components": [{"type": "Widget", "partner": "@B/C"}]})",
                 "$.components[0].partner", "has no Widget"},
         BadCase{"unknown method", R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Pong"}]}]})",
@@ -186,6 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Add", "arg": "x"}]}]})",
                 "$.components[0].onDone[0].arg", "whole number"},
         BadCase{"unknown node key", R"({"postion": [0, 0]})", "$.postion", "unknown key 'postion'"},
+        BadCase{"count beyond its range", R"({"components": [{"type": "Widget", "count": 2147483647}]})", "$.components[0].count",
+                "must be between 0 and 100"},
+        BadCase{"whole number at the unsigned limit", R"({"components": [{"type": "Widget", "items": [{"weight": 18446744073709551615}]}]})",
+                "$.components[0].items[0].weight", "out of range"},
+        BadCase{"argument beyond int",
+                R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Add", "arg": 4294967296}]}]})",
+                "$.components[0].onDone[0].arg", "out of range"},
+        BadCase{"number beyond float", R"({"components": [{"type": "Widget", "speed": 1e300}]})", "$.components[0].speed", "float range"},
         BadCase{"unknown record field", R"({"components": [{"type": "Widget", "items": [{"wieght": 1}]}]})",
                 "$.components[0].items[0].wieght", "unknown field 'wieght'"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {

@@ -9,6 +9,7 @@
 #include "game/core/game_events.h"
 #include "game/core/level_controller.h"
 #include "game/core/signals.h"
+#include "shipped_language.h"
 #include "ui_rig.h"
 
 using namespace Torvane::Dralen;
@@ -90,13 +91,19 @@ TEST_F(FailPopupTest, ALossOnTheFirstStagePlaysTheGameOverAnimationThenRestartsW
     EXPECT_EQ(HostedLevel(), "Level1");
 }
 
-TEST_F(FailPopupTest, TheContinueLabelFollowsIsSaveHim) {
-    for (const bool isSaveHim : {false, true}) {
-        SCOPED_TRACE(isSaveHim);
-        Lose(1, isSaveHim);
+TEST_F(FailPopupTest, TheContinueLabelFollowsIsSaveHimInEitherLanguage) {
+    const struct {
+        const char* language;
+        bool isSaveHim;
+        const char* label;
+    } cases[] = {{"zh", true, "救他"}, {"zh", false, "救她"}, {"en", true, "Save him"}, {"en", false, "Save her"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UseShippedLanguage(c.language);
+        Lose(1, c.isSaveHim);
         ASSERT_TRUE(fail->IsOpening());
         EXPECT_TRUE(fail->shouldShowContinue);
-        EXPECT_EQ(fail->videoText->text, isSaveHim ? "救他" : "Save her");
+        EXPECT_EQ(fail->videoText->Shown(), c.label);
         EXPECT_FALSE(ContinueBlock()->activeSelf());
         EXPECT_FALSE(ContinueButton()->activeSelf());
         EXPECT_FALSE(NoButton()->activeSelf());

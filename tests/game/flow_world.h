@@ -21,6 +21,7 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "engine/text/localization.h"
 #include "engine/world.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_manager_factory.h"
@@ -103,6 +104,7 @@ protected:
         Torvane::Dralen::RegisterGameTypes();
         engine::Resources::SetRoot(DRALEN_TEST_DATA "/levels");
         engine::Resources::ClearCache();
+        engine::Localization::Use(nullptr);  // texts show their keys unless a test picks a language
         tween::KillAll();
         savedScreen_ = {engine::Screen::width, engine::Screen::height};
         engine::Screen::width = 1080;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/log_capture.h"
+#include "engine/pref_store.h"
+#include "engine/scratch_dir.h"
 #include "game/in_memory_prefs.h"
 #include "game/progress/section_settings.h"
 #include "game/startup_world.h"
@@ -58,6 +61,78 @@ TEST(GameManagerTest, AnUnreadableRecordIsKeptAsideAndReplaced) {
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_NE(log.Errors()[0].find(c.key), std::string::npos);
     }
+}
+
+TEST(GameManagerTest, EachUnreadableRecordKeepsItsOwnBackup) {
+    InMemoryPrefs prefs;
+    LogCapture log;
+    for (const char* stored : {"first bad", "second bad", "third bad"}) {
+        prefs->SetString("Data", stored);
+        StartupWorld game;
+        game.Start();
+    }
+    EXPECT_EQ(prefs->GetString("Data.unreadable"), "first bad");
+    EXPECT_EQ(prefs->GetString("Data.unreadable-2"), "second bad");
+    EXPECT_EQ(prefs->GetString("Data.unreadable-3"), "third bad");
+    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_NE(log.Errors()[2].find("'Data.unreadable-3'"), std::string::npos) << log.Errors()[2];
+}
+
+TEST(GameManagerTest, ARecordStoredAsAnotherKindIsBackedUpAsItIs) {
+    LogCapture log;
+    ScratchDir dir;
+    const auto file = dir / "prefs.db";
+    auto store = engine::PrefStore::Open(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('Data', X'7B22'), ('DataLevelNormal', 12)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    engine::PlayerPrefs::SetStore(store.get());
+    {
+        StartupWorld game;
+        game.Start();
+        EXPECT_EQ(store->GetString("Data"), R"({"FailCount":0})");
+        EXPECT_EQ(store->GetString("DataLevelNormal"), R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40})");
+    }
+    engine::PlayerPrefs::SetStore(nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, typeof(value), hex(value) FROM prefs WHERE key LIKE '%.unreadable' ORDER BY key", -1, &stmt,
+                       nullptr);
+    std::vector<std::string> backups;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int column = 0; column < 3; ++column) backups.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    EXPECT_EQ(backups, (std::vector<std::string>{"Data.unreadable", "blob", "7B22", "DataLevelNormal.unreadable", "integer", "3132"}));
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[0].find("blob"), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[1].find("integer"), std::string::npos) << log.Errors()[1];
+}
+
+TEST(GameManagerTest, ARecordFromANewerVersionKeepsItsProgressAndItsOtherMembers) {
+    InMemoryPrefs prefs;
+    LogCapture log;
+    prefs->SetString("Data", R"({"FailCount":5,"Coins":12})");
+    prefs->SetString("DataLevelNormal", R"({"LastProcessing":3,"Current":2,"LastWin":2,"Count":40,"Stars":[3,3,1]})");
+    StartupWorld game;
+    game.Start();
+    EXPECT_EQ(game.manager().levelData.LastProcessing, 3);
+    game.manager().HandleUserFailCountChange();
+    game.levels().UpdateCurrentLevel(1);
+    EXPECT_EQ(prefs->GetString("Data"), R"({"FailCount":6,"Coins":12})");
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), R"({"LastProcessing":3,"Current":1,"LastWin":2,"Count":40,"Stars":[3,3,1]})");
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_FALSE(prefs->HasKey("Data.unreadable"));
+}
+
+TEST(GameManagerTest, SavedIdsOutOfRangeAreClampedAndRepairedInTheStore) {
+    InMemoryPrefs prefs;
+    prefs->SetString("DataLevelNormal", R"({"LastProcessing":2147483647,"Current":-2147483648,"LastWin":2147483647,"Count":40})");
+    StartupWorld game;
+    game.Start();
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), R"({"LastProcessing":40,"Current":0,"LastWin":39,"Count":40})");
+    EXPECT_EQ(game.levels().levels.size(), 40u);
+    EXPECT_TRUE(game.levels().levels.back().passed);
 }
 
 TEST(GameManagerTest, AMissingConfigurationGivesTheDefaultsAndAnError) {

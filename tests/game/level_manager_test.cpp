@@ -23,12 +23,14 @@ TEST(LevelManagerTest, FreshRecordUnlocksOnlyTheFirstLevel) {
     EXPECT_EQ(game.levels().currentLevel, nullptr);
 }
 
-TEST(LevelManagerTest, LoweredLevelCountClampsCurrentAndLastWinButNotLastProcessing) {
+TEST(LevelManagerTest, LoweredLevelCountClampsEveryIdToTheLevelsThereAre) {
     InMemoryPrefs prefs;
     prefs->SetString("DataLevelNormal", Record(35, 35, 34, 40));
     StartupWorld game(R"({"levelCount": 30})");
     game.Start();
-    EXPECT_EQ(prefs->GetString("DataLevelNormal"), Record(35, 29, 29, 30));
+    // LastProcessing stops at one past the last level (all won): past it, every start would look for a
+    // level that is not there.
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), Record(30, 29, 29, 30));
     ASSERT_EQ(game.levels().levels.size(), 30u);
     for (const Level& l : game.levels().levels) EXPECT_TRUE(l.passed && l.unlocked) << l.id;
 }

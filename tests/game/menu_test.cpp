@@ -19,6 +19,7 @@
 #include "game/ui/fail_popup.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/win_popup.h"
+#include "shipped_language.h"
 
 namespace {
 using namespace Torvane::Dralen;
@@ -131,7 +132,10 @@ TEST_F(MenuTest, AfterThePlayerHasPlayedTheMenuShowsTheLevelNumberInsteadOfTheLo
     menu().OnShowMain();
     const engine::GameObject& label = menu().levelText->gameObject();
     EXPECT_TRUE(label.activeSelf());
-    EXPECT_EQ(menu().levelText->text, "关卡 2");
+    UseShippedLanguage("zh");
+    EXPECT_EQ(menu().levelText->Shown(), "关卡 2");
+    UseShippedLanguage("en");
+    EXPECT_EQ(menu().levelText->Shown(), "Level 2") << "an open text follows a change of language at once";
     EXPECT_FALSE(menu().LogoGO->activeSelf());
     Seconds(1.1f);
     EXPECT_FLOAT_EQ(Alpha(label), 1);

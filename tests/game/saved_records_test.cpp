@@ -56,7 +56,6 @@ TEST(SavedRecordsTest, AnyOtherTextIsRejectedWithTheReason) {
         {R"({"FailCount":2147483648})", "not a 32-bit integer"},
         {R"({"FailCount":-2147483649})", "not a 32-bit integer"},
         {R"({"FailCount":18446744073709551615})", "not a 32-bit integer"},
-        {R"({"FailCount":1,"Extra":2})", "unexpected member \"Extra\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -65,6 +64,38 @@ TEST(SavedRecordsTest, AnyOtherTextIsRejectedWithTheReason) {
     }
     EXPECT_FALSE(LevelData::FromJson(R"({"LastProcessing":0,"Current":0,"LastWin":-1})").has_value());
     EXPECT_FALSE(UserData::FromJson("{}").has_value()) << "the reason is optional";
+}
+
+TEST(SavedRecordsTest, MembersOfANewerVersionAreKeptForTheNextWrite) {
+    const auto user = UserData::FromJson(R"({"Gems":{"red":[1,2.5]},"FailCount":3,"Hat":"blue"})");
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(user->FailCount, 3);
+    UserData next = *user;
+    next.UpdateFailCount();
+    EXPECT_EQ(next.ToJson(), R"({"FailCount":4,"Gems":{"red":[1,2.5]},"Hat":"blue"})");
+
+    const auto level = LevelData::FromJson(R"({"Stars":[3,2],"LastProcessing":2,"Current":1,"LastWin":1,"Count":3})");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(level->ToJson(), R"({"LastProcessing":2,"Current":1,"LastWin":1,"Count":3,"Stars":[3,2]})");
+}
+
+TEST(SavedRecordsTest, IdsAreClampedToTheLevelsThereAre) {
+    struct Case { LevelData stored; int32_t levelCount; LevelData expected; bool changed; };
+    constexpr int32_t kMax = 2147483647, kMin = -2147483647 - 1;
+    const Case cases[] = {
+        {{3, 2, 2, 40}, 40, {3, 2, 2, 40}, false},
+        {{40, 39, 39, 40}, 40, {40, 39, 39, 40}, false},  // every level won
+        {{kMax, kMin, kMax, 40}, 40, {40, 0, 39, 40}, true},
+        {{kMin, kMax, kMin, kMin}, 40, {0, 39, -1, kMin}, true},  // the count is reconciled later, by the level list
+        {{1000, 5, 999, 2}, 2, {2, 1, 1, 2}, true},
+        {{0, 0, -1, 0}, 0, {0, 0, -1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.ToJson());
+        LevelData data = c.stored;
+        EXPECT_EQ(data.ClampTo(c.levelCount), c.changed);
+        EXPECT_EQ(data.ToJson(), c.expected.ToJson());
+    }
 }
 
 TEST(SavedRecordsTest, FailCountOnlyGrows) {

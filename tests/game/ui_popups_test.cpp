@@ -3,11 +3,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/core/game_constants.h"
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
 #include "game/progress/section_settings.h"
 #include "game/ui/base_button.h"
 #include "game/ui/item_choose_button.h"
+#include "shipped_language.h"
 #include "ui_rig.h"
 
 using namespace Torvane::Dralen;
@@ -113,9 +115,10 @@ TEST_F(UiPopupsTest, ADefaultNoticeRisesFromTheCentreForThreeSecondsFadesAndHide
     UIInfoNotice* notice = menu->infoNotice.Get();
     ASSERT_TRUE(notice->notice);  // bound by the menu before its first frame
     EXPECT_FALSE(notice->gameObject().activeSelf());
-    menu->DisplayNotice("关卡 3");
+    UseShippedLanguage("zh");
+    menu->DisplayNotice(Strings::NETWORK_ERROR_MESSAGE);
     EXPECT_TRUE(notice->gameObject().activeSelf());
-    EXPECT_EQ(notice->notice->text, "关卡 3");
+    EXPECT_EQ(notice->notice->Shown(), "没有网络连接，请检查网络。");
     EXPECT_EQ(notice->transform().position(), (engine::Vec3{540, 1140, 0}));
     EXPECT_EQ(notice->notice->color, (engine::Color{0, 0, 0, 1}));
     Seconds(3.0f);
@@ -131,10 +134,10 @@ TEST_F(UiPopupsTest, ADefaultNoticeRisesFromTheCentreForThreeSecondsFadesAndHide
 
 TEST_F(UiPopupsTest, ASecondNoticeRestartsTheFlightWithItsOwnTextAndADownNoticeEndsLower) {
     UIInfoNotice* notice = menu->infoNotice.Get();
-    notice->ShowNotice("first");
+    notice->ShowNotice(Strings::COMMON_ERROR_MESSAGE);
     Seconds(3.2f);  // fading
-    notice->ShowNotice(200, 1000, "second", NoticeFlyingDirection::Down, 1.0f);
-    EXPECT_EQ(notice->notice->text, "second");
+    notice->ShowNotice(200, 1000, Strings::NETWORK_ERROR_MESSAGE, NoticeFlyingDirection::Down, 1.0f);
+    EXPECT_EQ(notice->notice->key, Strings::NETWORK_ERROR_MESSAGE);
     EXPECT_EQ(notice->notice->color.a, 1.0f);
     EXPECT_TRUE(notice->gameObject().activeSelf());
     Seconds(1.0f);

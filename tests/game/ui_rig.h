@@ -18,6 +18,7 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "engine/text/localization.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
 #include "game/analytics/game_analytics.h"
@@ -111,6 +112,7 @@ protected:
         skeleton::RegisterSkeletonTypes();
         Torvane::Dralen::RegisterGameTypes();
         engine::Resources::SetRoot(DRALEN_TEST_DATA "/ui");
+        engine::Localization::Use(nullptr);  // texts show their keys unless a test picks a language
         ads = &ConfiguredAdFactory();
         Torvane::Analytics::GameAnalytics::Configure({analytics, attribution, "device-ui"});
         Torvane::Dralen::ReviewClient::Configure(review);

@@ -274,7 +274,7 @@ TEST_F(SdlBackendTest, AudioVoicesPlayPauseAndStopOnTheDummyDevice) {
     EXPECT_LT(Mix_Volume(-1, -1), MIX_MAX_VOLUME);  // one channel at half volume pulls the average down
     audio.SetVolume(voice, 1.3f);                    // clamped to the mixer's full volume
     EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
-    audio.Pause(voice);
+    audio.Pause(voice);  // still in SDL's first millisecond here, where the mixer's pause mark is 0
     EXPECT_FALSE(audio.IsPlaying(voice));
     audio.Resume(voice);
     EXPECT_TRUE(audio.IsPlaying(voice));

@@ -1,3 +1,4 @@
+#include "services/json_lines_file.h"
 #include "services/local_analytics.h"
 #include "services/local_attribution.h"
 
@@ -140,6 +141,20 @@ TEST_F(AnalyticsTest, AnUnwritableDataFolderIsLoggedAndEventsAreStillKept) {
     auto errors = engine::Log::Lines(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("analytics.jsonl"), std::string::npos) << errors[0];
+}
+
+TEST_F(AnalyticsTest, MemoryHoldsOnlyTheRecentRecordsAndTheFileHoldsThemAll) {
+    const auto file = temp.Path() / "records.jsonl";
+    JsonLinesFile sink(file, 3);
+    for (int i = 0; i < 1000; ++i) sink.Append({{"n", i}});
+    const auto recent = sink.Records();
+    ASSERT_EQ(recent.size(), 3u);
+    EXPECT_EQ(recent.front()["n"], 997);
+    EXPECT_EQ(recent.back()["n"], 999);
+    const auto lines = FileLines(file);
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.front(), R"({"n":0})");
+    EXPECT_EQ(lines.back(), R"({"n":999})");
 }
 
 TEST_F(AnalyticsTest, AttributionKeepsParametersInTheOrderGivenAndAppendsAcrossRuns) {

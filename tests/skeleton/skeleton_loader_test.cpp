@@ -89,17 +89,23 @@ TEST(SkeletonLoaderTest, LoadsThroughTheResourceCache) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, engine::Resources::Load<SkeletonData>("skeleton/Hero"));
     EXPECT_EQ(engine::Resources::Load<SkeletonData>("skeleton/Nobody"), nullptr);
-    EXPECT_EQ(LoadSkeletonData("../skeleton/Hero"), nullptr);
+    EXPECT_THROW(LoadSkeletonData("../skeleton/Hero"), engine::LoadError);
 }
 
-TEST(SkeletonLoaderTest, TextThatIsNotJsonIsALoadErrorAtTheRoot) {
-    try {
-        ParseSkeletonData("{ \"bones\": [ ", "Skeletons/Broken.json", "Skeletons/Broken");
-        FAIL() << "no error";
-    } catch (const engine::LoadError& e) {
-        EXPECT_EQ(e.file(), "Skeletons/Broken.json");
-        EXPECT_EQ(e.jsonPath(), "$");
-        EXPECT_NE(e.message().find("not valid JSON"), std::string::npos) << e.what();
+TEST(SkeletonLoaderTest, TextThatIsNotJsonIsALoadErrorAtItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{ \"bones\": [ ", "$.bones[0]"},
+        {R"({"bones": [{"name": "root", "rotation": 1e309}]})", "$.bones[0].rotation"},
+    };
+    for (const auto& [text, path] : cases) {
+        try {
+            ParseSkeletonData(text, "Skeletons/Broken.json", "Skeletons/Broken");
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(e.file(), "Skeletons/Broken.json");
+            EXPECT_EQ(e.jsonPath(), path);
+            EXPECT_NE(e.message().find("not valid JSON"), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -195,6 +201,10 @@ const BadCase kBadCases[] = {
     {"number beyond float range", R"({"bones": [{"name": "root", "rotation": 1e60}, {"name": "arm", "parent": "root"}]})",
      "$.bones[0].rotation", "float range"},
     {"event int out of range", R"({"events": {"step": {"int": 4000000000}}})", "$.events.step.int", "out of range"},
+    {"event int at the unsigned limit", R"({"events": {"step": {"int": 18446744073709551615}}})", "$.events.step.int",
+     "out of range"},
+    {"unknown parent beside a bone that is not an object", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "leg"}, 7]})",
+     "$.bones[1].parent", "no bone named \"leg\""},
     {"event int not whole", R"({"events": {"step": {"int": 1.5}}})", "$.events.step.int", "whole number"},
     {"event key value of the wrong type", R"({"animations": {"walk": {"events": [{"name": "step", "string": 3}]}}})",
      "$.animations.walk.events[0].string", "expected a string"},

@@ -8,9 +8,9 @@ namespace engine {
 namespace {
 
 bool TakesTaps(const GameObject& object) {
-    for (const Image* image : object.GetComponents<Image>())
-        if (image->raycastTarget) return true;
-    return false;
+    bool takes = false;
+    object.ForEachComponent<Image>([&](const Image& image) { takes = takes || image.raycastTarget; });
+    return takes;
 }
 
 bool Holds(const UiNode& node, const UiFrame& frame, Vec2 screen) {

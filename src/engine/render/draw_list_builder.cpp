@@ -49,9 +49,9 @@ void DrawListBuilder::DrawWorld() {
     const Affine2D projection = Projection(*world_.camera);
     for (const WorldItem& item : world_.items) {
         Painter painter(list_, projection * Affine2D::FromXY(item.toWorld), 1, -1);
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.drawable))
+        if (const auto* sprite = GameObject::As<const SpriteRenderer>(item.drawable))
             DrawSprite(*sprite, painter);
-        else if (const auto* drawable = dynamic_cast<const WorldDrawable*>(item.drawable))
+        else if (const WorldDrawable* drawable = item.drawable->worldDrawable())
             drawable->DrawWorld(painter);
     }
 }
@@ -62,14 +62,14 @@ void DrawListBuilder::DrawUi() {
         Painter painter(list_, node.placement.toScreen, node.alpha, node.clip);
         const Rect& rect = node.placement.rect;
         for (const auto& c : node.object->components()) {
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+            if (const auto* image = GameObject::As<const Image>(c.get())) {
                 if (image->color.a <= 0) continue;  // an invisible tap catcher
                 scratch_.clear();
                 AppendImageTriangles(*image, rect, scratch_);
                 painter.Triangles(image->sprite ? image->sprite->file : kNoImage, scratch_);
-            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-                painter.Label(text->text, rect, text->fontSize, text->alignment, text->color, text->bold);
-            } else if (const auto* drawable = dynamic_cast<const UiDrawable*>(c.get())) {
+            } else if (const auto* text = GameObject::As<const Text>(c.get())) {
+                painter.Label(text->Shown(), rect, text->fontSize, text->alignment, text->color, text->bold);
+            } else if (const UiDrawable* drawable = c->uiDrawable()) {
                 drawable->DrawUi(painter, rect);
             }
         }

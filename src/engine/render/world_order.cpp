@@ -47,11 +47,11 @@ public:
         }
         for (const auto& c : object.components()) {
             int order;
-            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get()))
+            if (const auto* sprite = GameObject::As<const SpriteRenderer>(c.get()))
                 order = sprite->sortingOrder;
-            else if (const auto* drawable = dynamic_cast<const WorldDrawable*>(c.get()))
+            else if (const WorldDrawable* drawable = c->worldDrawable())
                 order = drawable->DrawOrder();
-            else if (auto* camera = dynamic_cast<Camera*>(c.get())) {
+            else if (auto* camera = GameObject::As<Camera>(c.get())) {
                 if (!out_.camera || camera->depth < out_.camera->depth) out_.camera = camera;
                 continue;
             } else

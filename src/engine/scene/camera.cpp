@@ -32,7 +32,7 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
-    t.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor).Field("depth", &Camera::depth);
+    t.Field("orthographicSize", &Camera::orthographicSize, FieldRange{0.01, 10000}).Field("backgroundColor", &Camera::backgroundColor).Field("depth", &Camera::depth);
 }
 
 }  // namespace engine

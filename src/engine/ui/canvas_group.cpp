@@ -4,32 +4,36 @@
 
 namespace engine {
 
+namespace {
+
+// Whether every canvas group on the object and its parents passes `test`.
+template <class Test>
+bool EveryGroup(const GameObject& object, Test test) {
+    bool all = true;
+    for (const Transform* t = &object.transform(); t && all; t = t->parent())
+        t->gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) { all = all && test(g); });
+    return all;
+}
+
+}  // namespace
+
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1;
     for (const Transform* t = &object.transform(); t; t = t->parent())
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) alpha *= g->alpha;
+        t->gameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) { alpha *= g.alpha; });
     return alpha;
 }
 
 bool CanvasGroup::AllowsInput(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (!g->interactable || !g->blocksRaycasts) return false;
-    return true;
+    return EveryGroup(object, [](const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; });
 }
 
 bool CanvasGroup::Interactable(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (!g->interactable) return false;
-    return true;
+    return EveryGroup(object, [](const CanvasGroup& g) { return g.interactable; });
 }
 
 bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (!g->blocksRaycasts) return false;
-    return true;
+    return EveryGroup(object, [](const CanvasGroup& g) { return g.blocksRaycasts; });
 }
 
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {

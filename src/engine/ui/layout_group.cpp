@@ -47,8 +47,14 @@ void RectOffset::Reflect(RecordBuilder<RectOffset>& r) {
 }
 
 LayoutGroup* ActiveLayoutGroup(const GameObject& object) {
-    auto* g = object.GetComponent<LayoutGroup>();
-    return g && g->isActiveAndEnabled() ? g : nullptr;
+    // Asked of every UI node every frame: the concrete groups' tags are checked, which is far
+    // cheaper than a cast to the base on each component.
+    for (const auto& c : object.components()) {
+        LayoutGroup* g = GameObject::As<HorizontalLayoutGroup>(c.get());
+        if (!g) g = GameObject::As<VerticalLayoutGroup>(c.get());
+        if (g) return g->isActiveAndEnabled() ? g : nullptr;
+    }
+    return nullptr;
 }
 
 float LayoutGroup::ContentLength() const {

@@ -34,10 +34,10 @@ private:
             GameObject& child = t->gameObject();
             if (!child.activeSelf()) continue;
             UiNode c{&child, PlaceChild(node.placement, child), node.alpha, node.blocksRaycasts, node.clip, node.canvas};
-            for (const CanvasGroup* g : child.GetComponents<CanvasGroup>()) {
-                c.alpha *= g->alpha;
-                c.blocksRaycasts = c.blocksRaycasts && g->blocksRaycasts;
-            }
+            child.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+                c.alpha *= g.alpha;
+                c.blocksRaycasts = c.blocksRaycasts && g.blocksRaycasts;
+            });
             if (const auto* canvas = child.GetComponent<Canvas>(); canvas && canvas->overrideSorting) c.canvas = NewCanvas(*canvas);
             if (child.GetComponent<RectMask2D>()) c.clip = Clip(node.clip, c.placement.toScreen.MapBounds(c.placement.rect));
             Walk(child, c);

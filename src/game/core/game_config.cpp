@@ -1,10 +1,9 @@
 #include "game/core/game_config.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/codecs.h"
+#include "engine/json_read.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -22,46 +21,42 @@ namespace {
 struct ConfigRecord {
     static void Reflect(engine::RecordBuilder<GameConfig>& r) {
         r.Field("runningMode", &GameConfig::runningMode)
-            .Field("levelCount", &GameConfig::levelCount)
-            .Field("androidRateLevel", &GameConfig::androidRateLevel)
-            .Field("iOSRateLevel", &GameConfig::iOSRateLevel)
-            .Field("timeStepShowInter", &GameConfig::timeStepShowInter)
-            .Field("timeStartShowInter", &GameConfig::timeStartShowInter);
+            .Field("levelCount", &GameConfig::levelCount, engine::FieldRange{1, GameConfig::kMaxLevels})
+            .Field("androidRateLevel", &GameConfig::androidRateLevel, engine::FieldRange{1, GameConfig::kMaxLevels})
+            .Field("iOSRateLevel", &GameConfig::iOSRateLevel, engine::FieldRange{1, GameConfig::kMaxLevels})
+            .Field("timeStepShowInter", &GameConfig::timeStepShowInter, engine::FieldRange{0, 86400})
+            .Field("timeStartShowInter", &GameConfig::timeStartShowInter, engine::FieldRange{0, 86400});
     }
 };
 
 }  // namespace
 
+GameConfig GameConfig::Parse(const nlohmann::json& document, const std::string& file) {
+    engine::RecordInfo info{"GameConfig", {}};
+    engine::RecordBuilder<GameConfig> builder(info);
+    ConfigRecord::Reflect(builder);
+    std::vector<engine::CompileContext::Node> noNodes;
+    engine::CompileContext ctx(file, noNodes);
+    std::vector<engine::GameObject*> noObjects;
+    engine::InstantiateContext ic(noObjects);
+    GameConfig loaded;
+    engine::CompileRecord(info, document, ctx)(&loaded, ic);
+    return loaded;
+}
+
 GameConfig GameConfig::Load() {
-    GameConfig config;
-    const auto file = engine::Resources::Find(PATH, {".json"});
-    if (!file) {
-        engine::Log::ErrorF("Configuration asset {} is missing; using the defaults", PATH);
-        return config;
-    }
     const std::string shown = std::string(PATH) + ".json";
     try {
-        std::ifstream in(*file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto doc = nlohmann::json::parse(text.str());
-        engine::RecordInfo info{"GameConfig", {}};
-        engine::RecordBuilder<GameConfig> builder(info);
-        ConfigRecord::Reflect(builder);
-        std::vector<engine::CompileContext::Node> noNodes;
-        engine::CompileContext ctx(shown, noNodes);
-        std::vector<engine::GameObject*> noObjects;
-        engine::InstantiateContext ic(noObjects);
-        GameConfig loaded;
-        engine::CompileRecord(info, doc, ctx)(&loaded, ic);
-        if (loaded.levelCount < 1) throw engine::LoadError(shown, "$.levelCount", "must be at least 1");
-        return loaded;
-    } catch (const nlohmann::json::parse_error& e) {
-        engine::Log::ErrorF("Configuration asset {} is not valid JSON ({}); using the defaults", shown, e.what());
+        const auto file = engine::Resources::Find(PATH, {".json"});
+        if (!file) {
+            engine::Log::ErrorF("Configuration asset {} is missing; using the defaults", PATH);
+            return {};
+        }
+        return Parse(engine::ReadJsonFile(*file, shown), shown);
     } catch (const engine::LoadError& e) {
         engine::Log::ErrorF("Configuration asset broken: {}; using the defaults", e.what());
     }
-    return config;
+    return {};
 }
 
 }  // namespace Torvane::Dralen

@@ -1,5 +1,7 @@
 #pragma once
-// Constant tables of the game: level template prefix, tags, layers and texts.
+// Constant tables of the game: level template prefix, tags, layers and the keys of its texts.
+
+#include <array>
 
 namespace Torvane::Dralen {
 
@@ -32,12 +34,14 @@ struct ObjLayer {
     static constexpr const char* BlowerEditor = "BlowerEditor";
 };
 
+// Catalogue keys of the texts the game builds in code (assets/Languages).
 struct Strings {
-    static constexpr const char* SAVE_HER_TEXT = "Save her";
-    static constexpr const char* SAVE_HIM_TEXT = "救他";
-    static constexpr const char* COMMON_ERROR_MESSAGE = "Something went wrong. Please try again.";
-    static constexpr const char* NETWORK_ERROR_MESSAGE = "No connection. Please check your network.";
-    static constexpr const char* LEVEL_TEXT_FORMAT = "关卡 {0}";
+    static constexpr const char* SAVE_HER_TEXT = "fail.saveHer";
+    static constexpr const char* SAVE_HIM_TEXT = "fail.saveHim";
+    static constexpr const char* COMMON_ERROR_MESSAGE = "notice.commonError";
+    static constexpr const char* NETWORK_ERROR_MESSAGE = "notice.networkError";
+    static constexpr const char* LEVEL_TEXT_FORMAT = "menu.level";  // {0}: the level number
+    static constexpr std::array All{SAVE_HER_TEXT, SAVE_HIM_TEXT, COMMON_ERROR_MESSAGE, NETWORK_ERROR_MESSAGE, LEVEL_TEXT_FORMAT};
 };
 
 }  // namespace Torvane::Dralen

@@ -13,22 +13,12 @@
 #include "game/core/game_config_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
+#include "game/progress/saved_record.h"
 #include "game/progress/section_settings.h"
 #include "game/ui/menu.h"
 #include "game/util/utils.h"
 
 namespace Torvane::Dralen {
-namespace {
-
-// Keeps a stored text that could not be read, so that nothing the player had is lost.
-void BackUpUnreadable(std::string_view key, const std::string& text, const std::string& error) {
-    const std::string backup = std::string(key) + ".unreadable";
-    engine::Log::ErrorF("Saved record '{}' is unreadable ({}); kept it under '{}' and started a fresh one", key, error, backup);
-    engine::PlayerPrefs::SetString(backup, text);
-}
-
-}  // namespace
-
 GameManager* GameManager::instance = nullptr;
 
 void GameManager::Awake() {
@@ -58,36 +48,23 @@ void GameManager::InitThirdPartySdks() {
 }
 
 void GameManager::LoadUserData() {
-    const bool has = SectionSettings::HasUserData();
+    if (auto loaded = LoadSavedRecord(SectionSettings::UserDataKey, &UserData::FromJson)) {
+        userData = std::move(*loaded);
+        return;
+    }
     userData = UserData{};
-    if (!has) {
-        userData.FailCount = 0;
-        SectionSettings::SetUserData(userData.ToJson());
-        return;
-    }
-    const std::string text = SectionSettings::UserData();
-    std::string error;
-    if (auto loaded = UserData::FromJson(text, &error)) {
-        userData = *loaded;
-        return;
-    }
-    BackUpUnreadable(SectionSettings::UserDataKey, text, error);
     SectionSettings::SetUserData(userData.ToJson());
 }
 
 void GameManager::LoadLevelData() {
-    const bool has = SectionSettings::HasLevelData();
-    levelData = LevelData{};
     const int levelCount = GameConfigManager::instance ? GameConfigManager::instance->gameconfig.levelCount : GameConfig{}.levelCount;
-    if (has) {
-        const std::string text = SectionSettings::LevelData();
-        std::string error;
-        if (auto loaded = LevelData::FromJson(text, &error)) {
-            levelData = *loaded;
-            return;
-        }
-        BackUpUnreadable(SectionSettings::LevelDataKey, text, error);
+    if (auto loaded = LoadSavedRecord(SectionSettings::LevelDataKey, &LevelData::FromJson)) {
+        levelData = std::move(*loaded);
+        // Repaired in the store too, so a bad id is not met again at the next start.
+        if (levelData.ClampTo(levelCount)) SaveLevelData();
+        return;
     }
+    levelData = LevelData{};
     levelData.Count = levelCount;
     SectionSettings::SetLevelData(levelData.ToJson());
 }

@@ -35,8 +35,8 @@ void LevelController::StartStoryAction() {
 
 void LevelController::Reflect(engine::TypeBuilder<LevelController>& t) {
     t.Field("cameraLevel", &LevelController::cameraLevel)
-        .Field("countStageShowInLevel", &LevelController::countStageShowInLevel)
-        .Field("currentStage", &LevelController::currentStage)
+        .Field("countStageShowInLevel", &LevelController::countStageShowInLevel, engine::FieldRange{0, kMaxStages})
+        .Field("currentStage", &LevelController::currentStage, engine::FieldRange{0, kMaxStages - 1})
         .Field("storyActionClip", &LevelController::storyActionClip)
         .Field("eventStartCallStage", &LevelController::eventStartCallStage)
         .Method("GameOn", &LevelController::GameOn)

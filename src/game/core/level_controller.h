@@ -17,6 +17,9 @@ class LevelController final : public engine::Component {
 public:
     engine::Ref<engine::Camera> cameraLevel;  // the level's own camera
     std::vector<engine::Ref<StageController>> lstStageController;  // appended by each stage when created
+    // The most stages a level may have: each is a cell of the progress bar.
+    static constexpr int kMaxStages = 64;
+
     int countStageShowInLevel = 0;  // cells of the progress bar
     int currentStage = 0;           // id of the stage being played
     engine::Ref<ClipController> storyActionClip;  // a StoryAction clip makes the level open with its story

@@ -1,6 +1,6 @@
 #include "game/progress/level_data.h"
 
-#include "game/progress/record_json.h"
+#include <algorithm>
 
 namespace Torvane::Dralen {
 
@@ -12,6 +12,14 @@ constexpr std::array<RecordField<LevelData>, 4> kFields{{
     {"Count", &LevelData::Count},
 }};
 }  // namespace
+
+bool LevelData::ClampTo(int32_t levelCount) {
+    const LevelData before = *this;
+    LastProcessing = std::clamp(LastProcessing, 0, std::max(levelCount, 0));
+    Current = std::clamp(Current, 0, std::max(levelCount - 1, 0));
+    LastWin = std::clamp(LastWin, -1, std::max(levelCount - 1, -1));
+    return LastProcessing != before.LastProcessing || Current != before.Current || LastWin != before.LastWin;
+}
 
 std::string LevelData::ToJson() const { return RecordToJson(*this, kFields); }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/progress/record_json.h"
+
 namespace Torvane::Dralen {
 
 struct LevelData {
@@ -17,6 +19,12 @@ struct LevelData {
     int32_t LastWin = -1;
     // Level count the record was last reconciled with.
     int32_t Count = 0;
+    // Members a newer version saved, written back as they were.
+    UnknownMembers unknownMembers = {};
+
+    // Brings each id into what `levelCount` levels allow (LastProcessing up to one past the last
+    // level: all won), so a damaged or foreign record cannot overflow or point nowhere; true when it changed.
+    bool ClampTo(int32_t levelCount);
 
     // {"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40}
     std::string ToJson() const;

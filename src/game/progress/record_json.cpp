@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/json_read.h"
+#include "engine/load_error.h"
+
 namespace Torvane::Dralen::record_json {
 
 namespace {
-bool IsInt32(const nlohmann::json& value) {
+bool IsInt32(const nlohmann::ordered_json& value) {
     if (value.is_number_unsigned()) return value.get<uint64_t>() <= std::numeric_limits<int32_t>::max();
     if (!value.is_number_integer()) return false;
     const auto i = value.get<int64_t>();
@@ -17,23 +20,24 @@ bool IsInt32(const nlohmann::json& value) {
 }
 }  // namespace
 
-std::string Write(std::span<const std::string_view> names, std::span<const int32_t> values) {
+std::string Write(std::span<const std::string_view> names, std::span<const int32_t> values, const UnknownMembers& unknown) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < names.size(); ++i) object[std::string(names[i])] = values[i];
+    for (const auto& [name, value] : unknown) object[name] = nlohmann::ordered_json::parse(value);
     return object.dump();
 }
 
 bool Read(std::string_view text, std::span<const std::string_view> names, std::span<int32_t> values,
-          std::string* error) {
+          UnknownMembers& unknown, std::string* error) {
     auto fail = [error](std::string why) {
         if (error) *error = std::move(why);
         return false;
     };
-    nlohmann::json parsed;
+    nlohmann::ordered_json parsed;
     try {
-        parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return fail(fmt::format("not valid JSON: {}", e.what()));
+        parsed = engine::ParseJson(text, "record");
+    } catch (const engine::LoadError& e) {
+        return fail(e.jsonPath() == "$" ? e.message() : fmt::format("{} (at {})", e.message(), e.jsonPath()));
     }
     if (!parsed.is_object()) return fail(fmt::format("expected an object, found {}", parsed.type_name()));
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -43,9 +47,9 @@ bool Read(std::string_view text, std::span<const std::string_view> names, std::s
             return fail(fmt::format("member \"{}\" is not a 32-bit integer: {}", names[i], member->dump()));
         values[i] = member->get<int32_t>();
     }
+    unknown.clear();
     for (const auto& item : parsed.items()) {
-        if (std::find(names.begin(), names.end(), item.key()) == names.end())
-            return fail(fmt::format("unexpected member \"{}\"", item.key()));
+        if (std::find(names.begin(), names.end(), item.key()) == names.end()) unknown.emplace_back(item.key(), item.value().dump());
     }
     return true;
 }

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "game/progress/record_json.h"
-
 namespace Torvane::Dralen {
 
 namespace {

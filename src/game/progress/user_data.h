@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/progress/record_json.h"
+
 namespace Torvane::Dralen {
 
 struct UserData {
     // Failed stages since the first run; only ever grows.
     int32_t FailCount = 0;
+    // Members a newer version saved, written back as they were.
+    UnknownMembers unknownMembers = {};
 
     // Counts one more failure (stays at the largest count instead of wrapping).
     void UpdateFailCount();

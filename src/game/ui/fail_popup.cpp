@@ -75,7 +75,7 @@ void FailPopup::OnOpenContinue(bool isSaveHim) {
     if (ParentContinue) ParentContinue->SetActive(false);
     if (continueButton) continueButton->gameObject().SetActive(false);
     if (noButton) noButton->gameObject().SetActive(false);
-    if (videoText) videoText->text = isSaveHim ? Strings::SAVE_HIM_TEXT : Strings::SAVE_HER_TEXT;
+    if (videoText) videoText->SetKey(isSaveHim ? Strings::SAVE_HIM_TEXT : Strings::SAVE_HER_TEXT);
     if (SoundController::instance) SoundController::instance->PlaySfxIfExist(SoundController::instance->StageFail, 1.3f);
     ShowGameOverAnim();
 }

@@ -1,7 +1,6 @@
 #include "game/ui/menu.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 #include "engine/codecs.h"
 #include "engine/log.h"
@@ -14,6 +13,7 @@
 #include "game/ads/ad_manager_factory.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_config_manager.h"
+#include "game/core/game_constants.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
@@ -228,7 +228,7 @@ void Menu::ResetMainMenu() {
     if (hasPlayed) {
         if (label) {
             label->SetActive(true);
-            levelText->text = fmt::format("关卡 {0}", GameManager::instance->levelData.Current + 1);
+            levelText->SetKey(Strings::LEVEL_TEXT_FORMAT, {std::to_string(GameManager::instance->levelData.Current + 1)});
             Collapse(label);
         }
         if (LogoGO) LogoGO->SetActive(false);
@@ -359,8 +359,8 @@ void Menu::HideLoadingPanel() {
     if (loadingPanel) loadingPanel->OnClose();
 }
 
-void Menu::DisplayNotice(const std::string& noticeText) {
-    if (infoNotice) infoNotice->ShowNotice(noticeText);
+void Menu::DisplayNotice(const std::string& noticeKey) {
+    if (infoNotice) infoNotice->ShowNotice(noticeKey);
 }
 
 void Menu::OnBannerLoaded() {

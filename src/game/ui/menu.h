@@ -102,8 +102,8 @@ public:
     void OnSettingButtonClick();
     void ShowLoadingPanel();
     void HideLoadingPanel();
-    // Floats a short message up from the middle of the screen.
-    void DisplayNotice(const std::string& noticeText);
+    // Floats a short message, the catalogue text `noticeKey`, up from the middle of the screen.
+    void DisplayNotice(const std::string& noticeKey);
     // Building stages: reads the current level's template from disk again and restarts it.
     void ReloadCurrentLevel();
 

@@ -2,6 +2,7 @@
 
 #include "engine/codecs.h"
 #include "game/audio/sound_controller.h"
+#include "game/progress/languages.h"
 #include "game/progress/section_settings.h"
 #include "game/ui/ui_fade.h"
 #include "tween/tweens.h"
@@ -48,13 +49,16 @@ void SettingPopup::OnMusicButtonClick() {
     if (SoundController::instance) SoundController::instance->TurnMusicBackGround(on);
 }
 
+void SettingPopup::OnLanguageButtonClick() { Languages::Choose(Languages::NextCode()); }
+
 void SettingPopup::Reflect(engine::TypeBuilder<SettingPopup>& t) {
     t.Base<Popup>()
         .Field("soundEnableObj", &SettingPopup::soundEnableObj)
         .Field("musicEnableObj", &SettingPopup::musicEnableObj)
         .Field("content", &SettingPopup::content)
         .Method("OnSoundButtonClick", &SettingPopup::OnSoundButtonClick)
-        .Method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick);
+        .Method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick)
+        .Method("OnLanguageButtonClick", &SettingPopup::OnLanguageButtonClick);
 }
 
 }  // namespace Torvane::Dralen

@@ -1,5 +1,6 @@
 #pragma once
-// The two player switches, sound effects and music: shows, flips and saves them, and tells the sound controller.
+// The player's switches: sound effects and music (shown, flipped, saved, told to the sound controller)
+// and the language, which every open text follows at once.
 
 #include "engine/game_object.h"
 #include "game/ui/popup.h"
@@ -19,6 +20,8 @@ public:
     void OnClose() override;
     void OnSoundButtonClick();
     void OnMusicButtonClick();
+    // Moves to the next language and saves it.
+    void OnLanguageButtonClick();
 
     static void Reflect(engine::TypeBuilder<SettingPopup>& t);
 

@@ -9,16 +9,16 @@ namespace Torvane::Dralen {
 
 void UIInfoNotice::Init() { notice = gameObject().GetComponentInChildren<engine::Text>(); }
 
-void UIInfoNotice::ShowNotice(const std::string& noticeText) {
-    ShowNotice(static_cast<float>(engine::Screen::width) * 0.5f, static_cast<float>(engine::Screen::height) * 0.5f, noticeText,
+void UIInfoNotice::ShowNotice(const std::string& noticeKey) {
+    ShowNotice(static_cast<float>(engine::Screen::width) * 0.5f, static_cast<float>(engine::Screen::height) * 0.5f, noticeKey,
                NoticeFlyingDirection::Up, LONG_MOVE_DURATION_TIME);
 }
 
-void UIInfoNotice::ShowNotice(float startX, float startY, const std::string& noticeText, NoticeFlyingDirection direction,
+void UIInfoNotice::ShowNotice(float startX, float startY, const std::string& noticeKey, NoticeFlyingDirection direction,
                               float movingTime) {
     if (sequence.IsPlaying()) sequence.Kill(true);
     if (!notice) return;
-    notice->text = noticeText;
+    notice->SetKey(noticeKey);
     transform().SetPosition({startX, startY, 0});
     notice->color = {0, 0, 0, 1};
     gameObject().SetActive(true);

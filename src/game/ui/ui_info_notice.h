@@ -23,10 +23,10 @@ public:
 
     // Binds `notice` to the first text on this object or its children.
     void Init();
-    // From the middle of the screen, upward, for 3 seconds.
-    void ShowNotice(const std::string& noticeText);
+    // The catalogue text `noticeKey`, from the middle of the screen, upward, for 3 seconds.
+    void ShowNotice(const std::string& noticeKey);
     // From pixel (startX, startY); a new notice restarts the flight with its own text.
-    void ShowNotice(float startX, float startY, const std::string& noticeText, NoticeFlyingDirection direction, float movingTime);
+    void ShowNotice(float startX, float startY, const std::string& noticeKey, NoticeFlyingDirection direction, float movingTime);
 
     static void Reflect(engine::TypeBuilder<UIInfoNotice>& t);
 

@@ -1,5 +1,8 @@
 #include "platform/headless/headless_backend.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/log.h"
 
 namespace headless {
@@ -17,6 +20,25 @@ void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& out) {
 bool HeadlessBackend::SaveScreenshot(const std::string& file) {
     engine::Log::ErrorF("Cannot write screenshot {}: the headless backend draws nothing", file);
     return false;
+}
+
+std::vector<std::string> HeadlessBackend::PreferredLocales() const {
+    std::vector<std::string> locales;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            locales.emplace_back(value);
+            break;
+        }
+    }
+    if (const char* list = std::getenv("LANGUAGE")) {
+        for (std::string_view rest = list; !rest.empty();) {
+            const size_t colon = rest.find(':');
+            if (colon != 0) locales.emplace_back(rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        }
+    }
+    return locales;
 }
 
 }  // namespace headless

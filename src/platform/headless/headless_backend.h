@@ -24,6 +24,8 @@ public:
     void Present(engine::World&) override {}
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return audio_; }
+    // From the environment: the first of LC_ALL, LC_MESSAGES and LANG that is set, then LANGUAGE's list.
+    std::vector<std::string> PreferredLocales() const override;
 
 private:
     std::vector<engine::InputEvent> pending_;

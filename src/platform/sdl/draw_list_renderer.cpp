@@ -26,8 +26,8 @@ void SetClip(SDL_Renderer* renderer, const engine::DrawList& list, int clip) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), images_(renderer), text_(renderer, std::move(fontFile)) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::vector<FontFace> fonts)
+    : renderer_(renderer), images_(renderer), text_(renderer, std::move(fonts)) {}
 
 void DrawListRenderer::Flush() {
     if (!pending_.empty())

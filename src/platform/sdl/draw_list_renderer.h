@@ -15,7 +15,7 @@ namespace sdl {
 
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, std::string fontFile);
+    DrawListRenderer(SDL_Renderer* renderer, std::vector<FontFace> fonts);
 
     // Clears the target and draws the list on the game's column of it; beside a narrower column the
     // world is drawn again, enlarged and dimmed, as a backdrop.

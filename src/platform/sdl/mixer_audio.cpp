@@ -83,7 +83,12 @@ void MixerAudio::Stop(Voice voice) {
 }
 
 void MixerAudio::Pause(Voice voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    // The mixer marks a paused channel with the tick count, so a pause at tick 0 (SDL's first
+    // millisecond, or the counter's wrap) would not hold: wait for the next tick.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(channel);
 }
 
 void MixerAudio::Resume(Voice voice) {

@@ -106,7 +106,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
 
 SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
     : config_(config), window_(window), renderer_(renderer),
-      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fontFile)), audio_(std::make_unique<MixerAudio>()) {
+      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fonts)), audio_(std::make_unique<MixerAudio>()) {
     FitScreen();
 }
 
@@ -197,6 +197,15 @@ bool SdlBackend::SaveScreenshot(const std::string& file) {
     if (surface) SDL_FreeSurface(surface);
     if (target) SDL_DestroyTexture(target);
     return ok;
+}
+
+std::vector<std::string> SdlBackend::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = list; l && l->language; ++l)
+        locales.push_back(l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+    SDL_free(list);
+    return locales;
 }
 
 }  // namespace sdl

@@ -28,7 +28,7 @@ struct SdlConfig {
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
     bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
-    std::string fontFile = kDefaultFont;
+    std::vector<FontFace> fonts = DefaultFontFaces();  // in order of preference
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
     static SdlConfig Offscreen(int width, int height);
@@ -51,6 +51,8 @@ public:
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return *audio_; }
+    // SDL's list of the user's locales, as "language_COUNTRY".
+    std::vector<std::string> PreferredLocales() const override;
 
     // What the last Present drew.
     const engine::DrawList& lastFrame() const { return builder_.list(); }

@@ -1,6 +1,7 @@
 #pragma once
-// Draws text labels with one font file (Latin and CJK): each distinct label is rendered once to a
-// texture, in white, and tinted when drawn; textures not drawn for a while are freed.
+// Draws text labels: each distinct label is rendered once to a texture, in white, and tinted when drawn;
+// textures not drawn for a while are freed. A label too long for its rectangle is drawn smaller until
+// it fits, wrapped between words (and between CJK characters), never clipped or split inside a word.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -10,15 +11,13 @@
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
+#include "platform/sdl/font_set.h"
 
 namespace sdl {
 
-// The font the game's text is drawn with.
-inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+    TextCache(SDL_Renderer* renderer, std::vector<FontFace> faces) : renderer_(renderer), fonts_(std::move(faces)) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -29,6 +28,8 @@ public:
     void EndFrame();
     // Label textures kept now.
     size_t size() const { return textures_.size(); }
+    // The size in pixels, at most `pixelSize`, at which `text` fits a box of width × height pixels.
+    int FitSize(const std::string& text, bool bold, int pixelSize, int width, int height);
 
 private:
     struct Rendered {
@@ -36,13 +37,12 @@ private:
         int width, height;
         uint64_t lastFrame;
     };
-    TTF_Font* Font(bool bold);
-    const Rendered* Render(const engine::TextLabel& label, int pixelSize, int wrapWidth);
+    const Rendered* Render(const engine::TextLabel& label, int pixelSize, int wrapWidth, int height);
+    // The label drawn white at a size, wrapped at `wrap`; null when it cannot be.
+    SDL_Surface* Surface(const engine::TextLabel& label, int pixelSize, int wrap);
 
     SDL_Renderer* renderer_;
-    std::string fontFile_;
-    TTF_Font* fonts_[2] = {nullptr, nullptr};  // regular, bold
-    bool fontFailed_ = false;
+    FontSet fonts_;
     std::unordered_map<std::string, Rendered> textures_;
     uint64_t frame_ = 0;
 };

@@ -1,0 +1,146 @@
+#include "engine/json_read.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "engine/load_error.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// The parser's own message without its position prefix and without the text it last read, which
+// may be a secret (an account key) or bytes that are not UTF-8.
+std::string Reason(const Json::exception& e) {
+    if (e.id == 406) return "a number out of range";
+    std::string text = e.what();
+    if (const auto column = text.find(", column "); column != std::string::npos)
+        if (const auto colon = text.find(": ", column); colon != std::string::npos) text.erase(0, colon + 2);
+    if (const auto quoted = text.find("; last read: '"); quoted != std::string::npos) {
+        const auto expected = text.rfind("'; expected ");
+        text.erase(quoted, expected == std::string::npos || expected < quoted ? std::string::npos : expected + 1 - quoted);
+    }
+    return text;
+}
+
+// Builds the document from the parser's events, keeping the path of the place being read so that a
+// failure can name it, and refusing to open a container past the depth limit.
+class DomBuilder {
+public:
+    explicit DomBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& key) {
+        open_.back().key = key;
+        return true;
+    }
+    bool parse_error(std::size_t byte, const std::string&, const Json::exception& e) {
+        failure_ = Failure{byte, Reason(e)};
+        return false;
+    }
+
+    struct Failure {
+        std::optional<std::size_t> byte;  // none for a refusal made between tokens
+        std::string reason;
+    };
+    const std::optional<Failure>& failure() const { return failure_; }
+
+    // "$.children[3].components": where the failure happened (in an array, the element being read).
+    std::string Path() const {
+        std::string path = "$";
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            const Json& container = *open_[i].value;
+            const bool innermost = i + 1 == open_.size();
+            if (container.is_object() && !open_[i].key.empty())
+                path += "." + open_[i].key;
+            else if (container.is_array())
+                path += fmt::format("[{}]", container.size() - (innermost ? 0 : 1));
+        }
+        return path;
+    }
+
+private:
+    struct OpenContainer {
+        Json* value;
+        std::string key;  // the member being read, in an object
+    };
+
+    Json* Insert(Json&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& parent = *open_.back().value;
+        if (parent.is_object()) return &(parent[open_.back().key] = std::move(value));
+        parent.push_back(std::move(value));
+        return &parent.back();
+    }
+    bool Add(Json&& value) {
+        Insert(std::move(value));
+        return true;
+    }
+    bool Open(Json&& container) {
+        if (open_.size() >= static_cast<std::size_t>(kJsonMaxDepth)) {
+            failure_ = Failure{std::nullopt, fmt::format("arrays and objects nested deeper than {}", kJsonMaxDepth)};
+            return false;
+        }
+        Json* opened = Insert(std::move(container));
+        open_.push_back({opened, {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<OpenContainer> open_;
+    std::optional<Failure> failure_;
+};
+
+std::string LineAndColumn(std::string_view text, std::size_t byte) {
+    const std::string_view before = text.substr(0, std::min(byte, text.size()));
+    const auto lineStart = before.rfind('\n');
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    const auto column = lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+    return fmt::format("line {}, column {}", line, std::max<std::size_t>(column, 1));
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text, const std::string& file) {
+    Json document;
+    DomBuilder builder(document);
+    if (Json::sax_parse(text, &builder)) return document;
+    const auto& failure = builder.failure();
+    if (!failure) throw LoadError(file, builder.Path(), "not valid JSON");
+    if (!failure->byte) throw LoadError(file, builder.Path(), "refused: " + failure->reason);
+    throw LoadError(file, builder.Path(),
+                    fmt::format("not valid JSON at {}: {}", LineAndColumn(text, *failure->byte), failure->reason));
+}
+
+Json ReadJsonFile(const std::filesystem::path& file, const std::string& shown) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(shown, "$", "cannot open the file");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw LoadError(shown, "$", "cannot read the file");
+    return ParseJson(text, shown);
+}
+
+}  // namespace engine

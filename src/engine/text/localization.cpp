@@ -1,0 +1,43 @@
+#include "engine/text/localization.h"
+
+#include <set>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::shared_ptr<const Catalogue> catalogue;
+    uint64_t generation = 1;
+    std::set<std::string, std::less<>> reported;  // keys already logged as missing from this catalogue
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void Localization::Use(std::shared_ptr<const Catalogue> catalogue) {
+    State& s = Shared();
+    s.catalogue = std::move(catalogue);
+    ++s.generation;
+    s.reported.clear();
+}
+
+const Catalogue* Localization::Current() { return Shared().catalogue.get(); }
+
+uint64_t Localization::Generation() { return Shared().generation; }
+
+std::string Localization::Text(std::string_view key, std::span<const std::string> args) {
+    State& s = Shared();
+    if (!s.catalogue) return std::string(key);
+    if (auto text = s.catalogue->Format(key, args)) return std::move(*text);
+    if (s.reported.insert(std::string(key)).second)
+        Log::ErrorF("{}: the text {} is missing or does not take {} argument(s)", s.catalogue->file(), key, args.size());
+    return std::string(key);
+}
+
+}  // namespace engine

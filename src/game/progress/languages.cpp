@@ -1,0 +1,133 @@
+#include "game/progress/languages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+#include "engine/load_error.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/resources.h"
+#include "engine/text/localization.h"
+#include "game/progress/section_settings.h"
+
+namespace Torvane::Dralen {
+namespace {
+
+struct Loaded {
+    std::map<std::string, std::shared_ptr<const engine::Catalogue>, std::less<>> catalogues;  // by code
+    std::string current;
+};
+
+Loaded& State() {
+    static Loaded loaded;
+    return loaded;
+}
+
+std::vector<std::string> FileCodes(const std::filesystem::path& assets) {
+    std::vector<std::string> codes;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / Languages::Folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") codes.push_back(entry.path().stem().string());
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+void ReadCatalogues() {
+    Loaded& s = State();
+    s.catalogues.clear();
+    for (const std::string& code : FileCodes(engine::Resources::Root())) {
+        try {
+            s.catalogues.emplace(code, std::make_shared<const engine::Catalogue>(engine::Catalogue::Read(
+                                           engine::Resources::Root() / Languages::Folder / (code + ".json"))));
+        } catch (const engine::LoadError& e) {
+            engine::Log::ErrorF("Language {} is not offered: {}", code, e.what());
+        }
+    }
+    if (const auto en = s.catalogues.find(Languages::EnglishCode); en != s.catalogues.end())
+        s.catalogues.emplace(Languages::PseudoCode, std::make_shared<const engine::Catalogue>(en->second->Pseudo()));
+}
+
+std::string CodeNamed(std::string_view name) {
+    for (const auto& [code, catalogue] : State().catalogues)
+        if (code != Languages::PseudoCode && catalogue->language() == name) return code;
+    return {};
+}
+
+std::string FirstOffered(std::span<const std::string> locales) {
+    for (const std::string& locale : locales) {
+        const std::string code = Languages::CodeOfLocale(locale);
+        if (!code.empty() && code != Languages::PseudoCode && State().catalogues.contains(code)) return code;
+    }
+    return std::string(Languages::EnglishCode);
+}
+
+// Shows `code`, or English when that catalogue could not be read; keys alone when neither can.
+void Show(std::string_view code) {
+    Loaded& s = State();
+    auto it = s.catalogues.find(code);
+    if (it == s.catalogues.end()) it = s.catalogues.find(Languages::EnglishCode);
+    if (it == s.catalogues.end()) {
+        engine::Log::Error("No language catalogue can be read; texts show their keys");
+        s.current.clear();
+        engine::Localization::Use(nullptr);
+        return;
+    }
+    s.current = it->first;
+    engine::Localization::Use(it->second);
+}
+
+}  // namespace
+
+std::vector<std::string> Languages::Codes(const std::filesystem::path& assets) {
+    std::vector<std::string> codes = FileCodes(assets);
+    codes.emplace_back(PseudoCode);
+    return codes;
+}
+
+void Languages::Start(std::string_view runCode, std::span<const std::string> preferredLocales) {
+    ReadCatalogues();
+    if (!runCode.empty()) {
+        Show(runCode);
+        return;
+    }
+    if (!engine::PlayerPrefs::HasKey(SectionSettings::CurrentLanguageKey)) {
+        Choose(FirstOffered(preferredLocales));
+        return;
+    }
+    const std::string stored = SectionSettings::CurrentLanguage();
+    const std::string code = CodeNamed(stored);
+    if (code.empty())
+        engine::Log::WarningF("{} holds the language '{}', which this game does not have; English is shown",
+                              SectionSettings::CurrentLanguageKey, stored);
+    Show(code.empty() ? std::string(EnglishCode) : code);
+}
+
+void Languages::Choose(std::string_view code) {
+    Show(code);
+    const auto it = State().catalogues.find(State().current);
+    if (it != State().catalogues.end() && it->first != PseudoCode) SectionSettings::SetCurrentLanguage(it->second->language());
+}
+
+const std::string& Languages::CurrentCode() { return State().current; }
+
+std::string Languages::NextCode() {
+    std::vector<std::string> codes;
+    for (const auto& [code, catalogue] : State().catalogues)
+        if (code != PseudoCode) codes.push_back(code);
+    if (codes.empty()) return std::string(EnglishCode);
+    const std::string_view current = State().current == PseudoCode ? EnglishCode : std::string_view(State().current);
+    const auto at = std::upper_bound(codes.begin(), codes.end(), current);
+    return at == codes.end() ? codes.front() : *at;
+}
+
+std::string Languages::CodeOfLocale(std::string_view locale) {
+    const size_t end = locale.find_first_of("_-.@");
+    std::string code(locale.substr(0, end));
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (code == "c" || code == "posix") return {};
+    return code;
+}
+
+}  // namespace Torvane::Dralen

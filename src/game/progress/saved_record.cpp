@@ -1,0 +1,25 @@
+#include "game/progress/saved_record.h"
+
+#include "engine/log.h"
+
+namespace Torvane::Dralen {
+
+void KeepUnreadableRecord(std::string_view key, std::string_view reason) {
+    std::string backup = std::string(key) + ".unreadable";
+    for (int n = 2; engine::PlayerPrefs::HasKey(backup); ++n) backup = std::string(key) + ".unreadable-" + std::to_string(n);
+    engine::Log::ErrorF("Saved record '{}' is unreadable ({}); kept it under '{}' and started a fresh one", key, reason, backup);
+    engine::PlayerPrefs::CopyKey(key, backup);
+}
+
+std::string NotTextReason(engine::PrefKind kind) {
+    switch (kind) {
+        case engine::PrefKind::Int: return "stored as an integer, not as text";
+        case engine::PrefKind::Float: return "stored as a float, not as text";
+        case engine::PrefKind::Other: return "stored as a blob or null, not as text";
+        case engine::PrefKind::Absent:
+        case engine::PrefKind::String: break;
+    }
+    return {};
+}
+
+}  // namespace Torvane::Dralen

@@ -1,0 +1,91 @@
+// Labels drawn with the shipped fonts: the face a text takes by its glyphs, and the size it shrinks
+// to so that it fits its box.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/text_cache.h"
+
+namespace {
+
+class TextFitTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_TRUE(renderer_) << SDL_GetError();
+        cache = std::make_unique<sdl::TextCache>(renderer_, sdl::DefaultFontFaces());
+    }
+    void TearDown() override {
+        cache.reset();
+        fonts.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+        TTF_Quit();
+    }
+
+    std::unique_ptr<sdl::TextCache> cache;
+    std::unique_ptr<sdl::FontSet> fonts = std::make_unique<sdl::FontSet>(sdl::DefaultFontFaces());
+
+private:
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(TextFitTest, EachTextTakesTheFirstFaceThatHasAllItsGlyphs) {
+    const struct {
+        const char* text;
+        const char* family;
+    } cases[] = {{"Settings", "Comfortaa"}, {"Loading…", "Comfortaa"}, {"设置", "WenQuanYi Micro Hei"},
+                 {"关卡 12", "WenQuanYi Micro Hei"}, {"4 秒后获得奖励：continue × 1", "WenQuanYi Micro Hei"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TTF_Font* font = fonts->For(c.text, true, 40);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(std::string(TTF_FontFaceFamilyName(font)), c.family);
+    }
+}
+
+TEST_F(TextFitTest, ATextTooLongForItsBoxShrinksUntilItFitsWithoutSplittingAWord) {
+    const struct {
+        const char* text;
+        int size, width, height;
+        bool shrinks;
+    } cases[] = {
+        {"Tap to start", 32, 360, 70, false},
+        {"Language", 30, 130, 50, true},                // one word wider than the box
+        {"Oops, wrong choice", 36, 280, 60, true},      // two lines would be too tall
+        {"Thanks for rating us. We'll keep making it better!", 28, 380, 70, false},  // wraps onto two lines
+        {"[Thanks for rating us. We'll keep making it better! lorem ipsum dolor]", 28, 380, 70, true},
+        {"谢谢你的评价，我们会继续努力！", 28, 380, 100, false},
+        {"谢谢你的评价，我们会继续努力！谢谢你的评价，我们会继续努力！", 28, 200, 60, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int fitted = cache->FitSize(c.text, true, c.size, c.width, c.height);
+        EXPECT_EQ(fitted < c.size, c.shrinks) << "fitted at " << fitted;
+        TTF_Font* font = fonts->For(c.text, true, fitted);
+        ASSERT_TRUE(font);
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, c.text, SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(c.width));
+        ASSERT_TRUE(drawn);
+        EXPECT_LE(drawn->w, c.width);
+        EXPECT_LE(drawn->h, c.height);
+        SDL_FreeSurface(drawn);
+        std::istringstream words(c.text);
+        for (std::string word; words >> word;) {
+            if (static_cast<unsigned char>(word[0]) >= 0x80) continue;  // CJK lines break between characters
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, word.c_str(), &w, &h);
+            EXPECT_LE(w, c.width) << word << " would be split";
+        }
+    }
+    EXPECT_EQ(cache->FitSize("Language", true, 30, 4, 2), 6) << "the smallest size, when nothing fits";
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Soak benchmark: plays every level's right path headless, level after level and round again, for
+# GAME_SECONDS of game time (default one hour), sampling the process's resident memory as it runs;
+# reports RSS a quarter into the run, at its end, and the peak. SOAK_SAMPLES=FILE keeps every sample.
+# Usage: tools/soak.sh [GAME_SECONDS] [BUILD_DIR]   (default: 3600, build/ci)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-3600}"
+game="${2:-build/ci}/src/dralen"
+[ -x "$game" ] || { echo "soak: no game at $game (build it first)" >&2; exit 2; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/dralen-soak-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data"
+# Rated already and no ads: nothing but the levels stands in the script's way.
+sqlite3 "$work/data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('RateKey', 1);"
+echo '{ "ads": { "initialises": false } }' > "$work/services.json"
+
+# One round: each level from its menu through every stage's right item to the win, then on; past
+# the last level the coming-soon popup, whose close starts level 1 again.
+round=""
+levels=$(ls assets/LevelNormal | sed -n 's/^Level\([0-9]*\)\.json$/\1/p' | sort -n)
+for n in $levels; do
+  stages=$(grep -o '"countStageShowInLevel": *[0-9]*' "assets/LevelNormal/Level$n.json" | grep -o '[0-9]*$')
+  round+=$'wait_active Main/UI/UIMenu/TapToStart 60\nwait 1.5\nkey space\n'
+  for _ in $(seq "$stages"); do round+=$'choose right 90\n'; done
+  round+=$'wait_popup winPopup 60\nwait_active Main/UI/WinPopup/BtnNext 10\nwait 1\ntap Main/UI/WinPopup/BtnNext\nwait 1\n'
+done
+round+=$'wait_popup comingSoonPopup 5\nwait 1\ntap Main/UI/ComingSoonPopup/Content/Ok\nwait 1\n'
+# More rounds than the time allows (a round lasts well over 20 s): the run ends at GAME_SECONDS with steps left.
+for _ in $(seq $((${seconds%.*} / 20 + 10))); do printf '%s' "$round"; done > "$work/script.txt"
+
+"$game" --headless --data-dir "$work/data" --services "$work/services.json" --script "$work/script.txt" \
+  --seconds "$seconds" --dump-state "$work/dump.json" >"$work/run.log" 2>&1 &
+pid=$!
+samples=()
+while kill -0 "$pid" 2>/dev/null; do
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+  [ -n "$rss" ] && samples+=("$rss")
+  sleep 0.01
+done
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ] && ! grep -q "still waiting when the run ended" "$work/run.log"; then
+  echo "soak: the run failed (status $status):" >&2
+  tail -5 "$work/run.log" >&2
+  exit 1
+fi
+printf "%s\n" "${samples[@]}" > "${SOAK_SAMPLES:-/dev/null}"
+count=${#samples[@]}
+[ "$count" -ge 10 ] || { echo "soak: only $count samples; run longer" >&2; exit 1; }
+# Start: a quarter into the run, once start-up and the first rounds have loaded all they keep.
+start=${samples[count / 4]} peak=0
+for rss in "${samples[@]}"; do ((rss > peak)) && peak=$rss; done
+end=${samples[count - 1]}
+echo "soak: $seconds game seconds, $count RSS samples: start $start kB, end $end kB ($(awk -v s="$start" -v e="$end" 'BEGIN { printf "%+.1f", (e - s) * 100 / s }') %), peak $peak kB"
+echo "soak: game time at the end $(grep -o '"time": [0-9.]*' "$work/dump.json" | head -1 | grep -o '[0-9.]*$') s; analytics events in the file: $(wc -l < "$work/data/analytics.jsonl")"
