@@ -3,7 +3,6 @@
 // the safe area and above the banner, is large enough for a finger, and shows in the screenshot where
 // the dump says; the banner covers whole rows of pixels.
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/png_pixels.h"
 #include "e2e/run_game.h"
 
 namespace {
@@ -47,31 +47,10 @@ constexpr const char* kScript =
 
 constexpr int kBannerGrey = 140;  // the simulated banner's 0.55 grey
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<Uint32> pixels;  // ARGB
-    int Grey(int x, int y) const {
-        const Uint32 p = pixels[static_cast<size_t>(y * width + x)];
-        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-        return r == g && g == b ? r : -1;
-    }
-};
-
-Picture ReadPicture(const std::filesystem::path& file) {
-    Picture out;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return out;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return out;
-    out.width = s->w;
-    out.height = s->h;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        out.pixels.insert(out.pixels.end(), row, row + s->w);
-    }
-    SDL_FreeSurface(s);
-    return out;
+// The grey level of a pixel that is grey, else -1.
+int Grey(const std::vector<Rgb>& pixels, int width, int x, int y) {
+    const Rgb p = pixels[static_cast<size_t>(y * width + x)];
+    return p.r == p.g && p.g == p.b ? p.r : -1;
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -113,14 +92,15 @@ TEST_P(ScreenShapesTest, ControlsStayInsideTheSafeAreaAboveTheBannerAndLargeEnou
         const double bannerHeight = screen["covered"][1];
         ASSERT_GT(bannerHeight, 0) << "the banner is up";
         const double rule = TapTargetRule(screen);
-        const Picture picture = ReadPicture(dir / (std::string(name) + ".png"));
-        ASSERT_EQ(picture.width, screen["surface"][0].get<int>());
-        ASSERT_EQ(picture.height, screen["surface"][1].get<int>());
+        int pictureWidth = 0, pictureHeight = 0;
+        const std::vector<Rgb> picture = ReadPng(dir / (std::string(name) + ".png"), pictureWidth, pictureHeight);
+        ASSERT_EQ(pictureWidth, screen["surface"][0].get<int>());
+        ASSERT_EQ(pictureHeight, screen["surface"][1].get<int>());
 
         // The banner's top and bottom rows are banner all along: no row of the game shows at its edges.
         for (const int y : {shape.height - static_cast<int>(bannerHeight), shape.height - 1})
             for (int x = static_cast<int>(columnX) + 2; x < static_cast<int>(columnX + width) - 2; x += 7)
-                ASSERT_EQ(picture.Grey(x, y), kBannerGrey) << "banner's row " << y << " at x " << x;
+                ASSERT_EQ(Grey(picture, pictureWidth, x, y), kBannerGrey) << "banner's row " << y << " at x " << x;
 
         int controls = 0;
         for (const auto& control : screen["controls"]) {
@@ -140,12 +120,11 @@ TEST_P(ScreenShapesTest, ControlsStayInsideTheSafeAreaAboveTheBannerAndLargeEnou
             EXPECT_LE(vy + vh, safeY1 + 0.5) << "under the banner or the home bar";
             // Drawn where it is laid out: its middle is not the banner's grey.
             const int px = static_cast<int>(columnX + vx + vw / 2), py = static_cast<int>(vy + vh / 2);
-            EXPECT_NE(picture.Grey(px, py), kBannerGrey) << "at " << px << ", " << py;
+            EXPECT_NE(Grey(picture, pictureWidth, px, py), kBannerGrey) << "at " << px << ", " << py;
         }
         EXPECT_GT(controls, 0);
     }
     RecordProperty("smallestControlPixels", std::to_string(smallest));
-    std::cout << "[ shape    ] " << shape.name << ": smallest control " << smallest << " px\n";
 }
 
 TEST(ScreenOptionsTest, ABadSizeOrInsetEndsTheRunWithStatusTwoNamingIt) {
