@@ -233,6 +233,12 @@ TEST_F(MenuTest, TheStageChoiceOverlayMovesAboveATallBannerOnce) {
     }
 }
 
+TEST_F(MenuTest, WithoutABannerTheStageChoiceOverlayStillClearsTheHomeBar) {
+    engine::Screen::Resize(540, 960, {0, 45, 0, 0});  // half a 1080 x 1920 canvas: 90 units
+    Boot();
+    EXPECT_FLOAT_EQ(menu().selectStagePopup->GetComponent<engine::RectTransform>()->anchoredPosition().y, 90);
+}
+
 TEST_F(MenuTest, TheTestBuildShowsNoBanner) {
     Boot();
     Torvane::Ads::AdManagerFactory::GetAdManager()->HideBannerAd();

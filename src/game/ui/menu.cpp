@@ -7,8 +7,10 @@
 #include "engine/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_geometry.h"
 #include "engine/world.h"
 #include "game/ads/ad_manager_factory.h"
 #include "game/audio/sound_controller.h"
@@ -139,11 +141,20 @@ void Menu::FitCameraAndCanvas() {
         const float tallest = canvasScaler->referenceResolution.x / kNineBySixteen;
         canvasScaler->matchWidthOrHeight = aspect <= Utils::ASPECT_RATIO_FULL_HD ? 0.0f : canvasScaler->MatchForHeight(w, h, tallest);
     }
+    KeepChoicesAboveTheBottomInset();
     engine::Camera* camera = engine::Camera::main();
     if (!canvasScaler) return;
     const float size = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
     if (camera) camera->orthographicSize = size;
     if (GameManager::instance) GameManager::instance->mainCameraOthorSize = size;
+}
+
+void Menu::KeepChoicesAboveTheBottomInset() {
+    const auto* canvas = canvasScaler ? canvasScaler->GetComponent<engine::Canvas>() : nullptr;
+    auto* overlay = selectStagePopup ? selectStagePopup->GetComponent<engine::RectTransform>() : nullptr;
+    if (!canvas || !overlay) return;
+    const float inset = engine::Screen::safeArea.bottom / engine::CanvasScale(*canvas);
+    if (overlay->anchoredPosition().y < inset) overlay->SetAnchoredPosition({0, inset});
 }
 
 void Menu::Update() {

@@ -132,6 +132,8 @@ private:
     void FitScreen();
     // The canvas's match and the cameras' size for the screen as it is now.
     void FitCameraAndCanvas();
+    // Keeps the stage-choice overlay out of the device's bottom inset (a home bar), banner or not.
+    void KeepChoicesAboveTheBottomInset();
     // Hides the menu's parts so that the entrance animation can grow and fade them in.
     void ResetMainMenu();
     void ShowAnimMenu();
