@@ -2,7 +2,8 @@
 # A contact sheet per screen shape (9:16, 9:19.5, 9:21, 3:4, 16:9), each with and without a simulated
 # notch: the menu, a stage's choice, the continue offer, the level list and the settings, played
 # headless with --screen and --safe-area. Prints the smallest control per sheet, from the state dumps.
-# Sheets go to $SHEETS (default /tmp/screen_sheets). Needs ImageMagick's montage; not run by CI.
+# Arguments go to the game (say --lang zh). Sheets go to $SHEETS (default /tmp/screen_sheets). Needs
+# ImageMagick's montage; not run by CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ command -v montage >/dev/null || { echo "ImageMagick's montage is needed" >&2; e
 SHAPES=("9x16 720x1280 90,60,0,0" "9x19.5 720x1560 100,68,0,0" "9x21 720x1680 100,68,0,0"
         "3x4 960x1280 48,40,0,0" "16x9 1920x1080 0,60,120,120")
 SCREENS=(menu choice continue levels settings)
+GAME_ARGS=("$@")
 SERVICES=$(mktemp)
 echo '{ "ads": { "fillRate": 1, "loadLatencyMs": 100, "initialisationDelayMs": 100, "displayFailureRate": 0 } }' >"$SERVICES"
 
@@ -52,7 +54,8 @@ wait 0.5
 dump $out/continue.json
 screenshot $out/continue.png
 STEPS
-    "$GAME" --headless --data-dir "$(mktemp -d)" --services "$SERVICES" --screen "$2" "${extra[@]}" --script "$out/script.txt"
+    "$GAME" --headless --data-dir "$(mktemp -d)" --services "$SERVICES" --screen "$2" "${extra[@]}" "${GAME_ARGS[@]}" \
+        --script "$out/script.txt"
     local files=() tile=5x1
     for s in "${SCREENS[@]}"; do files+=("$out/$s.png"); done
     [[ ${2%x*} -gt ${2#*x} ]] && tile=3x2

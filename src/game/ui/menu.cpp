@@ -142,10 +142,9 @@ void Menu::FitCameraAndCanvas() {
         canvasScaler->matchWidthOrHeight = aspect <= Utils::ASPECT_RATIO_FULL_HD ? 0.0f : canvasScaler->MatchForHeight(w, h, tallest);
     }
     KeepChoicesAboveTheBottomInset();
-    engine::Camera* camera = engine::Camera::main();
     if (!canvasScaler) return;
     const float size = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
-    if (camera) camera->orthographicSize = size;
+    if (engine::Camera* camera = engine::Camera::main()) camera->orthographicSize = size;
     if (GameManager::instance) GameManager::instance->mainCameraOthorSize = size;
 }
 
