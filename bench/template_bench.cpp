@@ -1,5 +1,6 @@
 // Instantiating a parsed 500-object template (aim: under 1 ms), and parsing it once for comparison.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/engine_types.h"
 #include "engine/log.h"

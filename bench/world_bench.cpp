@@ -1,6 +1,7 @@
 // Scaling of whole trees: tearing down N objects that share a parent, one by one and as one
 // subtree, and parsing a template whose N objects each reference another (aim: linear in N).
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/engine_types.h"
 #include "engine/log.h"

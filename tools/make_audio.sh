@@ -112,4 +112,112 @@ sox -n -r $RATE -c 1 "$WORK/f2.wav" synth 0.8 square "$(hz 63)-$(hz 59)" vol 0.4
 sox "$WORK/f1.wav" "$WORK/f2.wav" "$WORK/StageFail.wav" pad 0 0.3 reverb 20
 ogg "$WORK/StageFail.wav" StageFail
 
+# --- Gag effects: one sound for each thing that goes wrong (or right) in a story. ---
+# fx NAME SYNTH... : one effect from one sox synth line and its effects.
+fx() { local name=$1; shift; sox -n -r $RATE -c 1 "$WORK/$name.wav" "$@"; ogg "$WORK/$name.wav" "$name"; }
+# fx_mix NAME A B : an effect of two layers, each a quoted sox synth line.
+fx_mix() {
+    local name=$1
+    eval "sox -n -r $RATE -c 1 \"\$WORK/a.wav\" $2"
+    eval "sox -n -r $RATE -c 1 \"\$WORK/b.wav\" $3"
+    sox -m "$WORK/a.wav" "$WORK/b.wav" "$WORK/$name.wav"
+    ogg "$WORK/$name.wav" "$name"
+}
+
+# Level 3: the bakery.
+fx Poof synth 0.45 pinknoise lowpass 1400 fade q 0.01 0.45 0.38
+pluck_seq "$WORK/Sprinkle.wav" 0.07 91 95 98 103 98 103
+ogg "$WORK/Sprinkle.wav" Sprinkle
+fx Pump synth 0.32 noise bandpass 2800 900 fade q 0.03 0.32 0.2
+fx_mix DoughPop "synth 0.35 sine 420-60 fade q 0.002 0.35 0.3" "synth 0.5 pinknoise lowpass 2000 fade q 0.002 0.5 0.45 vol 0.6"
+fx Brr synth 0.9 triangle 180 tremolo 16 90 lowpass 1500 fade q 0.05 0.9 0.3
+fx Cough synth 0.22 brownnoise bandpass 650 350 fade q 0.01 0.22 0.14 gain 6
+fx Whoosh synth 0.7 pinknoise highpass 700 lowpass 3500 fade h 0.35 0.7 0.35
+fx_mix Splat "synth 0.3 brownnoise lowpass 700 fade q 0.002 0.3 0.26" "synth 0.25 sine 160-40 fade q 0.002 0.25 0.2"
+fx FireBreath synth 1.1 brownnoise lowpass 1100 tremolo 14 35 fade t 0.08 1.1 0.5
+fx Fizz synth 0.24 noise highpass 5000 fade q 0.01 0.24 0.06 vol 0.6
+fx Whistle synth 0.55 sine 1500-3400 fade q 0.02 0.55 0.1 vol 0.7
+fx_mix Boom "synth 1.3 brownnoise lowpass 320 fade q 0.004 1.3 1.2" "synth 0.8 sine 90-28 fade q 0.004 0.8 0.7"
+tone "$WORK/ding_raw.wav" 1.2 sine 88 100
+fx_ding() { sox "$WORK/ding_raw.wav" "$WORK/Ding.wav" fade q 0.003 1.2 1.1 reverb 30; ogg "$WORK/Ding.wav" Ding; }
+fx_ding
+
+# Level 4: the snow day.
+fx Freeze synth 0.9 noise highpass 3000 tremolo 30 80 fade q 0.01 0.9 0.5 vol 0.6
+fx Skid synth 0.9 sawtooth 900-500 lowpass 2500 tremolo 22 60 fade q 0.02 0.9 0.3 vol 0.4
+fx_mix Thud "synth 0.35 sine 110-40 fade q 0.002 0.35 0.3" "synth 0.2 brownnoise lowpass 400 fade q 0.002 0.2 0.15"
+fx Crack synth 0.3 noise highpass 1500 fade q 0.001 0.3 0.28 tremolo 40 100
+fx_mix Splash "synth 0.8 pinknoise highpass 500 fade q 0.005 0.8 0.7" "synth 0.3 sine 300-90 fade q 0.005 0.3 0.25"
+fx Wheee synth 1.0 sine 500-1400 tremolo 6 30 fade q 0.05 1.0 0.3 vol 0.5
+fx Slip synth 0.4 sine 900-300 fade q 0.01 0.4 0.2 vol 0.5
+fx Boing synth 0.6 sine 180-520 tremolo 14 60 fade q 0.005 0.6 0.4 vol 0.7
+fx_mix Plunk "synth 0.5 sine 600-120 fade q 0.002 0.5 0.45" "synth 0.7 pinknoise lowpass 1500 fade q 0.01 0.7 0.6 vol 0.5"
+
+# Level 5: the pirate island.
+fx Gull synth 0.5 sine 1400-900 tremolo 9 60 fade q 0.02 0.5 0.2 vol 0.5
+fx Snap synth 0.18 noise highpass 1200 fade q 0.001 0.18 0.16 gain 3
+fx_mix Sploosh "synth 0.9 pinknoise lowpass 1800 fade q 0.005 0.9 0.8" "synth 0.4 sine 220-60 fade q 0.005 0.4 0.35"
+fx SharkNear synth 1.2 sawtooth 55 sawtooth 58 lowpass 400 tremolo 2 80 fade q 0.05 1.2 0.3 vol 0.7
+fx Gulp synth 0.35 sine 300-120 tremolo 12 70 fade q 0.01 0.35 0.1
+fx_mix Chomp "synth 0.12 noise bandpass 1200 400 fade q 0.001 0.12 0.1" "synth 0.2 square 140-70 lowpass 900 fade q 0.001 0.2 0.15 vol 0.5"
+fx Squeak synth 0.16 sine 1800-2600 fade q 0.01 0.16 0.08 vol 0.5
+fx Dig synth 0.2 brownnoise bandpass 900 500 fade q 0.005 0.2 0.15 gain 4
+fx Creak synth 0.8 sawtooth 120-180 tremolo 25 70 lowpass 1200 fade q 0.05 0.8 0.2 vol 0.5
+fx Fuse synth 1.1 noise highpass 4000 tremolo 40 50 fade q 0.02 1.1 0.05 vol 0.5
+fx_mix Kaboom "synth 1.8 brownnoise lowpass 260 fade q 0.002 1.8 1.7" "synth 1.0 sine 70-24 fade q 0.002 1.0 0.9"
+
+# Level 6: the haunted house.
+fx Click synth 0.05 square 2000 fade q 0.001 0.05 0.04 vol 0.5
+fx Hiss synth 0.9 noise highpass 3500 fade t 0.2 0.9 0.4 vol 0.6
+fx Howl synth 1.6 sine 300-520 tremolo 5 40 lowpass 1200 fade t 0.3 1.6 0.6 vol 0.7
+pluck_seq "$WORK/Chime.wav" 0.09 84 88 91 96 91 96 100
+sox "$WORK/Chime.wav" "$WORK/ChimeR.wav" reverb 40
+ogg "$WORK/ChimeR.wav" Chime
+fx Boo synth 0.8 sawtooth 160-110 lowpass 900 tremolo 7 60 fade q 0.02 0.8 0.3
+fx Vacuum synth 1.5 brownnoise bandpass 1600 900 tremolo 50 20 fade t 0.2 1.5 0.2 vol 0.8
+fx_mix Burst "synth 0.4 pinknoise fade q 0.001 0.4 0.38" "synth 0.3 sine 250-80 fade q 0.001 0.3 0.28"
+fx Aww synth 0.9 sine 520-780 tremolo 5 30 fade q 0.05 0.9 0.4 vol 0.5
+fx Tick synth 0.04 square 1200 fade q 0.001 0.04 0.03 vol 0.4
+fx TimeStop synth 1.4 sine 900-60 tremolo 8 50 fade q 0.01 1.4 0.6 reverb 40
+
+# Level 7: under the sea.
+fx Bloop synth 0.25 sine 300-900 fade q 0.01 0.25 0.15 vol 0.7
+fx Glug synth 0.7 sine 400-150 tremolo 10 80 fade q 0.01 0.7 0.3 vol 0.7
+fx Zoom synth 0.8 sawtooth 200-1200 lowpass 3000 fade q 0.01 0.8 0.3 vol 0.4
+fx Puff synth 0.5 sine 150-600 tremolo 20 40 fade q 0.01 0.5 0.2 vol 0.7
+fx Prick synth 0.12 sine 3000-4000 fade q 0.001 0.12 0.1 vol 0.6
+fx Ouch synth 0.4 square 500-250 lowpass 1500 fade q 0.01 0.4 0.2 vol 0.4
+fx Deflate synth 1.0 noise bandpass 1200 600 tremolo 30 60 fade q 0.02 1.0 0.3 vol 0.6
+fx_mix Clamp "synth 0.15 noise lowpass 1500 fade q 0.001 0.15 0.12" "synth 0.25 sine 160-60 fade q 0.001 0.25 0.2"
+fx Crunch synth 0.35 brownnoise highpass 400 tremolo 45 90 fade q 0.002 0.35 0.25 gain 3
+fx Zap synth 0.7 square 90 square 93 tremolo 60 90 lowpass 3000 fade q 0.005 0.7 0.2 vol 0.4
+fx Giggle synth 0.25 sine 900-1300 tremolo 16 70 fade q 0.01 0.25 0.08 vol 0.5
+
+# --- Spooky: a slow waltz in D minor on a wobbly organ, 90 bpm, eight bars that loop. ---
+spooky_parts=()
+for chord in "50 62 65 69" "46 62 65 70" "43 58 62 67" "45 61 64 69" "50 62 65 69" "46 58 62 65" "43 58 62 67" "45 57 61 64"; do
+    i=${#spooky_parts[@]}
+    tone "$WORK/sp_raw.wav" 2.0 square $chord
+    sox "$WORK/sp_raw.wav" "$WORK/sp_$i.wav" lowpass 900 tremolo 5 35 fade t 0.1 2.0 0.3 vol 0.3
+    spooky_parts+=("$WORK/sp_$i.wav")
+done
+sox "${spooky_parts[@]}" "$WORK/spooky_organ.wav"
+pluck_seq "$WORK/spooky_bell.wav" 0.667 74 - 77   72 - 70   74 - 69   73 - -   74 - 77   81 - 77   74 - 70   69 - -
+sox -m -v 0.5 "$WORK/spooky_organ.wav" -v 0.5 "$WORK/spooky_bell.wav" "$WORK/Spooky.wav" reverb 60 trim 0 16
+ogg "$WORK/Spooky.wav" Spooky
+
+# --- Birthday: a bright 3/4 party tune in F, 120 bpm, eight bars that loop. ---
+pluck_seq "$WORK/bday_melody.wav" 0.25 77 - 81 84 - 81   79 - 82 86 - 82   81 - 84 89 - 84   86 - 84 82 - 79 \
+                                       77 - 81 84 - 81   82 - 86 89 - 86   84 - 81 79 - 76   77 - - 72 - -
+bday_pads=()
+for chord in "65 69 72" "60 67 70" "65 69 72" "58 65 70" "65 69 72" "58 65 70" "60 64 67" "65 69 72"; do
+    i=${#bday_pads[@]}
+    tone "$WORK/bp_raw.wav" 1.5 triangle $chord
+    sox "$WORK/bp_raw.wav" "$WORK/bp_$i.wav" lowpass 2000 fade t 0.02 1.5 0.6 vol 0.5
+    bday_pads+=("$WORK/bp_$i.wav")
+done
+sox "${bday_pads[@]}" "$WORK/bday_pads.wav"
+sox -m -v 0.45 "$WORK/bday_melody.wav" -v 0.35 "$WORK/bday_pads.wav" "$WORK/Birthday.wav" reverb 25 trim 0 12
+ogg "$WORK/Birthday.wav" Birthday
+
 ls -l "$OUT"

@@ -259,6 +259,10 @@ private:
         return true;
     }
 
+    bool NextTemplateExists(const LevelOutline& level) const {
+        return fs::exists(fs::path(options_.assets) / fmt::format("LevelNormal/Level{}.json", level.number + 1));
+    }
+
     int AddRightPath(const LevelOutline& level) {
         for (size_t s = 0; s < level.stages.size(); ++s)
             if (level.stages[s].RightItem() < 0) {
@@ -282,7 +286,8 @@ private:
         p.script.Add(fmt::format("wait_active {} 15", kNextButton), "the win popup's next button");
         p.script.Add("wait 1");
         p.script.Add(fmt::format("tap {}", kNextButton), "the win popup's next button");
-        if (level.number < levelCount_)
+        // The next button goes wherever a template is; past the last one it tells of levels to come.
+        if (NextTemplateExists(level))
             p.script.Add(fmt::format("wait_active {} 30", kTapToStart), fmt::format("level {}'s title menu after the next button", level.number + 1));
         else
             p.script.Add("wait_popup comingSoonPopup 10", "the coming-soon popup after the last level");
@@ -357,7 +362,7 @@ private:
         if (events[completed] != 1) Failure(n, fmt::format("{}: analytics hold '{}' {} times, not once", p.Where(), completed, events[completed]));
 
         const json next = ReadDump(p.dir / "next.json");
-        if (n < levelCount_) {
+        if (n < levelCount_ && NextTemplateExists(level)) {
             const json after = Record(next, "DataLevelNormal");
             if (next.value("levelId", -1) != n || !after.is_object() || after.value("Current", -1) != n)
                 Failure(n, fmt::format("{}: the next button did not load and save level {} (levelId {}, DataLevelNormal {})", p.Where(), n + 1,

@@ -1,7 +1,7 @@
 #pragma once
 // The state dump: one JSON object describing a run, for tests and bug reports.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/world.h"
 

@@ -1,6 +1,7 @@
 #include "app/validate_data.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 

@@ -1,6 +1,7 @@
 #include "engine/json_read.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>

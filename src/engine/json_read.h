@@ -3,7 +3,7 @@
 // saved records): any failure becomes a LoadError naming the file and the place, never another exception.
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // Strict reading of the services' JSON settings: typed fields by name, every error naming the file
 // and the field. Values never appear in messages, since some of them are account secrets.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "services/service_simulation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "services/config_reader.h"
 
 namespace services {

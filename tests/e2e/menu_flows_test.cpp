@@ -90,8 +90,22 @@ TEST(MenuFlowsTest, AfterAWinEachUnlockedRowLoadsItsLevel) {
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 
+// A copy of the shipped assets that ends after level 2, however many levels the game ships.
+void EndAfterLevelTwo(GameRunner& runner) {
+    const auto assets = runner.CopyAssets();
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "LevelNormal")) {
+        const std::string level = entry.path().stem().string();
+        if (level != "Level1" && level != "Level2") std::filesystem::remove(entry.path());
+    }
+    const auto configFile = assets / "0GameConfig/GameConfig.json";
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(std::ifstream(configFile));
+    config["levelCount"] = 2;
+    std::ofstream(configFile) << config.dump(2);
+}
+
 TEST(MenuFlowsTest, PastTheLastLevelComesTheComingSoonPopupAndItsCloseStartsLevelOne) {
     GameRunner runner;
+    EndAfterLevelTwo(runner);
     const Dumps dumps(runner);
     ASSERT_NO_FATAL_FAILURE(WinLevelOneAndMoveOn(runner));
     // Level 2: its story intro, the tap that plays the story, then its three stages.

@@ -9,6 +9,12 @@
 
 #include "engine/scratch_dir.h"
 
+// The level count the shipped configuration declares.
+inline int ShippedLevelCount() {
+    std::ifstream in(std::string(DRALEN_ASSETS) + "/0GameConfig/GameConfig.json");
+    return nlohmann::json::parse(in)["levelCount"].get<int>();
+}
+
 struct GameRun {
     int exitCode = -1;
     nlohmann::json dump;

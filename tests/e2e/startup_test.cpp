@@ -13,7 +13,8 @@ TEST(StartupTest, FreshDataFolderGetsBothRecordsAndASecondRunWritesNothing) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto& prefs = first.dump["prefs"];
     EXPECT_EQ(prefs["Data"], R"({"FailCount":0})");
-    EXPECT_EQ(prefs["DataLevelNormal"], R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":2})");
+    EXPECT_EQ(prefs["DataLevelNormal"],
+              R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":)" + std::to_string(ShippedLevelCount()) + "}");
     EXPECT_EQ(first.dump["log"].size(), 0u) << first.dump["log"];
 
     const auto store = runner.dataDir() / "prefs.sqlite";
@@ -60,8 +61,10 @@ TEST(StartupTest, ProgressFarPastTheLastLevelIsRepairedAndOpensNoPopup) {
         GameRun run = runner.Run("--seconds 1");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "start " << start;
-        EXPECT_EQ(run.dump["levelId"], 1);
-        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":2,"Current":1,"LastWin":-1,"Count":2})");
+        const int count = ShippedLevelCount();
+        EXPECT_EQ(run.dump["levelId"], count - 1);
+        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":)" + std::to_string(count) + R"(,"Current":)" +
+                                                          std::to_string(count - 1) + R"(,"LastWin":-1,"Count":)" + std::to_string(count) + "}");
         EXPECT_EQ(run.dump["log"], nlohmann::json::array());
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/json_read.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <string>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "action_rig.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/load_error.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
@@ -230,7 +231,12 @@ TEST_F(ActionControllerTest, StoppingEachTypeRaisesWhatItsStopRuleSays) {
              a.timeDelay = 1;
          },
          0, 0, 0},
-        {ActionType::SoundRepeat, [](ActionController&) {}, 0, 0, 0},
+        {ActionType::SoundRepeat,
+         [&](ActionController& a) {
+             a.soundClip = std::make_shared<const engine::AudioClip>(engine::AudioClip{"Audio/Knock", "", 1});
+             a.valueIntTo = -1;
+         },
+         1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

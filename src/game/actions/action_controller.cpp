@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/codecs.h"
 #include "engine/log.h"
 #include "engine/scene/camera.h"
@@ -85,11 +86,10 @@ void ActionController::OnAction() {
         case ActionType::StopAction: OnActionStopAction(); break;
         case ActionType::BgLoopY: OnActionBgLoop(LoopDirection::Vertical); break;
         case ActionType::ChangeSkinAnim: Later("OnChangeSkinAmin", &ActionController::OnChangeSkinAmin); break;
-        // Kept so old levels still load; they do nothing.
-        case ActionType::SoundIsExist:
-        case ActionType::SoundRepeat:
-        case ActionType::PlaySoundBg:
-        case ActionType::ReturnSoundBg: break;
+        case ActionType::SoundIsExist: Later("OnActionSoundIsExist", &ActionController::OnActionSoundIsExist); break;
+        case ActionType::SoundRepeat: StartSoundRepeat(); break;
+        case ActionType::PlaySoundBg: Later("OnActionPlaySoundBg", &ActionController::OnActionPlaySoundBg); break;
+        case ActionType::ReturnSoundBg: Later("OnActionReturnSoundBg", &ActionController::OnActionReturnSoundBg); break;
     }
 }
 
@@ -254,6 +254,7 @@ void ActionController::Reflect(engine::TypeBuilder<ActionController>& t) {
         .Field("goCamera", &A::goCamera)
         .Field("CallBackEvent", &A::CallBackEvent)
         .Field("targetAction", &A::targetAction)
+        .Field("soundClip", &A::soundClip)
         .Method("OnAction", &A::OnAction)
         .Method("StopAction", &A::StopAction)
         .Method("OnCompletedShake", &A::OnCompletedShake);

@@ -2,6 +2,7 @@
 // One authored scene action: what to do (its type), to what, with which values, after which delay and
 // for how long; its callback says what follows when it is done. Started and stopped from callbacks.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "tween/handle.h"
 
 namespace engine {
+struct AudioClip;
 class Camera;
 class SpriteRenderer;
 }  // namespace engine
@@ -60,6 +62,7 @@ public:
     engine::Ref<engine::GameObject> goCamera;  // Shake: the shaken object; BgLoop: the strip's root
     engine::InspectorCallback CallBackEvent;   // raised when the action is done
     engine::Ref<ActionController> targetAction;  // StopAction: the action to stop
+    std::shared_ptr<const engine::AudioClip> soundClip;  // SoundIsExist, SoundRepeat, PlaySoundBg
 
     // Starts the action; does nothing once it has been stopped.
     void OnAction();
@@ -111,6 +114,13 @@ private:
     void OnActionMoveCombo();
     void OnActionShake();
 
+    // The sound types: an effect (once, or repeated), the level's own music, the game's music again.
+    void OnActionSoundIsExist();
+    void StartSoundRepeat();
+    void OnActionSoundRepeat();
+    void OnActionPlaySoundBg();
+    void OnActionReturnSoundBg();
+
     // Starts the background loop along `loopDirection`.
     void OnActionBgLoop(LoopDirection loopDirection);
     // Lays the strip's tiles out at 0, spacing, 2 × spacing … along the loop axis, at depth 0.
@@ -131,6 +141,7 @@ private:
     tween::Tween tweener;      // the running shake
     tween::Sequence sequence;  // the running sequence of the sequence-built types
     bool hasStopped = false;
+    int repeatsLeft_ = 0;  // SoundRepeat: plays still to come; negative: endless
 };
 
 }  // namespace Torvane::Dralen

@@ -1,7 +1,7 @@
 #pragma once
 // The game's tunable numbers, loaded from the configuration asset "0GameConfig/GameConfig".
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Torvane::Dralen {

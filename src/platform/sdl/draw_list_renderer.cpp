@@ -24,6 +24,19 @@ void SetClip(SDL_Renderer* renderer, const engine::DrawList& list, int clip) {
     SDL_RenderSetClipRect(renderer, &rect);
 }
 
+// Whether the screen covers the whole render target, so one clear in its colour is enough.
+bool FillsTheOutput(SDL_Renderer* renderer) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+    return viewport.x == 0 && viewport.y == 0 && static_cast<int>(viewport.w * sx + 0.5f) >= w &&
+           static_cast<int>(viewport.h * sy + 0.5f) >= h;
+}
+
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::vector<FontFace> fonts)
@@ -38,17 +51,23 @@ void DrawListRenderer::Flush() {
 void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Clearing covers the whole window, so the bars beside a letterboxed screen are black; the fill is the screen.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (engine::Screen::width < engine::Screen::surfaceWidth) DrawBackdrop(list);
-    const SDL_Rect column{engine::Screen::columnX, 0, engine::Screen::width, engine::Screen::height};
-    SDL_RenderSetViewport(renderer_, &column);
     const SDL_Color bg = ToSdl(list.clearColor);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+    const bool column = engine::Screen::width < engine::Screen::surfaceWidth;
+    if (!column && FillsTheOutput(renderer_)) {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        // Clearing covers the whole window, so the bars beside a letterboxed screen are black; the fill is the screen.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (column) DrawBackdrop(list);
+        const SDL_Rect rect{engine::Screen::columnX, 0, engine::Screen::width, engine::Screen::height};
+        SDL_RenderSetViewport(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
     DrawRange(list, 0, list.commands.size(), true, {});
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);

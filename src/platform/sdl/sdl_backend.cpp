@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -161,10 +164,8 @@ float SdlBackend::NextFrameDelta() {
     const double period = 1.0 / targetFrameRate_;
     const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerSecond;
     if (elapsed < period) {
-        // Sleep most of the wait, then spin the last millisecond for an even frame rate.
-        const double sleep = period - elapsed - 0.001;
-        if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep * 1000));
-        while (static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / ticksPerSecond < period) {}
+        // The kernel's sleep is precise to a fraction of a millisecond; spinning the rest cost a core.
+        std::this_thread::sleep_for(std::chrono::duration<double>(period - elapsed));
         now = SDL_GetPerformanceCounter();
     }
     const float delta = static_cast<float>(static_cast<double>(now - lastFrame_) / ticksPerSecond);

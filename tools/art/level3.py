@@ -1,0 +1,189 @@
+"""Level 3: Mimi's birthday cake, baked in Kelo's bakery."""
+
+import random
+
+from common import *
+
+D = "Sprites/Level3/"
+WALL = "#F8D9B5"
+WALL_DARK = "#E9B98F"
+TILE_A = "#FFF1DC"
+TILE_B = "#F2C7A5"
+
+
+def loaf(x, y, s, fill="#D99A5B"):
+    return [ellipse(x, y, 60 * s, 34 * s, fill, sw=5),
+            path(f"M{fmt(x - 30 * s)} {fmt(y - 16 * s)} L{fmt(x - 20 * s)} {fmt(y + 6 * s)} M{fmt(x)} {fmt(y - 22 * s)} L{fmt(x + 6 * s)} {fmt(y + 4 * s)} "
+                 f"M{fmt(x + 28 * s)} {fmt(y - 16 * s)} L{fmt(x + 32 * s)} {fmt(y + 6 * s)}", stroke="#F3CF9A", sw=5)]
+
+
+def bakery():
+    rnd = random.Random(301)
+    parts = [rect(0, 0, 1080, 1460, WALL, stroke=None)]
+    parts += [rect(x, 0, 40, 1100, "#F3CDA3", stroke=None) for x in range(60, 1080, 160)]
+    # Shelves of bread and a round clock.
+    for y in (600, 880):
+        parts += [rect(40, y, 420, 26, DARK_BROWN, rx=6, sw=5)]
+        for x in (110, 230, 350):
+            parts += loaf(x, y - 32, rnd.uniform(0.8, 1.0), rnd.choice(["#D99A5B", "#C9844A", "#E8B070"]))
+    parts += [circle(800, 560, 90, CREAM, sw=7), path("M800 560 L800 500 M800 560 L846 580", stroke=INK, sw=8),
+              circle(800, 560, 8, INK, stroke=None)]
+    # Bunting across the top.
+    # Bunting across the top, below the progress bar.
+    parts.append(path("M0 290 Q270 370 540 290 Q810 370 1080 290", stroke=INK, sw=4))
+    for i, x in enumerate(range(40, 1060, 90)):
+        y = 290 + 80 * math.sin(math.pi * ((x % 540) / 540)) * 0.9
+        parts.append(poly([(x - 26, y - 6), (x + 26, y - 6), (x, y + 46)], [CORAL, YELLOW, TEAL, PINK][i % 4], sw=4))
+    parts += [rect(-10, 1100, 1100, 340, WALL_DARK, stroke=None), path("M-10 1100 L1090 1100", stroke=INK, sw=6)]
+    parts += [path(f"M{x} 1100 L{x} 1440", stroke="#D9A67A", sw=5) for x in range(90, 1080, 120)]
+    # The floor: tiles, the edge at world y -3.
+    parts.append(rect(-10, 1440, 1100, 860, TILE_A, stroke=None))
+    for row in range(8):
+        for col in range(10):
+            if (row + col) % 2:
+                parts.append(rect(col * 120 - 20, 1440 + row * 110, 120, 110, TILE_B, stroke=None))
+    parts.append(path("M-10 1440 L1090 1440", stroke=INK, sw=7))
+    return svg(1080, 2280, *parts)
+
+
+def counter():
+    return svg(400, 240, rect(10, 10, 380, 40, "#C98E5A", rx=10, sw=6), rect(30, 50, 340, 186, "#E9B98F", sw=6),
+               rect(60, 80, 130, 120, "#F3CDA3", rx=8, sw=5), rect(210, 80, 130, 120, "#F3CDA3", rx=8, sw=5),
+               circle(176, 140, 7, INK, stroke=None), circle(224, 140, 7, INK, stroke=None))
+
+
+def bowl(dough):
+    parts = []
+    if dough == "flat":
+        parts.append(ellipse(110, 50, 78, 16, "#FBEBC8", sw=5))
+    parts += [path("M14 50 Q20 130 110 130 Q200 130 206 50 Z", TEAL, sw=6), path("M10 50 L210 50", stroke=INK, sw=6),
+              path("M40 70 Q50 104 90 112", stroke=CREAM, sw=7, extra='opacity="0.6"')]
+    return svg(220, 140, *parts)
+
+
+def risen_dough():
+    return svg(240, 180, path("M20 170 Q0 90 60 60 Q80 10 130 20 Q190 20 200 70 Q244 100 220 170 Z", "#FBEBC8", sw=6),
+               path("M70 70 Q90 44 124 44", stroke=WHITE, sw=9))
+
+
+def oven(lit=False):
+    window = "#FFB347" if lit else "#3B3F5C"
+    parts = [rect(10, 10, 280, 400, GREY, rx=20, sw=7), rect(30, 30, 240, 60, "#D8D2CC", rx=10, sw=5)]
+    parts += [circle(x, 60, 16, CORAL if lit else CREAM, sw=4) for x in (80, 150, 220)]
+    parts += [rect(40, 120, 220, 250, "#9C948C", rx=14, sw=6), rect(66, 150, 168, 140, window, rx=10, sw=5),
+              rect(70, 320, 160, 18, INK, rx=9, stroke=None)]
+    return svg(300, 420, *parts)
+
+
+def oven_glow():
+    return svg(168, 140, rect(0, 0, 168, 140, "#FFC94A", rx=10, stroke=None, extra='opacity="0.85"'),
+               path("M30 120 Q50 40 84 90 Q110 30 140 120 Z", CORAL, stroke=None))
+
+
+def frost_badge():
+    arms = [path(f"M60 60 L{fmt(60 + 40 * math.cos(a))} {fmt(60 + 40 * math.sin(a))}", stroke=WATER, sw=9)
+            for a in (i * math.pi / 3 for i in range(6))]
+    return svg(120, 120, circle(60, 60, 56, WHITE, sw=5), *arms, circle(60, 60, 10, WATER, stroke=None))
+
+
+def smog():
+    return svg(1080, 2280, rect(0, 0, 1080, 2280, "#6E6A78", stroke=None))
+
+
+def letter():
+    return svg(300, 220, rect(10, 10, 280, 200, CREAM, rx=12, sw=6), path("M10 10 L150 110 L290 10", stroke=INK, sw=5),
+               heart(150, 150, 0.9, CORAL), star(60, 160, 16, 6, YELLOW, INK, 3, points=5), star(240, 160, 16, 6, YELLOW, INK, 3, points=5))
+
+
+def yeast_drawing(cx, cy, s):
+    return [rect(cx - 60 * s, cy - 70 * s, 120 * s, 140 * s, YELLOW, rx=10 * s, sw=6),
+            path(f"M{fmt(cx - 60 * s)} {fmt(cy - 50 * s)} L{fmt(cx + 60 * s)} {fmt(cy - 50 * s)}", stroke=INK, sw=4),
+            circle(cx, cy + 10 * s, 34 * s, CREAM, sw=4),
+            *[circle(cx + dx * s, cy + dy * s, 7 * s, "#D9A865", stroke=None) for dx, dy in ((-12, 0), (10, -8), (4, 22), (-8, 24), (16, 14))],
+            highlight(cx - 48 * s, cy - 66 * s, 30 * s, 8 * s, 0.7)]
+
+
+def pump_drawing(cx, cy, s):
+    return [rect(cx - 20 * s, cy - 60 * s, 40 * s, 140 * s, CORAL, rx=10 * s, sw=6),
+            path(f"M{fmt(cx)} {fmt(cy - 60 * s)} L{fmt(cx)} {fmt(cy - 90 * s)}", stroke=INK, sw=10),
+            rect(cx - 50 * s, cy - 104 * s, 100 * s, 20 * s, INK, rx=8 * s, stroke=None),
+            rect(cx - 50 * s, cy + 76 * s, 100 * s, 16 * s, GREY, rx=6 * s, sw=5),
+            path(f"M{fmt(cx + 20 * s)} {fmt(cy + 40 * s)} Q{fmt(cx + 80 * s)} {fmt(cy + 50 * s)} {fmt(cx + 70 * s)} {fmt(cy - 20 * s)}", stroke=INK, sw=8),
+            highlight(cx - 14 * s, cy - 50 * s, 10 * s, 60 * s, 0.6)]
+
+
+def logs_drawing(cx, cy, s):
+    out = []
+    for dx, dy, ang in ((-30, 20, -12), (30, 20, 12), (0, -16, 0)):
+        x, y = cx + dx * s, cy + dy * s
+        out.append(group(f"rotate({ang} {fmt(x)} {fmt(y)})", rect(x - 70 * s, y - 20 * s, 140 * s, 40 * s, BROWN, rx=20 * s, sw=5),
+                         ellipse(x + 60 * s, y, 14 * s, 18 * s, SAND, sw=4), ellipse(x + 60 * s, y, 6 * s, 8 * s, "none", stroke=DARK_BROWN, sw=3)))
+    return out
+
+
+def hairdryer_drawing(cx, cy, s):
+    return [rect(cx - 20 * s, cy + 10 * s, 40 * s, 90 * s, PURPLE, rx=12 * s, sw=6),
+            path(f"M{fmt(cx - 70 * s)} {fmt(cy - 50 * s)} L{fmt(cx + 60 * s)} {fmt(cy - 60 * s)} Q{fmt(cx + 80 * s)} {fmt(cy - 20 * s)} {fmt(cx + 60 * s)} {fmt(cy + 20 * s)} "
+                 f"L{fmt(cx - 70 * s)} {fmt(cy + 14 * s)} Q{fmt(cx - 100 * s)} {fmt(cy - 18 * s)} {fmt(cx - 70 * s)} {fmt(cy - 50 * s)} Z", LAVENDER, sw=6),
+            ellipse(cx + 64 * s, cy - 20 * s, 12 * s, 38 * s, INK, stroke=None),
+            path(f"M{fmt(cx + 90 * s)} {fmt(cy - 40 * s)} L{fmt(cx + 110 * s)} {fmt(cy - 46 * s)} M{fmt(cx + 92 * s)} {fmt(cy - 16 * s)} L{fmt(cx + 116 * s)} {fmt(cy - 16 * s)} "
+                 f"M{fmt(cx + 90 * s)} {fmt(cy + 8 * s)} L{fmt(cx + 110 * s)} {fmt(cy + 14 * s)}", stroke=INK, sw=4),
+            highlight(cx - 60 * s, cy - 40 * s, 60 * s, 8 * s, 0.7)]
+
+
+def chili_drawing(cx, cy, s):
+    return [path(f"M{fmt(cx - 70 * s)} {fmt(cy - 40 * s)} Q{fmt(cx - 40 * s)} {fmt(cy + 80 * s)} {fmt(cx + 70 * s)} {fmt(cy + 60 * s)} "
+                 f"Q{fmt(cx - 10 * s)} {fmt(cy + 30 * s)} {fmt(cx - 36 * s)} {fmt(cy - 50 * s)} Z", "#E8443A", sw=6),
+            path(f"M{fmt(cx - 54 * s)} {fmt(cy - 46 * s)} Q{fmt(cx - 60 * s)} {fmt(cy - 80 * s)} {fmt(cx - 30 * s)} {fmt(cy - 90 * s)}", stroke=INK, sw=12),
+            path(f"M{fmt(cx - 54 * s)} {fmt(cy - 46 * s)} Q{fmt(cx - 60 * s)} {fmt(cy - 80 * s)} {fmt(cx - 30 * s)} {fmt(cy - 90 * s)}", stroke=GREEN, sw=6),
+            ellipse(cx - 50 * s, cy - 44 * s, 22 * s, 10 * s, GREEN, sw=4),
+            path(f"M{fmt(cx - 40 * s)} {fmt(cy - 10 * s)} Q{fmt(cx - 24 * s)} {fmt(cy + 30 * s)} {fmt(cx + 10 * s)} {fmt(cy + 40 * s)}", stroke=CREAM, sw=6, extra='opacity="0.6"')]
+
+
+def candles_drawing(cx, cy, s):
+    out = []
+    for dx, c in ((-50, TEAL), (0, PINK), (50, YELLOW)):
+        x = cx + dx * s
+        out += [rect(x - 10 * s, cy - 20 * s, 20 * s, 90 * s, c, rx=4 * s, sw=4),
+                path(f"M{fmt(x - 10 * s)} {fmt(cy)} L{fmt(x + 10 * s)} {fmt(cy - 12 * s)} M{fmt(x - 10 * s)} {fmt(cy + 30 * s)} L{fmt(x + 10 * s)} {fmt(cy + 18 * s)}", stroke=CREAM, sw=4),
+                path(f"M{fmt(x)} {fmt(cy - 66 * s)} Q{fmt(x + 14 * s)} {fmt(cy - 40 * s)} {fmt(x)} {fmt(cy - 26 * s)} Q{fmt(x - 14 * s)} {fmt(cy - 40 * s)} {fmt(x)} {fmt(cy - 66 * s)} Z", "#FFB347", sw=4)]
+    return out
+
+
+def firecracker_drawing(cx, cy, s):
+    return [rect(cx - 26 * s, cy - 40 * s, 52 * s, 120 * s, CORAL, rx=6 * s, sw=6),
+            *[rect(cx - 26 * s, cy + y * s, 52 * s, 12 * s, CREAM, stroke=None) for y in (-16, 20, 56)],
+            poly([(cx - 34 * s, cy - 40 * s), (cx + 34 * s, cy - 40 * s), (cx, cy - 92 * s)], YELLOW, sw=5),
+            path(f"M{fmt(cx)} {fmt(cy + 80 * s)} L{fmt(cx)} {fmt(cy + 110 * s)}", stroke=INK, sw=8),
+            star(cx + 10 * s, cy + 112 * s, 18 * s, 6 * s, YELLOW, INK, 3)]
+
+
+def cake():
+    return svg(300, 250,
+               ellipse(150, 226, 140, 20, CREAM, sw=6),
+               rect(40, 130, 220, 90, "#F4A7B0", rx=16, sw=6), rect(70, 60, 160, 80, "#FFF1DC", rx=14, sw=6),
+               path("M70 86 Q90 104 110 86 Q130 104 150 86 Q170 104 190 86 Q210 104 230 86", stroke="#F4A7B0", sw=8),
+               path("M40 156 Q68 178 96 156 Q124 178 150 156 Q178 178 206 156 Q234 178 260 156", stroke=WHITE, sw=8),
+               *[circle(x, 196, 7, CORAL, stroke=None) for x in (80, 130, 180, 230)])
+
+
+def draw():
+    save(D + "Bakery.svg", bakery())
+    save(D + "Counter.svg", counter())
+    save(D + "BowlFlat.svg", bowl("flat"))
+    save(D + "Dough.svg", risen_dough())
+    save(D + "Oven.svg", oven())
+    save(D + "OvenGlow.svg", oven_glow())
+    save(D + "Frost.svg", frost_badge())
+    save(D + "Smog.svg", smog())
+    save(D + "Letter.svg", letter())
+    save(D + "Cake.svg", cake())
+    save(D + "Flame.svg", svg(520, 170, path("M10 85 Q120 10 300 40 Q420 0 510 85 Q420 170 300 130 Q120 160 10 85 Z", CORAL, sw=6),
+                               path("M60 85 Q160 40 300 64 Q400 44 470 85 Q400 126 300 106 Q160 130 60 85 Z", YELLOW, stroke=None)))
+    save_item(D, "Yeast", *yeast_drawing(110, 104, 1.0))
+    save_item(D, "Pump", *pump_drawing(104, 110, 1.0))
+    save_item(D, "Logs", *logs_drawing(110, 110, 1.0))
+    save_item(D, "Hairdryer", *hairdryer_drawing(100, 100, 0.95))
+    save_item(D, "Chili", group("rotate(-20 110 110)", *chili_drawing(116, 104, 1.1)))
+    save_item(D, "Candles", *candles_drawing(110, 126, 1.15))
+    save_item(D, "Firecracker", group("rotate(15 110 110)", *firecracker_drawing(110, 96, 1.0)))
