@@ -1,4 +1,5 @@
-// The shipped game headless: loading and starting the largest authored level from its parsed
+// The shipped game headless: the first load of the largest authored level, read from disk and
+// parsed with its sprites and skeletons (aim: under 30 ms), loading and starting it from its parsed
 // template (aim: under 2 ms), and one frame of a level in play, clips, actions and tweens running
 // (aim: under 0.2 ms), on the assets of the source tree this was built from.
 #include <benchmark/benchmark.h>
@@ -65,6 +66,24 @@ void BM_StartLargestLevel(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(level->ObjectCount());
 }
 BENCHMARK(BM_StartLargestLevel)->Unit(benchmark::kMicrosecond);
+
+// As a player's first visit meets it: nothing of the level in the resource cache.
+void BM_FirstLoadLargestLevel(benchmark::State& state) {
+    app::GameApp& game = Game();
+    const int id = LargestLevel().second;
+    if (id < 0) return state.SkipWithError("no authored level");
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Resources::ClearCache();
+        state.ResumeTiming();
+        if (!GamePlayController::instance->LoadLevel(id)) return state.SkipWithError("the level did not load");
+        state.PauseTiming();
+        game.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["level"] = id + 1;
+}
+BENCHMARK(BM_FirstLoadLargestLevel)->Unit(benchmark::kMillisecond);
 
 // Plays the current level on and on: start, the right item at every choice, the next level after a
 // win; each iteration is one frame of that play.

@@ -11,6 +11,10 @@ set(allowed_skeleton engine)
 set(allowed_services engine)
 set(allowed_platform/headless engine)
 set(allowed_platform/sdl engine)
+# platform/host.h, what a native run and a browser page do differently, and its two sides.
+set(allowed_platform engine services)
+set(allowed_platform/native engine services platform)
+set(allowed_platform/web engine services platform)
 set(game_layers engine tween skeleton services)
 set(allowed_game/util ${game_layers})
 set(allowed_game/ads ${game_layers} game/core)
@@ -23,7 +27,7 @@ set(allowed_game/ui ${game_layers} game/ads game/analytics game/audio game/core 
 set(allowed_game/debug ${game_layers} game/core game/ui game/util)
 set(allowed_game ${game_layers} game game/actions game/ads game/analytics game/audio game/core game/debug game/progress game/ui game/util)
 set(allowed_app engine tween skeleton services game game/actions game/ads game/analytics game/audio game/core game/debug
-    game/progress game/ui game/util platform/headless platform/sdl)
+    game/progress game/ui game/util platform platform/headless platform/sdl)
 set(allowed_main app)
 
 # The unit of a path relative to src/ ("game/ui/menu.h" -> "game/ui", "game/game_types.h" -> "game").

@@ -112,6 +112,18 @@ sox -n -r $RATE -c 1 "$WORK/f2.wav" synth 0.8 square "$(hz 63)-$(hz 59)" vol 0.4
 sox "$WORK/f1.wav" "$WORK/f2.wav" "$WORK/StageFail.wav" pad 0 0.3 reverb 20
 ogg "$WORK/StageFail.wav" StageFail
 
+# --- Locked: a dull double knock, for a tap on a locked level. ---
+sox -n -r $RATE -c 1 "$WORK/k1.wav" synth 0.07 square "$(hz 45)" vol 0.5 lowpass 700 fade q 0.002 0.07 0.05
+sox "$WORK/k1.wav" "$WORK/k1p.wav" pad 0 0.05
+sox "$WORK/k1p.wav" "$WORK/k1.wav" "$WORK/Locked.wav" pad 0 0.1
+ogg "$WORK/Locked.wav" Locked
+
+# --- Pick: a bright two-step sparkle, for the tap on a choice card. ---
+sox -n -r $RATE -c 1 "$WORK/s1.wav" synth 0.08 sine "$(hz 88)" fade q 0.002 0.08 0.06
+sox -n -r $RATE -c 1 "$WORK/s2.wav" synth 0.22 sine "$(hz 95)" fade q 0.002 0.22 0.18
+sox "$WORK/s1.wav" "$WORK/s2.wav" "$WORK/Pick.wav" vol 0.6 pad 0 0.15 reverb 25
+ogg "$WORK/Pick.wav" Pick
+
 # --- Gag effects: one sound for each thing that goes wrong (or right) in a story. ---
 # fx NAME SYNTH... : one effect from one sox synth line and its effects.
 fx() { local name=$1; shift; sox -n -r $RATE -c 1 "$WORK/$name.wav" "$@"; ogg "$WORK/$name.wav" "$name"; }
@@ -219,5 +231,10 @@ done
 sox "${bday_pads[@]}" "$WORK/bday_pads.wav"
 sox -m -v 0.45 "$WORK/bday_melody.wav" -v 0.35 "$WORK/bday_pads.wav" "$WORK/Birthday.wav" reverb 25 trim 0 12
 ogg "$WORK/Birthday.wav" Birthday
+
+# Each level's own effects.
+for level in "$ROOT"/tools/audio/*.sh; do
+    source "$level"
+done
 
 ls -l "$OUT"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Dralen needs to build, test and play. Safe to run again.
+# Usage: tools/setup.sh [web]   (web: also the browser build's toolchain, library sources and browser)
 set -euo pipefail
 
 packages=(
@@ -9,18 +10,36 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libtweeny-dev
   fonts-wqy-microhei fonts-comfortaa
-  xvfb xdotool imagemagick sox
+  xvfb xauth xdotool imagemagick sox
   sqlite3
 )
+web=0
+if [ "${1:-}" = web ]; then
+  web=1
+  # emscripten and its JavaScript parser; dpkg-dev unpacks the libraries' source packages and tcl
+  # makes SQLite's one-file source; the font subsetter (pyftsubset); headless chromium for the
+  # browser tests, which npm's playwright-core drives.
+  packages+=(emscripten node-acorn dpkg-dev tcl fonttools chromium gzip)
+  command -v npm >/dev/null || packages+=(npm)
+fi
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# The web build compiles Debian's own library sources, which need deb-src twins of the deb lines.
+source_list=/etc/apt/sources.list.d/dralen-deb-src.sources
+update_needed=0
+if [ $web -eq 1 ] && [ ! -f "$source_list" ] && [ -f /etc/apt/sources.list.d/debian.sources ]; then
+  sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  update_needed=1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ $update_needed -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

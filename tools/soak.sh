@@ -52,6 +52,10 @@ count=${#samples[@]}
 # Start: a quarter into the run, once start-up and the first rounds have loaded all they keep.
 start=${samples[count / 4]} peak=0
 for rss in "${samples[@]}"; do ((rss > peak)) && peak=$rss; done
-end=${samples[count - 1]}
+# End: the highest of the last twentieth, since the very last samples may catch the exit freeing memory.
+end=0
+for ((i = count - count / 20 - 1; i < count; ++i)); do ((samples[i] > end)) && end=${samples[i]}; done
 echo "soak: $seconds game seconds, $count RSS samples: start $start kB, end $end kB ($(awk -v s="$start" -v e="$end" 'BEGIN { printf "%+.1f", (e - s) * 100 / s }') %), peak $peak kB"
-echo "soak: game time at the end $(grep -o '"time": [0-9.]*' "$work/dump.json" | head -1 | grep -o '[0-9.]*$') s; analytics events in the file: $(wc -l < "$work/data/analytics.jsonl")"
+echo "soak: game time at the end $(grep -o '"time": [0-9.]*' "$work/dump.json" | head -1 | grep -o '[0-9.]*$') s;" \
+  "levels won: $(grep -o 'LastWin[^0-9-]*[0-9-]*' "$work/dump.json" | head -1 | grep -o '[0-9-]*$' | awk '{ print $1 + 1 }');" \
+  "analytics events in the file: $(wc -l < "$work/data/analytics.jsonl")"

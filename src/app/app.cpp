@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fmt/ranges.h>
@@ -13,6 +12,7 @@
 #include "app/options.h"
 #include "app/validate.h"
 #include "engine/log.h"
+#include "engine/std_compat.h"
 #include "game/progress/languages.h"
 
 namespace app {
@@ -42,7 +42,7 @@ bool ParseScreenshot(const std::string& arg, Screenshot& out) {
 const CLI::Validator kGameSeconds(
     [](const std::string& text) -> std::string {
         double value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto [end, ec] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
             value > std::numeric_limits<float>::max())
             return "expected a finite number of seconds, not negative, got '" + text + "'";
@@ -67,6 +67,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--script", options.script, "Headless: script of steps to run")->check(CLI::ExistingFile);
     cli.add_option("--dump-state", options.dumpState, "Write the state dump here when the run ends");
     cli.add_option("--screenshot", screenshots, "T:FILE: write a PNG of the frame at game time T");
+    cli.add_flag("--console", options.console, "Open the log console at start (the backquote key toggles it)");
     cli.add_option("--services", options.services, "Service simulation file (ad fill, failures, analytics check, review)")
         ->check(CLI::ExistingFile);
     cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");

@@ -8,7 +8,7 @@
 #include "game/analytics/review_client.h"
 #include "services/ad_settings.h"
 #include "services/config_reader.h"
-#include "services/steady_clock.h"
+#include "platform/host.h"
 
 namespace app {
 namespace {
@@ -23,16 +23,24 @@ services::ServiceSimulation ReadSimulation(const std::filesystem::path& file) {
     }
 }
 
+// The machine's clock, or one that the frames move where the run is virtual or has no threads.
+std::unique_ptr<services::Clock> ServiceClock(bool virtualClock) {
+    auto machine = virtualClock ? nullptr : host::MachineClock();
+    if (machine) return machine;
+    return std::make_unique<services::ManualClock>();
+}
+
 }  // namespace
 
 AppServices::AppServices(const std::filesystem::path& simulationFile, const std::filesystem::path& dataDir,
                          bool virtualClock, engine::Vec2 screenPixels, uint64_t seed)
     : simulation_(ReadSimulation(simulationFile)),
-      clock_(virtualClock ? std::unique_ptr<services::Clock>(std::make_unique<services::ManualClock>())
-                          : std::make_unique<services::SteadyClock>()),
-      manualClock_(virtualClock ? static_cast<services::ManualClock*>(clock_.get()) : nullptr),
+      clock_(ServiceClock(virtualClock)),
+      manualClock_(dynamic_cast<services::ManualClock*>(clock_.get())),
       adRandom_(seed),
-      analytics_(dataDir, simulation_.analyticsCheck),
+      analytics_(dataDir, simulation_.analyticsCheck,
+                 host::HasWorkerThreads() ? services::LocalAnalytics::CheckThread::Worker
+                                          : services::LocalAnalytics::CheckThread::MainThread),
       attribution_(dataDir),
       review_(queue_, simulation_.reviewOutcome),
       adNetwork_(std::make_unique<services::SimulatedAdNetwork>(simulation_.ads, adRandom_, *clock_, queue_, screenPixels)),
@@ -59,6 +67,7 @@ void AppServices::ConfigureGame(const std::filesystem::path& adSettingsFile, con
 
 void AppServices::BeginFrame(double realTimeSeconds) {
     if (manualClock_) manualClock_->AdvanceTo(static_cast<int64_t>(std::llround(realTimeSeconds * 1000.0)));
+    if (!host::HasWorkerThreads()) analytics_.WaitForChecks();
     queue_.Drain();
 }
 

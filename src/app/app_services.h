@@ -23,7 +23,8 @@ namespace app {
 class AppServices {
 public:
     // Reads the simulation file; on a bad file logs the error and keeps the stand-ins' defaults.
-    // `virtualClock`: wall-clock waits follow game frames (headless) instead of the machine's time.
+    // `virtualClock`: wall-clock waits follow game frames (headless) instead of the machine's time;
+    // where there are no worker threads they follow the frames' real time in any case.
     AppServices(const std::filesystem::path& simulationFile, const std::filesystem::path& dataDir, bool virtualClock,
                 engine::Vec2 screenPixels, uint64_t seed);
     ~AppServices();
@@ -31,7 +32,8 @@ public:
     // Points the game's ad factory, analytics facade and review client at these services. Once a
     // process: the ad manager, once made, is never replaced.
     void ConfigureGame(const std::filesystem::path& adSettingsFile, const std::string& deviceId);
-    // Early in each frame: moves a virtual clock to the run's real time, then runs queued notices.
+    // Early in each frame: moves a frame clock to the run's real time, answers the analytics checks
+    // kept for the main thread, then runs queued notices.
     void BeginFrame(double realTimeSeconds);
     // Blocks until the analytics start-up check has answered, so that a headless run repeats.
     void WaitForAnalyticsCheck() { analytics_.WaitForChecks(); }
@@ -43,7 +45,7 @@ public:
 private:
     services::ServiceSimulation simulation_;
     std::unique_ptr<services::Clock> clock_;
-    services::ManualClock* manualClock_ = nullptr;  // clock_ when the clock is virtual
+    services::ManualClock* manualClock_ = nullptr;  // clock_ when it follows the frames
     services::MainThreadQueue queue_;
     engine::Random adRandom_;
     services::LocalAnalytics analytics_;

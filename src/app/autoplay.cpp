@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/pref_store.h"
 #include "engine/resources.h"
+#include "game/analytics/game_analytics.h"
 #include "game/core/game_config.h"
 #include "game/progress/level_data.h"
 #include "game/progress/section_settings.h"
@@ -358,8 +359,14 @@ private:
             const std::string name = fmt::format("next_stage {}.{}", n, s + 1);
             if (events[name] != 1) Failure(n, fmt::format("{}: analytics hold '{}' {} times, not once", p.Where(), name, events[name]));
         }
-        const std::string completed = fmt::format("completed_level_{}", n);
-        if (events[completed] != 1) Failure(n, fmt::format("{}: analytics hold '{}' {} times, not once", p.Where(), completed, events[completed]));
+        // Only some levels' first wins are reported: 1 to 10, then every fifth.
+        const int reported = Torvane::Analytics::GameAnalytics::GetActualLevelId(n - 1);
+        const std::string completed = fmt::format("{}{}", Torvane::Analytics::GameAnalytics::EVENT_LEVEL_COMPLETE, reported);
+        if (reported >= 1 && events[completed] != 1)
+            Failure(n, fmt::format("{}: analytics hold '{}' {} times, not once", p.Where(), completed, events[completed]));
+        for (const auto& [name, times] : events)
+            if (name.starts_with(Torvane::Analytics::GameAnalytics::EVENT_LEVEL_COMPLETE) && name != completed)
+                Failure(n, fmt::format("{}: analytics hold '{}', which this win does not report", p.Where(), name));
 
         const json next = ReadDump(p.dir / "next.json");
         if (n < levelCount_ && NextTemplateExists(level)) {

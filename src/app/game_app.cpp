@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 #include "app/game_boot.h"
 #include "app/keyboard_controls.h"
+#include "app/log_console.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "engine/data_dir.h"
@@ -25,6 +26,7 @@
 #include "game/core/main_scene_check.h"
 #include "game/progress/languages.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/host.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace app {
@@ -52,6 +54,7 @@ bool GameApp::Boot() {
     const auto dataDir = engine::DataDir::Prepare(options_.dataDir);
     if (dataDir && !(dataLock_ = engine::DataDirLock::Acquire(*dataDir))) return false;
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
+    prefs_->SetAfterWrite(host::KeepDataDir);
     engine::PlayerPrefs::SetStore(prefs_.get());
     engine::AudioDevice::SetCurrent(&backend_->audio());
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
@@ -70,10 +73,15 @@ bool GameApp::Boot() {
     world_ = std::make_unique<engine::World>();
     events_ = std::make_unique<engine::EventSystem>(*world_);
     keys_ = std::make_unique<KeyboardControls>(*events_, [this] { quit_ = true; });
-    events_->SetKeyHandler([this](const std::string& key) { keys_->OnKey(key); });
+    events_->SetKeyHandler([this](const std::string& key) {
+        if (console_ && key == "backquote") return console_->Toggle();
+        if (console_ && console_->OnKey(key)) return;
+        keys_->OnKey(key);
+    });
     world_->AddEarlySystem([this](const engine::Time& time) {
         services_->BeginFrame(time.realClock);
         HandleInput();
+        keys_->Update();
     });
     AddGameFrameSystems(*world_);
 
@@ -93,6 +101,10 @@ bool GameApp::Boot() {
     if (!problems.empty()) return false;
     scene->Instantiate(nullptr);
     world_->CreateObject("AdCard")->AddComponent<AdCard>()->Build(services_->adNetwork());
+    console_ = world_->CreateObject("LogConsole")->AddComponent<LogConsole>();
+    console_->Build(options_.console);
+    engine::Log::InfoF("Started on a {} x {} screen, seed {}, assets {}", engine::Screen::width, engine::Screen::height, options_.seed,
+                       options_.assets);
     // The analytics check answers on a worker thread; a headless run waits so that its frames repeat.
     if (options_.headless) services_->WaitForAnalyticsCheck();
     return true;
@@ -125,12 +137,12 @@ void GameApp::TakeDueScreenshots() {
 }
 
 bool GameApp::DumpState(const std::string& file) const {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    nlohmann::ordered_json dump = BuildStateDump(*world_, services_.get());
+    if (console_) dump["console"] = {{"open", console_->isOpen()}, {"stats", console_->Stats()}, {"lines", console_->ShownLines()}};
     // Bytes that are not UTF-8 (from a level file, a saved value, a script line) become U+FFFD: the
     // dump must never fail on what it reports.
-    const std::string text =
-        BuildStateDump(*world_, services_.get()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text << "\n";
+    out << dump.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     if (!out) {
         engine::Log::ErrorF("Cannot write the state dump to {}", file);
         return false;
@@ -166,7 +178,11 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictur
         config.safeArea = options.safeArea;
         return sdl::SdlBackend::Create(config);
     };
-    if (!options.headless) return sized(sdl::SdlConfig{});
+    if (!options.headless) {
+        sdl::SdlConfig window;
+        window.pacedByCaller = host::FramesArePaced();
+        return sized(window);
+    }
     if (!pictures) {
         const ScreenSize size = options.screen.value_or(ScreenSize{1080, 2280});
         return std::make_unique<headless::HeadlessBackend>(size.width, size.height, options.safeArea.value_or(engine::Insets{}));
@@ -176,6 +192,49 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictur
     // most of the run.
     return sized(sdl::SdlConfig::Screenshots(540, 1140));
 }
+
+// One run from its first frame to its end: the game, the script driving it and its time limit.
+struct Run {
+    Run(const Options& options, std::unique_ptr<engine::Backend> backend, std::vector<ScriptStep> steps)
+        : game(options, std::move(backend)), script(options.script), dumpState(options.dumpState) {
+        if (!script.empty()) runner.emplace(std::move(steps));
+        limit = options.seconds >= 0 ? options.seconds : (runner ? kScriptTimeLimit : -1);
+    }
+
+    // The script's next steps and one frame; false when the run is over.
+    bool Step() {
+        if (game.quitRequested()) return false;
+        if (runner) {
+            const auto state = runner->Advance(game);
+            if (state == ScriptRunner::Status::Failed) {
+                engine::Log::ErrorF("{}: {}", script, runner->failure());
+                status = 2;
+                return false;
+            }
+            if (state == ScriptRunner::Status::Done) return false;
+        }
+        if (limit >= 0 && game.world().time().time + headless::HeadlessBackend::kFrameStep * 0.5f >= limit) {
+            if (runner) {
+                engine::Log::ErrorF("{}: line {}: still waiting when the run ended at {} s", script, runner->currentLine(), limit);
+                status = 2;
+            }
+            return false;
+        }
+        game.Frame();
+        return true;
+    }
+
+    void Finish() {
+        if (!dumpState.empty() && !game.DumpState(dumpState)) status = 1;
+    }
+
+    GameApp game;
+    std::string script;
+    std::string dumpState;
+    std::optional<ScriptRunner> runner;
+    float limit;
+    int status = 0;
+};
 
 }  // namespace
 
@@ -192,35 +251,16 @@ int RunGame(const Options& options) {
     }
     auto backend = MakeBackend(options, NeedsPictures(options, steps));
     if (!backend) return 1;
-    GameApp game(options, std::move(backend));
-    if (!game.Boot()) return 1;
-
-    std::optional<ScriptRunner> runner;
-    if (!options.script.empty()) runner.emplace(std::move(steps));
-    const float limit = options.seconds >= 0 ? options.seconds : (runner ? kScriptTimeLimit : -1);
-    int status = 0;
-    while (!game.quitRequested()) {
-        if (runner) {
-            const auto state = runner->Advance(game);
-            if (state == ScriptRunner::Status::Failed) {
-                engine::Log::ErrorF("{}: {}", options.script, runner->failure());
-                status = 2;
-                break;
-            }
-            if (state == ScriptRunner::Status::Done) break;
-        }
-        if (limit >= 0 && game.world().time().time + headless::HeadlessBackend::kFrameStep * 0.5f >= limit) {
-            if (runner) {
-                engine::Log::ErrorF("{}: line {}: still waiting when the run ended at {} s", options.script,
-                                    runner->currentLine(), limit);
-                status = 2;
-            }
-            break;
-        }
-        game.Frame();
+    // On the heap: in the browser the run outlives this call.
+    auto run = std::make_shared<Run>(options, std::move(backend), std::move(steps));
+    if (!run->game.Boot()) return 1;
+    if (options.headless) {
+        while (run->Step()) {}
+        run->Finish();
+    } else {
+        host::RunFrames([run] { return run->Step(); }, [run] { run->Finish(); });
     }
-    if (!options.dumpState.empty() && !game.DumpState(options.dumpState)) return 1;
-    return status;
+    return run->status;
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@ inline constexpr const char* kPrefsFile = "prefs.sqlite";
 
 class AppServices;
 class KeyboardControls;
+class LogConsole;
 
 class GameApp {
 public:
@@ -40,6 +41,8 @@ public:
     engine::World& world() { return *world_; }
     engine::Backend& backend() { return *backend_; }
     engine::EventSystem& events() { return *events_; }
+    // The developer's log console; null before Boot.
+    LogConsole* console() { return console_; }
     const Options& options() const { return options_; }
     // Writes the state dump; false with an error logged when the file cannot be written.
     bool DumpState(const std::string& file) const;
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<KeyboardControls> keys_;
+    LogConsole* console_ = nullptr;  // owned by the world
     std::vector<engine::InputEvent> input_;
     size_t nextScreenshot_ = 0;
     bool quit_ = false;

@@ -1,6 +1,7 @@
 #include "app/game_boot.h"
 
 #include "app/ad_card.h"
+#include "app/log_console.h"
 #include "engine/registry.h"
 #include "game/game_types.h"
 #include "skeleton/skeleton_component.h"
@@ -15,6 +16,7 @@ void RegisterGameLayers() {
     skeleton::RegisterSkeletonLoader();
     Torvane::Dralen::RegisterGameTypes();
     engine::RegisterType<AdCard>("AdCard");
+    engine::RegisterType<LogConsole>("LogConsole");
 }
 
 void AddGameFrameSystems(engine::World& world) {

@@ -7,6 +7,7 @@
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
 #include "game/ui/menu.h"
+#include "game/ui/pause_popup.h"
 #include "game/ui/rating_popup.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/ui_levels_popup.h"
@@ -23,7 +24,7 @@ struct PopupField {
     Popup* (*get)(const Menu&);
 };
 
-constexpr std::array<PopupField, 7> kFields{{
+constexpr std::array<PopupField, 8> kFields{{
     {"failPopup", [](const Menu& m) -> Popup* { return m.failPopup.Get(); }},
     {"winPopup", [](const Menu& m) -> Popup* { return m.winPopup.Get(); }},
     {"levelPopup", [](const Menu& m) -> Popup* { return m.levelPopup.Get(); }},
@@ -31,6 +32,7 @@ constexpr std::array<PopupField, 7> kFields{{
     {"comingSoonPopup", [](const Menu& m) -> Popup* { return m.comingSoonPopup.Get(); }},
     {"ratingPopup", [](const Menu& m) -> Popup* { return m.ratingPopup.Get(); }},
     {"settingPopup", [](const Menu& m) -> Popup* { return m.settingPopup.Get(); }},
+    {"pausePopup", [](const Menu& m) -> Popup* { return m.pausePopup.Get(); }},
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@ struct Options {
     float seconds = -1;        // headless: stop after this much game time (< 0: no limit unless a script ends)
     std::string script;        // headless: steps to run
     std::string dumpState;     // write the state dump here when the run ends
+    bool console = false;      // the log console open at start
     std::string services;      // how the ad, analytics and review stand-ins behave; empty: the shipped file
     std::string lang;          // this run's language code ("en", "zh", "xx"); empty: the stored or the system's
     std::vector<Screenshot> screenshots;

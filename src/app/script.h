@@ -1,7 +1,7 @@
 #pragma once
 // A test script: one step a line, parsed up front so that a bad line fails before the run starts.
 //
-//   wait 1.5                     game seconds
+//   wait 1.5                     seconds of the run (they pass while the game is paused too)
 //   wait_active Main/Menu/Start 5
 //   wait_popup winPopup 10       a popup field of Menu
 //   tap Main/Menu/Start          the centre of an object, through the real hit test

@@ -19,7 +19,7 @@ namespace app {
 ScriptRunner::Status ScriptRunner::Advance(GameApp& game) {
     while (next_ < steps_.size()) {
         if (!failure_.empty()) return Status::Failed;
-        if (!stepStart_) stepStart_ = game.world().time().gameClock;
+        if (!stepStart_) stepStart_ = game.world().time().realClock;
         if (!Run(steps_[next_], game)) return failure_.empty() ? Status::Running : Status::Failed;
         ++next_;
         stepStart_.reset();
@@ -34,7 +34,7 @@ bool ScriptRunner::Fail(const ScriptStep& step, const std::string& why) {
 
 bool ScriptRunner::WaitFor(const ScriptStep& step, GameApp& game, bool ready, const std::string& what) {
     if (ready) return true;
-    if (game.world().time().gameClock - *stepStart_ >= step.seconds)
+    if (game.world().time().realClock - *stepStart_ >= step.seconds)
         return Fail(step, fmt::format("{} not reached within {} s", what, step.seconds));
     return false;
 }
@@ -44,7 +44,7 @@ bool ScriptRunner::Run(const ScriptStep& step, GameApp& game) {
     engine::World& world = game.world();
     switch (step.kind) {
         case Kind::Wait:
-            return world.time().gameClock - *stepStart_ >= step.seconds - 1e-6;
+            return world.time().realClock - *stepStart_ >= step.seconds - 1e-6;
         case Kind::WaitActive: {
             const engine::GameObject* go = world.Find(step.target);
             return WaitFor(step, game, go && go->activeInHierarchy(), step.target + " active");

@@ -39,7 +39,7 @@ private:
 
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
-    std::optional<double> stepStart_;  // game time the current wait began
+    std::optional<double> stepStart_;  // real time the current wait began: a paused game still counts down waits
     std::string failure_;
     engine::Ref<Torvane::Dralen::ItemChooseButton> lastChosen_;  // the button the last choose pressed
 };

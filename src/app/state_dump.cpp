@@ -44,7 +44,7 @@ nlohmann::ordered_json BuildStateDump(const engine::World& world, const AppServi
     const auto* fail = Torvane::Dralen::Menu::instance ? Torvane::Dralen::Menu::instance->failPopup.Get() : nullptr;
     dump["failForm"] = fail && fail->IsOpening() ? nlohmann::ordered_json(fail->shouldShowContinue ? "continue" : "plain") : nullptr;
     dump["language"] = Torvane::Dralen::Languages::CurrentCode();
-    // What the player can read now, in the language shown: the texts of the active objects, in tree order.
+    // The texts of the active objects as shown, in tree order.
     nlohmann::ordered_json texts = nlohmann::ordered_json::array();
     for (const engine::Text* text : world.FindAll<engine::Text>())
         if (text->gameObject().activeInHierarchy() && !text->Shown().empty()) texts.push_back(text->Shown());

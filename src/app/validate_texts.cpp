@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/ad_card.h"
+#include "engine/json_read.h"
 #include "engine/load_error.h"
 #include "engine/text/catalogue.h"
 #include "game/core/game_constants.h"
@@ -26,6 +26,8 @@ using Json = nlohmann::json;
 
 // Methods whose string argument is a catalogue key.
 constexpr std::string_view kKeyMethods[] = {"DisplayNotice", "ShowNotice"};
+// Component fields that list catalogue keys: (component type, field).
+constexpr std::pair<std::string_view, std::string_view> kKeyListFields[] = {{"WinResult", "messages"}};
 
 struct Use {
     std::string where;  // file and JSON path
@@ -64,6 +66,12 @@ void ScanValue(const Json& value, const std::string& file, const std::string& pa
             scan.problems.push_back({false, fmt::format("{}: a literal text \"{}\"; name a catalogue key", where, text->get<std::string>())});
         }
     }
+    for (const auto& [type, field] : kKeyListFields) {
+        if (value.value("type", "") != type) continue;
+        if (const auto list = value.find(std::string(field)); list != value.end() && list->is_array())
+            for (const auto& key : *list)
+                if (key.is_string()) scan.uses[key.get<std::string>()].push_back({where, 0});
+    }
     if (const auto method = value.find("method"); method != value.end() && method->is_string() &&
                                                    std::find(std::begin(kKeyMethods), std::end(kKeyMethods), *method) != std::end(kKeyMethods)) {
         if (const auto arg = value.find("arg"); arg != value.end() && arg->is_string()) scan.uses[*arg].push_back({where, 0});
@@ -76,10 +84,12 @@ void ScanTemplates(const fs::path& assets, Scan& scan) {
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(assets / folder, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const Json doc = Json::parse(in, nullptr, false);
-            // A file that is not JSON is the template check's error already.
-            if (!doc.is_discarded()) ScanValue(doc, fs::relative(entry.path(), assets).generic_string(), "$", scan);
+            const std::string file = fs::relative(entry.path(), assets).generic_string();
+            try {
+                ScanValue(engine::ReadJsonFile(entry.path(), file), file, "$", scan);
+            } catch (const engine::LoadError&) {
+                // A file that is not JSON is the template check's error already.
+            }
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/pointer_helper.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -34,6 +35,7 @@ void RegisterEngineTypes() {
     RegisterType<Image>("Image");
     RegisterType<Text>("Text");
     RegisterType<Button>("Button");
+    RegisterType<PointerHelper>("PointerHelper");
     RegisterType<LayoutGroup>("LayoutGroup");
     RegisterType<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     RegisterType<VerticalLayoutGroup>("VerticalLayoutGroup");

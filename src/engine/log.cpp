@@ -1,5 +1,6 @@
 #include "engine/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -42,6 +43,19 @@ std::vector<std::string> Log::Lines(LogLevel level) {
     for (const auto& e : State().entries)
         if (e.level == level) out.push_back(e.text);
     return out;
+}
+
+size_t Log::Count() {
+    std::lock_guard lock(State().mutex);
+    return State().entries.size();
+}
+
+std::vector<LogEntry> Log::Slice(size_t begin, size_t end) {
+    std::lock_guard lock(State().mutex);
+    const auto& entries = State().entries;
+    end = std::min(end, entries.size());
+    if (begin >= end) return {};
+    return {entries.begin() + static_cast<std::ptrdiff_t>(begin), entries.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 void Log::Clear() {

@@ -33,6 +33,9 @@ public:
     // Every entry written since start-up (or the last Clear), oldest first.
     static const std::vector<LogEntry>& Entries();
     static std::vector<std::string> Lines(LogLevel level);
+    // The number of entries, and a copy of entries [begin, end): safe while another thread logs.
+    static size_t Count();
+    static std::vector<LogEntry> Slice(size_t begin, size_t end);
     static void Clear();
     // Whether entries are echoed to stderr (on by default; tests turn it off).
     static void SetEcho(bool echo);

@@ -27,6 +27,8 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(Color, Color) = default;
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // Channel by channel product, as a tint darkens and fades what it covers.
+    Color Tinted(Color tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
 };
 
 // Axis-aligned rectangle: x, y of the lower-left corner, then size.

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <type_traits>
 
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "engine/std_compat.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ PrefStore* StoreForWrite(std::string_view key) {
 double ShortestDecimal(float value) {
     const std::string text = fmt::format("{}", value);
     double out = value;
-    std::from_chars(text.data(), text.data() + text.size(), out);
+    FloatFromChars(text.data(), text.data() + text.size(), out);
     return out;
 }
 
@@ -79,7 +79,7 @@ nlohmann::ordered_json PlayerPrefs::ToJson() {
     if (!current) return out;
     for (auto& [key, value] : current->Entries()) {
         std::visit(
-            [&out, &key](auto& v) {
+            [&out, &key = key](auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
                     out[key] = ShortestDecimal(v);
                 else

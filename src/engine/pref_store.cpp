@@ -273,6 +273,7 @@ bool PrefStore::Commit() {
         if (outageReported_) Log::InfoF("Preference store {}: the kept changes are saved now", path_.string());
         outageReported_ = false;
         unsaved_.clear();
+        if (afterWrite_) afterWrite_();
         return true;
     }
     const std::string reason = sqlite3_errmsg(db_);

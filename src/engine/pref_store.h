@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ public:
     // Stores under `to` the value at `from` exactly as it is, of whatever kind (a backup); an
     // absent `from` deletes `to`.
     bool CopyKey(std::string_view from, std::string_view to);
+    // Runs after every commit to the file: where the file must be copied on to last (a browser).
+    void SetAfterWrite(std::function<void()> afterWrite) { afterWrite_ = std::move(afterWrite); }
 
     // Typed reads: `fallback` when the key is absent or holds a value of another type.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -102,6 +105,7 @@ private:
     std::vector<Change> unsaved_;
     bool outageReported_ = false;  // the current refusal of writes has been logged
     mutable bool detached_ = false;
+    std::function<void()> afterWrite_;
 };
 
 }  // namespace engine

@@ -7,9 +7,10 @@
 //   }
 //   component->StartRoutine(Blink(image));
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+
+#include "engine/std_compat.h"
 
 namespace engine {
 

@@ -19,6 +19,7 @@
 #include "game/ui/item_choose_button.h"
 #include "game/ui/loading_panel.h"
 #include "game/ui/menu.h"
+#include "game/ui/pause_popup.h"
 #include "game/ui/popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
@@ -26,7 +27,9 @@
 #include "game/ui/ui_info_notice.h"
 #include "game/ui/ui_level_item.h"
 #include "game/ui/ui_levels_popup.h"
+#include "game/ui/win_fireworks.h"
 #include "game/ui/win_popup.h"
+#include "game/ui/win_result.h"
 
 namespace Torvane::Dralen {
 
@@ -49,6 +52,7 @@ void RegisterGameTypes() {
     engine::RegisterType<ComingSoonPopup>("ComingSoonPopup");
     engine::RegisterType<FailPopup>("FailPopup");
     engine::RegisterType<LoadingPanel>("LoadingPanel");
+    engine::RegisterType<PausePopup>("PausePopup");
     engine::RegisterType<RatingPopup>("RatingPopup");
     engine::RegisterType<SettingPopup>("SettingPopup");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");
@@ -60,6 +64,8 @@ void RegisterGameTypes() {
     engine::RegisterType<ProgressBarItem>("ProgressBarItem");
     engine::RegisterType<UIInfoNotice>("UIInfoNotice");
     engine::RegisterType<UILevelItem>("UILevelItem");
+    engine::RegisterType<WinResult>("WinResult");
+    engine::RegisterType<WinFireworks>("WinFireworks");
 }
 
 }  // namespace Torvane::Dralen

@@ -4,8 +4,8 @@
 
 namespace services {
 
-LocalAnalytics::LocalAnalytics(const std::filesystem::path& dataDir, DependencyStatus checkResult)
-    : checkResult_(checkResult), sink_(dataDir / "analytics.jsonl") {}
+LocalAnalytics::LocalAnalytics(const std::filesystem::path& dataDir, DependencyStatus checkResult, CheckThread checkThread)
+    : checkResult_(checkResult), checkThread_(checkThread), sink_(dataDir / "analytics.jsonl") {}
 
 LocalAnalytics::~LocalAnalytics() { WaitForChecks(); }
 
@@ -16,22 +16,30 @@ void LocalAnalytics::SetLogLevel(AnalyticsLogLevel level) {
 
 void LocalAnalytics::CheckDependencies(CheckContinuation then) {
     std::lock_guard lock(mutex_);
-    checks_.emplace_back([this, then = std::move(then)] {
-        {
-            std::lock_guard lock(mutex_);
-            available_ = checkResult_ == DependencyStatus::Available;
-        }
-        if (then) then(checkResult_);
-    });
+    if (checkThread_ == CheckThread::MainThread)
+        mainThreadChecks_.push_back(std::move(then));
+    else
+        checks_.emplace_back([this, then = std::move(then)] { AnswerCheck(then); });
+}
+
+void LocalAnalytics::AnswerCheck(const CheckContinuation& then) {
+    {
+        std::lock_guard lock(mutex_);
+        available_ = checkResult_ == DependencyStatus::Available;
+    }
+    if (then) then(checkResult_);
 }
 
 void LocalAnalytics::WaitForChecks() {
     std::vector<std::thread> running;
+    std::vector<CheckContinuation> kept;
     {
         std::lock_guard lock(mutex_);
         running.swap(checks_);
+        kept.swap(mainThreadChecks_);
     }
     for (auto& check : running) check.join();
+    for (const auto& then : kept) AnswerCheck(then);
 }
 
 void LocalAnalytics::SetCollectionEnabled(bool enabled) {

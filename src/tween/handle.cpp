@@ -55,6 +55,11 @@ Tween& Tween::SetRelative(bool relative) {
     return *this;
 }
 
+Tween& Tween::SetUnscaled(bool unscaled) {
+    if (Node* n = Find(); n && !IsNested(*n, "SetUnscaled")) n->unscaled = unscaled;
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (Node* n = Find()) n->extras->onComplete = std::move(callback);
     return *this;

@@ -30,6 +30,8 @@ public:
     Tween& SetRelative(bool relative = true);
     // Runs once, after the last cycle; never when the tween is killed without completing.
     Tween& OnComplete(std::function<void()> callback);
+    // Runs on real time, so it plays on while the game is paused (the time scale at 0).
+    Tween& SetUnscaled(bool unscaled = true);
     // Ends the tween silently once `object` is destroyed, as it does for its own target.
     Tween& LinkTo(const engine::Object& object);
     // Resumes after Pause.

@@ -29,14 +29,14 @@ uint32_t Manager::Root(uint32_t index) {
     return index;
 }
 
-void Manager::Update(float deltaTime) {
-    const double step = std::max(deltaTime, 0.0f);
+void Manager::Update(float deltaTime, float unscaledDeltaTime) {
+    const double step = std::max(deltaTime, 0.0f), realStep = std::max(unscaledDeltaTime, 0.0f);
     updating_ = true;
     // Tweens made during this loop go to joining_, so running_ does not change under it.
     for (const uint32_t index : running_) {
         const Node& n = pool_[index];
         if (!n.alive || n.paused || n.parent != kNoNode) continue;
-        Drive(index, std::max(n.elapsed, 0.0) + step);
+        Drive(index, std::max(n.elapsed, 0.0) + (n.unscaled ? realStep : step));
     }
     updating_ = false;
     Collect(true);
@@ -139,7 +139,7 @@ void Manager::Collect(bool promote) {
 }
 
 void AddToWorld(engine::World& world) {
-    world.AddLateSystem([](const engine::Time& time) { Manager::Get().Update(time.deltaTime); });
+    world.AddLateSystem([](const engine::Time& time) { Manager::Get().Update(time.deltaTime, time.unscaledDeltaTime); });
 }
 
 }  // namespace tween

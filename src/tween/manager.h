@@ -18,9 +18,12 @@ class Manager {
 public:
     static Manager& Get();
 
-    // Advances every running tween by `deltaTime` game seconds. Tweens made since the previous call only
-    // join at its end: their time counts from the frame they were made in, like the frame's game time.
-    void Update(float deltaTime);
+    // Advances every running tween by `deltaTime` game seconds, or by `unscaledDeltaTime` real seconds
+    // for the unscaled ones. Tweens made since the previous call only join at its end: their time counts
+    // from the frame they were made in, like the frame's game time.
+    void Update(float deltaTime, float unscaledDeltaTime);
+    // The same with no time scale in play: game and real time move together.
+    void Update(float deltaTime) { Update(deltaTime, deltaTime); }
     // Ends every tween now without completing it: no end values, no completion callbacks.
     void KillAll();
     // Tweens and sequences that have not ended (those inside a sequence count as part of it).
@@ -55,7 +58,7 @@ private:
     bool changed_ = false;  // a node ended or was nested since the last collection
 };
 
-// Registers the manager's update as a late system of `world`, run each frame with its game delta.
+// Registers the manager's update as a late system of `world`, run each frame with its game and real deltas.
 void AddToWorld(engine::World& world);
 
 }  // namespace tween

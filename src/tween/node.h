@@ -64,6 +64,7 @@ struct alignas(64) Node {
     bool busy : 1 = false;               // being advanced by the manager
     bool completeRequested : 1 = false;
     bool hasLink : 1 = false;            // extras->linkToken is set
+    bool unscaled : 1 = false;           // advances on real time, unaffected by the time scale
     int loops = 1;                       // -1: endless
     float delay = 0;
     double duration = 0;                 // one cycle; for a sequence, the end of its last child

@@ -67,8 +67,23 @@ TEST(MenuFlowsTest, ALockedRowDoesNothingAndTheCurrentRowOnlyClosesTheList) {
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 
+// A copy of the shipped assets that ends after level 2, however many levels the game ships.
+void EndAfterLevelTwo(GameRunner& runner) {
+    const auto assets = runner.CopyAssets();
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "LevelNormal")) {
+        const std::string level = entry.path().stem().string();
+        if (level != "Level1" && level != "Level2") std::filesystem::remove(entry.path());
+    }
+    const auto configFile = assets / "0GameConfig/GameConfig.json";
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(std::ifstream(configFile));
+    config["levelCount"] = 2;
+    std::ofstream(configFile) << config.dump(2);
+}
+
 TEST(MenuFlowsTest, AfterAWinEachUnlockedRowLoadsItsLevel) {
     GameRunner runner;
+    // Two rows, both in view: with more, the list scrolls to the current level.
+    EndAfterLevelTwo(runner);
     const Dumps dumps(runner);
     ASSERT_NO_FATAL_FAILURE(WinLevelOneAndMoveOn(runner));
     // The restart resumes on level 2; from its menu back to level 1, then from level 1's menu to level 2.
@@ -88,19 +103,6 @@ TEST(MenuFlowsTest, AfterAWinEachUnlockedRowLoadsItsLevel) {
     EXPECT_EQ(LevelRecord(run.dump)["Current"], 1);
     EXPECT_EQ(LevelRecord(run.dump)["LastProcessing"], 1);
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
-}
-
-// A copy of the shipped assets that ends after level 2, however many levels the game ships.
-void EndAfterLevelTwo(GameRunner& runner) {
-    const auto assets = runner.CopyAssets();
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "LevelNormal")) {
-        const std::string level = entry.path().stem().string();
-        if (level != "Level1" && level != "Level2") std::filesystem::remove(entry.path());
-    }
-    const auto configFile = assets / "0GameConfig/GameConfig.json";
-    nlohmann::ordered_json config = nlohmann::ordered_json::parse(std::ifstream(configFile));
-    config["levelCount"] = 2;
-    std::ofstream(configFile) << config.dump(2);
 }
 
 TEST(MenuFlowsTest, PastTheLastLevelComesTheComingSoonPopupAndItsCloseStartsLevelOne) {

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
+// Every ad loads at once and runs 2 s.
+constexpr const char* kAdsFill = R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 2000, "displayFailureRate": 0,
+                                      "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })";
 // Headless screenshots are drawn at the reference resolution.
 constexpr int kWidth = 540;
 constexpr int kHeight = 1140;
@@ -33,6 +36,7 @@ struct ScriptedRun {
     const char* name;
     const char* script;  // "{dir}" stands for the folder the screenshots go to
     std::vector<Shot> shots;
+    const char* services = kNoAds;
 };
 
 void PrintTo(const ScriptedRun& run, std::ostream* os) { *os << run.name; }
@@ -68,6 +72,7 @@ const ScriptedRun kRuns[] = {
       {"win.png",
        {{"banner", 150, 290, kYellow},
         {"middle star", 270, 420, {250, 179, 65}},
+        {"right star, earned", 360, 430, kYellow},
         {"next button, left", 140, 680, kYellow},
         {"next button, right", 400, 660, kYellow},
         {"dimmed ground", 270, 900, {55, 58, 55}}}}}},
@@ -78,7 +83,28 @@ const ScriptedRun kRuns[] = {
        {{"banner, left", 150, 235, {166, 139, 214}},
         {"banner, right", 400, 240, {166, 139, 214}},
         {"countdown ring", 205, 445, {90, 72, 96}},
-        {"continue button", 210, 965, {63, 165, 90}}}}}},
+        // No video is ready in these runs: the button is dimmed.
+        {"continue button, dimmed", 210, 965, {40, 81, 51}}}}}},
+    // The card just chosen lights up in gold before its clip tells how the choice went.
+    {"ChosenCard",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nwait_popup selectStagePopup 20\nwait 1\nkey 2\nwait 0.6\n"
+     "screenshot {dir}/chosen.png\n",
+     {{"chosen.png", {{"highlight, left edge", 270, 1000, kYellow}, {"highlight, top edge", 350, 917, kYellow}}}}},
+    // Three stars given: while the star panel gives way to the thank-you, the win popup stays dimmed under the rating's backdrop.
+    {"RatingGivesWayToThanks",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose right 30\nchoose right 30\n"
+     "wait_popup ratingPopup 40\nwait 1\ntap Main/UI/RatingPopup/Stars/Row/Star3\nwait 0.72\nscreenshot {dir}/between.png\n",
+     {{"between.png", {{"win banner, dimmed", 150, 290, {107, 82, 53}}}}}},
+    // A win after a continue: two stars of three and its own message.
+    {"WinningAfterAContinue",
+     "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\nwait_popup failPopup 20\n"
+     "wait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\ntap Main/UI/FailPopup/Continue/ContinueButton\nwait 3.5\n"
+     "choose right 30\nchoose right 30\nwait_popup winPopup 40\nwait 1.5\nscreenshot {dir}/win.png\n",
+     // With ads on, the banner lifts the result by half its 85 pixels.
+     {{"win.png",
+       {{"middle star", 270, 378, {250, 179, 65}},
+        {"right star, not earned", 360, 382, {184, 176, 168}}}}},
+     kAdsFill},
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -92,7 +118,7 @@ TEST_P(ScreenshotTest, ScreensShowTheirShapesWhereTheyBelong) {
     const ScriptedRun& run = GetParam();
     GameRunner runner;
     const auto dir = runner.dataDir().parent_path();
-    const GameRun result = runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
+    const GameRun result = runner.Run(runner.Services(run.services) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.dump["log"], nlohmann::json::array());
 

@@ -69,4 +69,17 @@ TEST(StartupTest, ProgressFarPastTheLastLevelIsRepairedAndOpensNoPopup) {
     }
 }
 
+TEST(StartupTest, ARecordNoReaderCanHoldIsKeptAsideAndTheGameStarts) {
+    for (const std::string& stored : {std::string(R"({"FailCount":1e309})"), std::string(100000, '{') + std::string(100000, '}')}) {
+        GameRunner runner;
+        std::filesystem::create_directories(runner.dataDir());
+        engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")->SetString("Data", stored);
+        GameRun run = runner.Run("--seconds 0.5");
+        ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 500);
+        EXPECT_EQ(run.dump["prefs"]["Data"], R"({"FailCount":0})");
+        EXPECT_EQ(run.dump["prefs"]["Data.unreadable"], stored);
+        ASSERT_EQ(run.dump["log"].size(), 1u);
+    }
+}
+
 }  // namespace

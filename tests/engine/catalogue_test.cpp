@@ -65,7 +65,7 @@ TEST(CatalogueTest, ABrokenCatalogueNamesTheFileAndTheJsonPath) {
         const char* json;
         const char* where;
     } cases[] = {
-        {R"({"@language": "English", "@plural": "one-other", "a": )", "$: not JSON"},
+        {R"({"@language": "English", "@plural": "one-other", "a": )", "$.a: "},
         {R"(["menu.level"])", "$: a catalogue is a JSON object"},
         {R"({"@plural": "other", "a": "x"})", "$.@language: needs"},
         {R"({"@language": "English", "@plural": "few", "a": "x"})", "$.@plural: needs the plural rule"},

@@ -69,6 +69,17 @@ TEST_F(PrefStoreTest, EveryWriteIsVisibleToAnotherConnectionAtOnce) {
     EXPECT_FALSE(reader->HasKey("Data"));
 }
 
+TEST_F(PrefStoreTest, TheAfterWriteHookSeesEachWriteAlreadyCommitted) {
+    auto writer = PrefStore::Open(file);
+    auto reader = PrefStore::Open(file);
+    std::vector<std::string> seen;  // what another connection reads when the hook runs
+    writer->SetAfterWrite([&] { seen.push_back(reader->HasKey("Data") ? reader->GetString("Data", "int") : "gone"); });
+    writer->SetString("Data", "saved");
+    writer->SetInt("Data", 3);
+    writer->DeleteKey("Data");
+    EXPECT_EQ(seen, (std::vector<std::string>{"saved", "int", "gone"}));
+}
+
 TEST_F(PrefStoreTest, ValuesSurviveClosingAndReopening) {
     PrefStore::Open(file)->SetString("DataLevelNormal", R"({"LastWin":-1})");
     EXPECT_EQ(PrefStore::Open(file)->GetString("DataLevelNormal"), R"({"LastWin":-1})");

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/core/game_constants.h"
 #include "game/core/game_events.h"
 #include "game/core/level_controller.h"
 #include "game/core/signals.h"
@@ -139,7 +140,9 @@ TEST_F(FailPopupTest, TheOfferCountsDownShowsTheNoButtonAtThreeSecondsAndExpires
     EXPECT_GT(fail->ContinueImage->fillAmount, 0);  // 4.5 of 6 s: not yet empty
     EXPECT_LT(fail->ContinueImage->fillAmount, 0.5f);
     EXPECT_NEAR(GroupAlpha(), 1, 1e-4f);
-    EXPECT_TRUE(fail->tweener.IsPlaying());  // the continue button pulses
+    // No video is ready here: the continue button can be neither pressed nor calls for a press.
+    EXPECT_FALSE(fail->continueButton->interactable);
+    EXPECT_FALSE(fail->tweener.IsPlaying());
     Seconds(0.95f);
     EXPECT_TRUE(fail->IsOpening());
     Seconds(0.1f);  // 5.5 s: expired
@@ -200,6 +203,8 @@ TEST_F(FailPopupTest, AWatchedRewardedVideoContinuesTheStageAndCountsTheIntersti
     Lose(1);
     UntilOffer();
     ASSERT_TRUE(fail->continueButton->interactable);
+    Seconds(0.8f);
+    EXPECT_TRUE(fail->tweener.IsPlaying()) << "a ready video: the button pulses once it has grown in";
     Heard<StartAnimationEvent> resumed;
     Heard<StartCurrentStageEvent> stageAgain;
     fail->continueButton->Press();
@@ -233,6 +238,9 @@ TEST_F(FailPopupTest, ARewardedVideoClosedEarlyRestartsTheLevel) {
     ads->queue.Drain();
     EXPECT_FALSE(fail->IsOpening());
     EXPECT_EQ(RewardedViews(), 0);
+    // The player is told why the level starts over.
+    EXPECT_TRUE(menu->infoNotice->gameObject().activeSelf());
+    EXPECT_EQ(menu->infoNotice->notice->key, Strings::VIDEO_CLOSED_EARLY_TEXT);
     Seconds(0.2f);
     EXPECT_TRUE(Restarted());
 }

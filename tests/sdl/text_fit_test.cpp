@@ -86,6 +86,25 @@ TEST_F(TextFitTest, ATextTooLongForItsBoxShrinksUntilItFitsWithoutSplittingAWord
         }
     }
     EXPECT_EQ(cache->FitSize("Language", true, 30, 4, 2), 6) << "the smallest size, when nothing fits";
+    EXPECT_EQ(cache->FitSize("Language", true, 3, 4, 2), 3) << "never larger than asked";
+}
+
+TEST_F(TextFitTest, WrappedLinesComeOutEvenAtTheNarrowestWidthThatKeepsTheirCount) {
+    const auto height = [&](const char* text, int width) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(fonts->For(text, true, 28), text, SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(width));
+        const int h = s->h;
+        SDL_FreeSurface(s);
+        return h;
+    };
+    for (const char* text : {"谢谢你的评价，我们会继续努力！", "Thanks for rating us. We'll keep making it better!"}) {
+        SCOPED_TRACE(text);
+        const int balanced = cache->BalancedWrap(text, true, 28, 380);
+        EXPECT_LT(balanced, 380);
+        EXPECT_EQ(height(text, balanced), height(text, 380)) << "as many lines";
+        EXPECT_GT(height(text, balanced - 1), height(text, 380)) << "and no narrower";
+    }
+    EXPECT_EQ(cache->BalancedWrap("Tap to start", true, 28, 380), 380) << "one line keeps its box";
 }
 
 }  // namespace

@@ -69,6 +69,24 @@ TEST_F(AnalyticsTest, TheCheckAnswersOnAWorkerThreadAndThenEventsAreWritten) {
     EXPECT_EQ(analytics.Events()[1]["event"], "completed_level_7");
 }
 
+TEST_F(AnalyticsTest, WithoutWorkerThreadsTheCheckAnswersOnTheMainThreadAtTheNextWait) {
+    LocalAnalytics analytics(temp.Path(), DependencyStatus::Available, LocalAnalytics::CheckThread::MainThread);
+    std::vector<std::thread::id> answeredOn;
+    analytics.CheckDependencies([&](DependencyStatus status) {
+        answeredOn.push_back(std::this_thread::get_id());
+        if (status == DependencyStatus::Available) analytics.SetUserId("device-3");
+    });
+    analytics.LogEvent("early");
+    EXPECT_TRUE(answeredOn.empty()) << "the check is not answered inside the call that asked";
+    analytics.WaitForChecks();
+    analytics.WaitForChecks();
+    EXPECT_EQ(answeredOn, std::vector<std::thread::id>{std::this_thread::get_id()}) << "answered once, here";
+    analytics.LogEvent("after");
+    ASSERT_EQ(analytics.Events().size(), 1u);
+    EXPECT_EQ(analytics.Events()[0]["event"], "after");
+    EXPECT_EQ(analytics.Events()[0]["userId"], "device-3");
+}
+
 TEST_F(AnalyticsTest, EveryFailedCheckIsReportedByNameAndKeepsEventsOut) {
     struct Case {
         DependencyStatus status;

@@ -149,6 +149,19 @@ TEST_F(SingleTween, DelayWaitsOnceAndStartValuesAreTakenWhenItEnds) {
     EXPECT_FALSE(t.IsPlaying());
 }
 
+TEST_F(SingleTween, WithTheGameFrozenOnlyUnscaledTweensMove) {
+    engine::Transform& other = NewTransform();
+    tween::LocalMoveX(transform(), 10, 1).SetEase(Ease::Linear).SetUnscaled();
+    tween::LocalMoveX(other, 10, 1).SetEase(Ease::Linear);
+    Begin();
+    for (int i = 0; i < 30; ++i) tween::Manager::Get().Update(0, 1.0f / 60);  // half a second paused
+    EXPECT_NEAR(transform().localPosition().x, 5, 1e-3f);
+    EXPECT_FLOAT_EQ(other.localPosition().x, 0);
+    for (int i = 0; i < 30; ++i) tween::Manager::Get().Update(1.0f / 60, 1.0f / 60);
+    EXPECT_FLOAT_EQ(transform().localPosition().x, 10);
+    EXPECT_NEAR(other.localPosition().x, 5, 1e-3f);
+}
+
 TEST_F(SingleTween, LoopModesAndFramesThatSpanSeveralCycles) {
     // x from 0 to 1 in 1 s, linear.
     struct Case {

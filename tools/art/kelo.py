@@ -4,7 +4,7 @@ A skin changes the fur, the clothes and one accessory; the face slot changes the
 """
 
 from common import *
-from skeleton import animation, att, cycle, write_skeleton
+from skeleton import BIPED_REST, att, cycle, poser, write_skeleton
 
 SKINS = {
     "kelo": {"fur": ORANGE, "inner": PINK, "muzzle": CREAM, "shirt": TEAL, "shorts": YELLOW, "shoe": CORAL},
@@ -268,21 +268,7 @@ def skeleton_skins():
 
 
 
-# Every animation keys every bone, so switching from one to another leaves nothing behind.
-NEUTRAL = {
-    "hip": {"translate": (0, 0), "rotate": 0},
-    "body": {"scale": (1, 1)},
-    "head": {"translate": (0, 0), "rotate": 0},
-    "arm_l": {"rotate": 0},
-    "arm_r": {"rotate": 0},
-    "leg_l": {"rotate": 0},
-    "leg_r": {"rotate": 0},
-}
-
-
-
-def pose(moves, faces):
-    return animation(NEUTRAL, moves, faces)
+pose = poser(BIPED_REST)
 
 
 def skeleton_animations():

@@ -172,11 +172,12 @@ def drum_drawing(cx, cy, s):
 
 
 def stream_back():
-    """A stream crossing the meadow toward the viewer, 3 by 10.4 units, narrow where it comes from."""
-    water = "M130 0 Q90 300 30 640 Q10 800 0 1040 L300 1040 Q290 800 270 640 Q210 300 170 0 Z"
+    """A stream crossing the meadow toward the viewer, 3 by 10.4 units, narrow where it comes from.
+    It rises no higher than the path's far edge (y 140 here), so nothing of it stands above the path."""
+    water = "M112 140 Q82 360 30 640 Q10 800 0 1040 L300 1040 Q290 800 270 640 Q218 360 188 140 Z"
     return svg(300, 1040,
                path(water, "#3C78B5", sw=7),
-               path("M128 90 Q145 84 160 90 M100 330 Q130 320 160 330 M170 520 Q210 506 250 520", stroke="#5BA0D8", sw=6))
+               path("M118 220 Q140 212 164 220 M100 330 Q130 320 160 330 M170 520 Q210 506 250 520", stroke="#5BA0D8", sw=6))
 
 
 def stream_front():

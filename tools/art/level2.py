@@ -78,13 +78,15 @@ def stars_tile():
 
 def moon_ground():
     rnd = random.Random(51)
-    parts = [path("M-10 140 Q270 40 540 70 Q820 100 1090 40 L1090 1010 L-10 1010 Z", MOON, sw=8)]
+    # The near ground darkens into shadow, so the cream choice cards over it stand out.
+    defs = vgradient("moonground", [(0, MOON), (0.3, MOON), (0.75, "#8E84B0")], 0, 1000)
+    parts = [path("M-10 140 Q270 40 540 70 Q820 100 1090 40 L1090 1010 L-10 1010 Z", "url(#moonground)", sw=8)]
     for x, y, rx in ((170, 260, 90), (620, 220, 70), (900, 330, 110), (380, 470, 120), (760, 600, 90), (150, 650, 70)):
         parts += [ellipse(x, y, rx, rx * 0.35, MOON_DARK, sw=5), path(f"M{x - rx * 0.8:.0f} {y - rx * 0.05:.0f} Q{x} {y - rx * 0.4:.0f} {x + rx * 0.8:.0f} {y - rx * 0.05:.0f}", stroke="#B0A6C6", sw=6)]
     for i in range(30):
         parts.append(circle(rnd.uniform(20, 1060), rnd.uniform(160, 880), rnd.uniform(4, 9), MOON_DARK, stroke=None))
     parts.append(path("M40 120 Q260 40 520 60", stroke=WHITE, sw=10, extra='opacity="0.6"'))
-    return svg(1080, 1000, *parts)
+    return svg(1080, 1000, *parts, defs=defs)
 
 
 def rocket():

@@ -3,7 +3,7 @@ of their own: they perk up when she is glad and droop when she is sad."""
 
 from common import *
 from kelo import eyes
-from skeleton import animation, att, cycle, write_skeleton
+from skeleton import BIPED_REST, att, cycle, poser, write_skeleton
 
 FUR = "#FBE3EA"
 INNER = "#F29BB0"
@@ -91,21 +91,8 @@ SLOTS = [
     {"name": "face", "bone": "head", "attachment": "face_normal"},
     {"name": "accessory", "bone": "head", "attachment": "flower"},
 ]
-NEUTRAL = {
-    "hip": {"translate": (0, 0), "rotate": 0},
-    "body": {"scale": (1, 1)},
-    "head": {"translate": (0, 0), "rotate": 0},
-    "ear_l": {"rotate": 0},
-    "ear_r": {"rotate": 0},
-    "arm_l": {"rotate": 0},
-    "arm_r": {"rotate": 0},
-    "leg_l": {"rotate": 0},
-    "leg_r": {"rotate": 0},
-}
-
-
-def pose(moves, faces):
-    return animation(NEUTRAL, moves, faces)
+# The ears swing on bones of their own.
+pose = poser({**BIPED_REST, "ear_l": {"rotate": 0}, "ear_r": {"rotate": 0}})
 
 
 def skins():

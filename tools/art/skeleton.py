@@ -3,7 +3,21 @@
 A rig here has a `face` slot whose attachments are named `face_<expression>`.
 """
 
+from functools import partial
+
 from common import compact_json, save
+
+# The rest pose of a two-armed, two-legged rig (hip, body, head, arms, legs); every animation keys
+# every bone of it, so switching from one to another leaves nothing behind.
+BIPED_REST = {
+    "hip": {"translate": (0, 0), "rotate": 0},
+    "body": {"scale": (1, 1)},
+    "head": {"translate": (0, 0), "rotate": 0},
+    "arm_l": {"rotate": 0},
+    "arm_r": {"rotate": 0},
+    "leg_l": {"rotate": 0},
+    "leg_r": {"rotate": 0},
+}
 
 def att(image, w, h, x=0.0, y=0.0, rotation=0.0):
     a = {"image": image}
@@ -52,6 +66,11 @@ def animation(neutral, moves, faces):
 def cycle(times, values):
     return list(zip(times, values))
 
+
+
+def poser(neutral):
+    """`pose(moves, faces)`: an animation of the rig whose rest pose is `neutral`."""
+    return partial(animation, neutral)
 
 
 def write_skeleton(name, bones, slots, skins, animations):

@@ -49,10 +49,6 @@ def call(target, component, method, arg=None):
     return c
 
 
-def vec(v):
-    return [float(x) if isinstance(x, float) else x for x in v]
-
-
 class Obj:
     """A scene object of the level: a node of the template's tree."""
 
@@ -63,7 +59,7 @@ class Obj:
             self.node["active"] = False
         for key, value in (("position", position), ("rotation", rotation), ("scale", scale)):
             if value is not None:
-                self.node[key] = vec(value)
+                self.node[key] = list(value)
         self.children = []
         if parent is not None:
             parent.children.append(self)
@@ -97,20 +93,20 @@ def refs(objs):
 
 
 def move(obj, to, t, ease=None):
-    return {"actionType": "Move", "goTarget": refs(obj), "valueVectorTo": vec(to), "timeAction": t, **_ease(ease)}
+    return {"actionType": "Move", "goTarget": refs(obj), "valueVectorTo": list(to), "timeAction": t, **_ease(ease)}
 
 
 def move_by(obj, by, t, ease=None):
-    return {"actionType": "MoveBy", "goTarget": refs(obj), "valueVectorTo": vec(by), "timeAction": t, **_ease(ease)}
+    return {"actionType": "MoveBy", "goTarget": refs(obj), "valueVectorTo": list(by), "timeAction": t, **_ease(ease)}
 
 
 def scale(obj, to, t, ease=None):
     to = [to, to, 1] if isinstance(to, (int, float)) else to
-    return {"actionType": "Scale", "goTarget": refs(obj), "valueVectorTo": vec(to), "timeAction": t, **_ease(ease)}
+    return {"actionType": "Scale", "goTarget": refs(obj), "valueVectorTo": list(to), "timeAction": t, **_ease(ease)}
 
 
 def jump(obj, to, power, hops, t):
-    return {"actionType": "Jump", "goTarget": refs(obj), "valueVectorTo": vec(to), "jumpPower": power,
+    return {"actionType": "Jump", "goTarget": refs(obj), "valueVectorTo": list(to), "jumpPower": power,
             "numJump": hops, "timeAction": t}
 
 
@@ -121,7 +117,7 @@ def rotate(obj, degrees, t, ease=None):
 def place(obj, position, size=1, degrees=0):
     """Position, scale and angle at once: what a stage sets up again when a failed stage is continued."""
     size = [size, size, 1] if isinstance(size, (int, float)) else size
-    return {"actionType": "Init", "goTarget": refs(obj), "valueVectorTo": vec(position), "valueVectorTo2": vec(size),
+    return {"actionType": "Init", "goTarget": refs(obj), "valueVectorTo": list(position), "valueVectorTo2": list(size),
             "valueVectorTo3": [0, 0, degrees]}
 
 
@@ -146,7 +142,7 @@ def zoom(camera, offset, t):
 
 
 def shake(obj, strength, t, vibrato=30, randomness=90):
-    return {"actionType": "Shake", "goCamera": obj.ref, "valueVectorTo": vec(strength), "timeAction": t,
+    return {"actionType": "Shake", "goCamera": obj.ref, "valueVectorTo": list(strength), "timeAction": t,
             "vibrato": vibrato, "randomness": randomness}
 
 
@@ -175,7 +171,7 @@ def anim(skeleton, name, t=0.0, once=False, speed=1):
 
 def walk(skeleton, to, t, name="walk", ease=None):
     return {"actionType": "MoveCombo", "animationGO": skeleton.ref, "nameAnim": name, "isSetMixForAnim": True,
-            "valueVectorTo": vec(to), "timeAction": t, **_ease(ease)}
+            "valueVectorTo": list(to), "timeAction": t, **_ease(ease)}
 
 
 def skin(skeleton, name):
@@ -224,13 +220,10 @@ class Clip(Obj):
         """Starts `action` at `time` seconds into the clip; returns its object."""
         label = name or self._label(action)
         obj = self.child(label)
-        fields = {"type": "ActionController", **action}
-        delay = round(time + fields.pop("timeDelay", 0), 3)
-        if delay:
-            keys = list(fields)
-            fields["timeDelay"] = delay
-            fields = {k: fields[k] for k in keys[:2] + ["timeDelay"] + keys[2:]}
-        obj.add(fields)
+        kind = {"type": "ActionController", "actionType": action["actionType"]}
+        delay = round(time + action.get("timeDelay", 0), 3)
+        rest = {k: v for k, v in action.items() if k not in ("actionType", "timeDelay")}
+        obj.add({**kind, **({"timeDelay": delay} if delay else {}), **rest})
         self.starts.append(call(obj, "ActionController", "OnAction"))
         return obj
 

@@ -178,5 +178,7 @@ def build():
     lamp.at(0.8, anim(kelo, "happy", 2.4))
     lamp.pop(1.0, hearts)
     lamp.at(3.2, anim(kelo, "wave", 1.6))
-    lamp.end(4.9)
+    lamp.at(4.8, jump(happy, (1.2, -0.2), 0.8, 2, 1.0))
+    lamp.at(4.8, anim(kelo, "happy", 1.4))
+    lamp.end(6.2)
     return lv

@@ -171,5 +171,7 @@ def build():
     tickle.pop(1.9, sparkles)
     tickle.at(2.0, anim(kelo, "happy", 2.4))
     tickle.at(4.4, anim(kelo, "wave", 1.4))
-    tickle.end(5.8)
+    tickle.at(5.8, anim(kelo, "swim", 1.4))
+    tickle.at(5.8, move(kelo, (-1.0, -0.8), 1.4, "InOutSine"))
+    tickle.end(7.2)
     return lv

@@ -8,6 +8,7 @@
 #include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_helper.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/world.h"
@@ -55,11 +56,15 @@ GameObject* EventSystem::Raycast(Vec2 screen) {
 void EventSystem::PointerDown(Vec2 screen) {
     GameObject* hit = Raycast(screen);
     ScrollRect* scroll = InParents<ScrollRect>(hit);
-    press_ = Press{screen, InParents<Button>(hit), scroll && scroll->vertical ? scroll : nullptr};
+    PointerHelper* pointer = InParents<PointerHelper>(hit);
+    if (pointer && !(pointer->isActiveAndEnabled() && CanvasGroup::Interactable(pointer->gameObject()))) pointer = nullptr;
+    press_ = Press{screen, InParents<Button>(hit), scroll && scroll->vertical ? scroll : nullptr, pointer};
+    if (pointer) pointer->FingerDown(screen);
 }
 
 void EventSystem::PointerMove(Vec2 screen) {
     if (!press_) return;
+    if (PointerHelper* pointer = press_->pointer.Get()) pointer->FingerMove(screen);
     if (!press_->moved && Distance(screen, press_->start) > DragThreshold()) {
         press_->moved = true;
         if (ScrollRect* scroll = press_->scroll.Get()) {
@@ -75,6 +80,7 @@ TapResult EventSystem::PointerUp(Vec2 screen) {
     if (!press_) return {};
     const Press press = *press_;
     press_.reset();
+    if (PointerHelper* pointer = press.pointer.Get()) pointer->FingerUp(screen);
     if (press.dragging) {
         if (ScrollRect* scroll = press.scroll.Get()) scroll->EndDrag();
         return {};

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Button;
+class PointerHelper;
 class GameObject;
 class ScrollRect;
 class World;
@@ -54,6 +55,7 @@ private:
         Vec2 start;
         Ref<Button> button;
         Ref<ScrollRect> scroll;
+        Ref<PointerHelper> pointer;  // follows the whole press, drags included
         bool moved = false;     // travelled past the threshold
         bool dragging = false;  // the scroll view follows it
     };

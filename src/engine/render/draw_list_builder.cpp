@@ -59,7 +59,7 @@ void DrawListBuilder::DrawWorld() {
 void DrawListBuilder::DrawUi() {
     for (const UiNode& node : ui_.nodes) {
         if (node.alpha <= 0) continue;
-        Painter painter(list_, node.placement.toScreen, node.alpha, node.clip);
+        Painter painter(list_, node.placement.toScreen, node.alpha, node.clip, node.tint);
         const Rect& rect = node.placement.rect;
         for (const auto& c : node.object->components()) {
             if (const auto* image = GameObject::As<const Image>(c.get())) {

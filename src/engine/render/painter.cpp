@@ -31,7 +31,7 @@ void Painter::Triangles(const std::string& imageFile, std::span<const Vertex> lo
     if (toScreen_.Determinant() == 0 || alpha_ <= 0) return;
     mapped_.clear();
     for (const Vertex& v : local) {
-        Color c = v.color;
+        Color c = v.color.Tinted(tint_);
         c.a *= alpha_;
         mapped_.push_back({toScreen_.Apply(v.position), v.uv, c});
     }
@@ -54,6 +54,7 @@ void Painter::Label(const std::string& text, const Rect& rect, float fontSize, T
     const Rect screen = toScreen_.MapBounds(rect);
     const float pixelSize = fontSize * toScreen_.ScaleY();
     if (pixelSize < 1 || screen.width <= 0) return;
+    color = color.Tinted(tint_);
     color.a *= alpha_;
     list_.AddLabel({text, screen, pixelSize, alignment, color, bold}, clip_);
 }

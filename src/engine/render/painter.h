@@ -1,6 +1,6 @@
 #pragma once
 // Lets a drawable add triangles and labels in its own local space; the painter maps them to screen
-// pixels, multiplies in the alpha the drawable inherits and clips them like the drawable's UI.
+// pixels, multiplies in the alpha and tint the drawable inherits and clips them like the drawable's UI.
 
 #include <span>
 #include <string>
@@ -14,7 +14,8 @@ namespace engine {
 
 class Painter {
 public:
-    Painter(DrawList& list, const Affine2D& toScreen, float alpha, int clip) : list_(list), toScreen_(toScreen), alpha_(alpha), clip_(clip) {}
+    Painter(DrawList& list, const Affine2D& toScreen, float alpha, int clip, Color tint = {})
+        : list_(list), toScreen_(toScreen), alpha_(alpha), clip_(clip), tint_(tint) {}
 
     // The map from the drawable's local units to screen pixels.
     const Affine2D& toScreen() const { return toScreen_; }
@@ -33,6 +34,7 @@ private:
     Affine2D toScreen_;
     float alpha_;
     int clip_;
+    Color tint_;  // multiplies every colour drawn (a disabled button's dimming)
     std::vector<Vertex> mapped_;
 };
 

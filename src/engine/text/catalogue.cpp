@@ -2,14 +2,14 @@
 
 #include <fmt/args.h>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "engine/json_read.h"
 #include "engine/load_error.h"
 
 namespace engine {
@@ -38,6 +38,12 @@ std::optional<PluralRule> RuleNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The forms a rule asks for.
+std::vector<std::string_view> FormsOf(PluralRule rule) {
+    if (rule == PluralRule::OneOther) return {"one", "other"};
+    return {"other"};
+}
+
 std::string_view FormFor(PluralRule rule, std::span<const std::string> args) {
     if (rule == PluralRule::Other || args.empty()) return "other";
     long long n = 0;
@@ -55,25 +61,13 @@ size_t CodePoints(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string_view> Catalogue::FormsOf(PluralRule rule) {
-    if (rule == PluralRule::OneOther) return {"one", "other"};
-    return {"other"};
-}
-
 Catalogue Catalogue::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.generic_string(), "$", "cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(text, file.generic_string());
+    return FromJson(ReadJsonFile(file, file.generic_string()), file.generic_string());
 }
 
-Catalogue Catalogue::Parse(std::string_view json, const std::string& file) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(file, "$", fmt::format("not JSON: {}", e.what()));
-    }
+Catalogue Catalogue::Parse(std::string_view json, const std::string& file) { return FromJson(ParseJson(json, file), file); }
+
+Catalogue Catalogue::FromJson(const nlohmann::json& doc, const std::string& file) {
     if (!doc.is_object()) throw LoadError(file, "$", "a catalogue is a JSON object of keys and texts");
     Catalogue c;
     c.file_ = file;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <span>
@@ -45,10 +46,9 @@ public:
     // so that a screenshot shows which boxes are too small for a longer translation.
     Catalogue Pseudo() const;
 
-    // The forms a rule asks for.
-    static std::vector<std::string_view> FormsOf(PluralRule rule);
-
 private:
+    static Catalogue FromJson(const nlohmann::json& doc, const std::string& file);
+
     std::string language_;
     std::string file_;
     PluralRule rule_ = PluralRule::OneOther;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
@@ -18,7 +19,7 @@ public:
     void Root(Canvas& canvas) {
         DriveRootCanvasTransform(canvas);
         GameObject& o = canvas.gameObject();
-        Walk(o, UiNode{&o, RootCanvasPlacement(canvas), CanvasGroup::EffectiveAlpha(o), CanvasGroup::BlocksRaycasts(o), -1, NewCanvas(canvas)});
+        Walk(o, UiNode{&o, RootCanvasPlacement(canvas), CanvasGroup::EffectiveAlpha(o), CanvasGroup::BlocksRaycasts(o), -1, NewCanvas(canvas), Color{}});
     }
 
 private:
@@ -33,7 +34,8 @@ private:
         for (Transform* t : object.transform().children()) {
             GameObject& child = t->gameObject();
             if (!child.activeSelf()) continue;
-            UiNode c{&child, PlaceChild(node.placement, child), node.alpha, node.blocksRaycasts, node.clip, node.canvas};
+            UiNode c{&child, PlaceChild(node.placement, child), node.alpha, node.blocksRaycasts, node.clip, node.canvas, node.tint};
+            if (const auto* button = child.GetComponent<Button>(); button && !button->interactable) c.tint = c.tint.Tinted(button->disabledTint);
             child.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
                 c.alpha *= g.alpha;
                 c.blocksRaycasts = c.blocksRaycasts && g.blocksRaycasts;

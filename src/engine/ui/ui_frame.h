@@ -18,6 +18,7 @@ struct UiNode {
     bool blocksRaycasts;  // no canvas group on the object or above it lets taps through
     int clip;             // index in UiFrame::clips (screen pixels), -1 when unclipped
     int canvas;           // index of the canvas it draws with, in UiFrame::canvasOrders
+    Color tint;           // product of the disabled tints of the buttons on the object and above it
 };
 
 struct UiFrame {

@@ -28,6 +28,8 @@ class SceneSkeleton;
 
 namespace Torvane::Dralen {
 
+class SoundController;
+
 class ActionController final : public engine::Component {
 public:
     ActionType actionType = ActionType::Anim;  // what the action does
@@ -114,6 +116,8 @@ private:
     void OnActionMoveCombo();
     void OnActionShake();
 
+    // The sound controller, when there is one and (with `needsClip`) a soundClip for it; else logs what is missing.
+    SoundController* SoundToPlayThrough(bool needsClip) const;
     // The sound types: an effect (once, or repeated), the level's own music, the game's music again.
     void OnActionSoundIsExist();
     void StartSoundRepeat();

@@ -18,10 +18,19 @@ constexpr float kMusicVolume = 1.0f;
 
 }  // namespace
 
+SoundController* ActionController::SoundToPlayThrough(bool needsClip) const {
+    if (needsClip && !soundClip) {
+        ReportError("has no soundClip");
+        return nullptr;
+    }
+    if (!SoundController::instance) ReportError("has no sound controller to play through");
+    return SoundController::instance;
+}
+
 void ActionController::OnActionSoundIsExist() {
-    if (!soundClip) return ReportError("has no soundClip");
-    if (!SoundController::instance) return ReportError("has no sound controller to play through");
-    SoundController::instance->PlaySfxIfExist(soundClip, kEffectVolume);
+    SoundController* sound = SoundToPlayThrough(true);
+    if (!sound) return;
+    sound->PlaySfxIfExist(soundClip, kEffectVolume);
     CallBackAfter(timeAction);
 }
 
@@ -43,15 +52,15 @@ void ActionController::OnActionSoundRepeat() {
 }
 
 void ActionController::OnActionPlaySoundBg() {
-    if (!soundClip) return ReportError("has no soundClip");
-    if (!SoundController::instance) return ReportError("has no sound controller to play through");
-    SoundController::instance->PlayMusicBg(soundClip, kMusicVolume);
+    SoundController* sound = SoundToPlayThrough(true);
+    if (!sound) return;
+    sound->PlayMusicBg(soundClip, kMusicVolume);
     CallBackAfter(timeAction);
 }
 
 void ActionController::OnActionReturnSoundBg() {
-    SoundController* sound = SoundController::instance;
-    if (!sound) return ReportError("has no sound controller to play through");
+    SoundController* sound = SoundToPlayThrough(false);
+    if (!sound) return;
     if (sound->Listbg.empty()) return ReportError("finds no game music to return to");
     sound->PlayMusicBg(sound->Listbg.front(), kMusicVolume);
     CallBackAfter(timeAction);

@@ -44,11 +44,11 @@ public:
     static void SendIntersAdViewToAppsFlyer(int levelId);
     // "af_rewarded_ad_view" for the one-based level number, whether or not the check has passed.
     static void SendRewaredAdViewToAppsFlyer(int levelId);
+    // The reported number of a 0-based level, or -1 for a level not reported.
+    static int GetActualLevelId(int levelId);
 
 private:
     static void InitAnalyticsParams(services::AnalyticsService& analytics, const std::string& userId);
-    // The reported number of a 0-based level, or -1 for a level not reported.
-    static int GetActualLevelId(int levelId);
 };
 
 }  // namespace Torvane::Analytics

@@ -169,6 +169,28 @@ engine::Routine SoundController::PlayMusic(Clip value, bool setVolume, float vol
     }
 }
 
+void SoundController::PauseMusic() {
+    if (!bgSoundSource || !bgSoundSource->isPlaying()) return;
+    bgSoundSource->Pause();
+    // The loop waits on real time, which runs on during a pause: it would restart the clip.
+    StopAllRoutines();
+    musicHeldByPause_ = true;
+}
+
+void SoundController::ResumeMusic() {
+    if (!musicHeldByPause_) return;
+    musicHeldByPause_ = false;
+    if (!IsMusic || isShowingFullscreenAds || !bgSoundSource) return;
+    bgSoundSource->UnPause();
+    StopAllRoutines();
+    StartRoutine(LoopAfterResume(bgSoundSource->clip));
+}
+
+engine::Routine SoundController::LoopAfterResume(Clip value) {
+    co_await engine::WaitUntil{[this] { return !bgSoundSource || !bgSoundSource->isPlaying(); }};
+    StartRoutine(PlayMusic(value, false, 0));
+}
+
 float SoundController::PlayRandomBgMusic(const Clip& value, bool setVolume, float volume) {
     bgSoundSource->clip = value;
     bgSoundSource->Play();

@@ -58,6 +58,10 @@ public:
     void PlayMusicBg(const Clip& value, float volume);
     // Makes a clip picked at random the music.
     void PlayMusicBg(const std::vector<Clip>& value);
+    // The game's pause: the music holds where it is until ResumeMusic.
+    void PauseMusic();
+    // Plays a music held by PauseMusic on from where it stopped, looping again once the clip ends.
+    void ResumeMusic();
 
     static void Reflect(engine::TypeBuilder<SoundController>& t);
 
@@ -72,6 +76,8 @@ private:
     engine::AudioSource* GetSfxSource();
     // The music loop: restarts the clip each time its length in real seconds has passed.
     engine::Routine PlayMusic(Clip value, bool setVolume, float volume);
+    // Lets the resumed clip end, then loops it as PlayMusic does.
+    engine::Routine LoopAfterResume(Clip value);
     // Starts the clip on the music source; its length in seconds.
     float PlayRandomBgMusic(const Clip& value, bool setVolume, float volume);
     void PlayEffect(const Clip& clip, bool setVolume, float volume);
@@ -90,6 +96,7 @@ private:
     void OnFullscreenAdsHidden();
 
     bool reportedEmptyClips_ = false;
+    bool musicHeldByPause_ = false;
     bool startMusicWhenEnabled_ = false;  // set at creation, cleared by the first enabling
 };
 

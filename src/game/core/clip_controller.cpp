@@ -1,6 +1,7 @@
 #include "game/core/clip_controller.h"
 
 #include "engine/codecs.h"
+#include "engine/world.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
@@ -37,9 +38,20 @@ void ClipController::FindStage() {
     curentStage = parent ? parent->gameObject().GetComponent<StageController>() : nullptr;
 }
 
-void ClipController::OnPlayClip() { eventStartCall.Invoke(); }
+namespace {
+
+bool IsLevelOpening(ClipType type) { return type == ClipType::LevelIntro || type == ClipType::StoryIntro; }
+
+}  // namespace
+
+void ClipController::OnPlayClip() {
+    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay)
+        world().SetTimeScale(GamePlayController::kReplayIntroSpeed);
+    eventStartCall.Invoke();
+}
 
 void ClipController::OnEndClip() {
+    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay) world().SetTimeScale(1);
     switch (clipType) {
         case ClipType::StageIntro:
             if (!curentStage) FindStage();  // an intro that ends within its first frame

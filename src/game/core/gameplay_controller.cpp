@@ -79,6 +79,11 @@ void GamePlayController::StartLevelWithGameObject(const engine::Template& levelG
     engine::GameObject* level = levelGoResource.Instantiate(transParentLevel.Get());
     currentLevel = level->GetComponent<LevelController>();
     currentLevel->levelId = levelId;
+    failCount = 0;
+    isReplay = levelId == lastStartedLevelId_;
+    lastStartedLevelId_ = levelId;
+    // A fast intro of the level replaced ends here, whether or not its clip ever did.
+    world().SetTimeScale(1);
     Signals::Get<ShowProgressBarEvent>().Dispatch(currentLevel->countStageShowInLevel, levelId);
     gameStatus = GameStatus::Playing;
     currentLevel->GameOn();
@@ -121,6 +126,7 @@ void GamePlayController::OnWin() {
 void GamePlayController::OnLose(bool isSaveHim) {
     if (GameManager::instance->currentState != GameState::GamePlay || gameStatus == GameStatus::Lose) return;
     gameStatus = GameStatus::Lose;
+    ++failCount;
     GameManager::instance->HandleUserFailCountChange();
     if (currentLevel && currentLevel->currentStage > 0)
         Menu::instance->failPopup->OnOpenContinue(isSaveHim);

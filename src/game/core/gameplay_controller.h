@@ -25,6 +25,11 @@ public:
     engine::Ref<LevelController> currentLevel;  // none before the first level
     FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;  // kept for unsubscribing
     int stageId = 0;  // the next stage, held while an interstitial is up
+    int failCount = 0;  // failures in the hosted level since it started; a continue keeps them
+    bool isReplay = false;  // the hosted level is the one started before it (a restart): its intros play fast
+
+    // How much faster a replayed level's intro clips play: the player has just seen them.
+    static constexpr float kReplayIntroSpeed = 3;
 
     // The template path of a 0-based level id: "LevelNormal/Level" followed by id + 1.
     static std::string LevelPath(int levelId);
@@ -74,6 +79,9 @@ protected:
     void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    int lastStartedLevelId_ = -1;
 };
 
 }  // namespace Torvane::Dralen

@@ -15,7 +15,7 @@
 namespace Torvane::Dralen {
 
 // Members of a saved record that this version does not know (a newer one wrote them): name and JSON
-// text, in their order, so that a write keeps them and a downgrade loses nothing.
+// text, in name order, so that a write keeps them and a downgrade loses nothing.
 using UnknownMembers = std::vector<std::pair<std::string, std::string>>;
 
 // One integer field of a saved record and its member name in the JSON form.

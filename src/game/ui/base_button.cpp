@@ -17,9 +17,9 @@ void BaseButton::ButtonClick() {
     isAnimRun = true;
     const engine::Vec3 resting = transform().localScale();
     const float peak = percentScale / 100.0f;
-    // The peak's z is 0, not the resting z.
-    tween::LocalScale(transform(), {resting.x * peak, resting.y * peak, 0}, kHalfBounceSeconds).OnComplete([this, resting] {
-        tween::LocalScale(transform(), resting, kHalfBounceSeconds).OnComplete([this] {
+    // The peak's z is 0, not the resting z. On real time, so that a paused game's buttons still answer.
+    tween::LocalScale(transform(), {resting.x * peak, resting.y * peak, 0}, kHalfBounceSeconds).SetUnscaled().OnComplete([this, resting] {
+        tween::LocalScale(transform(), resting, kHalfBounceSeconds).SetUnscaled().OnComplete([this] {
             isAnimRun = false;
             completedAnimCallback.Invoke();
         });

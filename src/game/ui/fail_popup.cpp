@@ -110,7 +110,8 @@ void FailPopup::ShowContinueStage() {
         button.gameObject().SetActive(true);
         button.SetLocalScale({0, 0, 0});
         tween::LocalScale(button, {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack).SetDelay(0.25f).OnComplete([this] {
-            if (!continueButton) return;
+            // A button that cannot be pressed does not call for a press.
+            if (!continueButton || !continueButton->interactable) return;
             tweener = tween::LocalScale(continueButton->transform(), {1.1f, 1.1f, 1.1f}, 0.8f)
                           .SetLoops(-1, tween::LoopType::Yoyo)
                           .SetEase(tween::Ease::InOutQuad);
@@ -180,7 +181,11 @@ void FailPopup::OnRewardAdsContinue(Ads::AAdManager&, const Ads::AdPlacement&) {
 
 void FailPopup::OnRewardedShowFail(Ads::AAdManager&, const Ads::EventArgs&) { RestartLevel(); }
 
-void FailPopup::OnRewardedDismissed(Ads::AAdManager&, const Ads::EventArgs&) { RestartLevel(); }
+void FailPopup::OnRewardedDismissed(Ads::AAdManager&, const Ads::EventArgs&) {
+    // Otherwise the level starts over with no word of why.
+    Menu::instance->DisplayNotice(Strings::VIDEO_CLOSED_EARLY_TEXT);
+    RestartLevel();
+}
 
 void FailPopup::OnRewardedAdsReady(Ads::AAdManager&, const Ads::EventArgs&) {
     if (continueButton)

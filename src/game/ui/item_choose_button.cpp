@@ -1,8 +1,10 @@
 #include "game/ui/item_choose_button.h"
 
 #include "engine/codecs.h"
+#include "game/audio/sound_controller.h"
 #include "game/core/clip_controller.h"
 #include "game/ui/choose_stage_popup.h"
+#include "tween/tweens.h"
 
 namespace Torvane::Dralen {
 
@@ -19,7 +21,13 @@ void ItemChooseButton::Start() {
 void ItemChooseButton::OnButtonClick() {
     if (!currentPopup || currentPopup->isClick) return;
     currentPopup->isClick = true;
-    if (maskBlur) maskBlur->SetActive(true);
+    if (maskBlur) {
+        maskBlur->SetActive(true);
+        // It pops on, so the choice reads as taken before the clip tells how it went.
+        maskBlur->transform().SetLocalScale({1.3f, 1.3f, 1});
+        tween::LocalScale(maskBlur->transform(), {1, 1, 1}, 0.3f).SetEase(tween::Ease::OutBack);
+    }
+    if (SoundController::instance) SoundController::instance->PlayRandomSfx(chosenSound, 1.0f);
     if (chooseItem.clipControl) chooseItem.clipControl->eventStartCall.Invoke();
 }
 
@@ -36,6 +44,7 @@ void ItemChooseButton::Reflect(engine::TypeBuilder<ItemChooseButton>& t) {
         .Field("maskBlur", &ItemChooseButton::maskBlur)
         .Field("FailCollect", &ItemChooseButton::FailCollect)
         .Field("SuccessCollect", &ItemChooseButton::SuccessCollect)
+        .Field("chosenSound", &ItemChooseButton::chosenSound)
         .Method("OnButtonClick", &ItemChooseButton::OnButtonClick);
 }
 

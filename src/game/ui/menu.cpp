@@ -26,6 +26,7 @@
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
 #include "game/ui/loading_panel.h"
+#include "game/ui/pause_popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
 #include "game/ui/setting_popup.h"
@@ -226,6 +227,8 @@ void Menu::FadeOutPanel() {
 void Menu::OnShowMain() {
     PlayMenuMusic(1.3f);
     if (UIGamePlay) UIGamePlay->SetActive(false);
+    // A level picked from the paused game's level list starts unpaused.
+    if (pausePopup && pausePopup->IsOpening()) pausePopup->OnClose();
     ResetMainMenu();
     ShowAnimMenu();
 }
@@ -424,6 +427,7 @@ void Menu::Reflect(engine::TypeBuilder<Menu>& t) {
         .Field("comingSoonPopup", &Menu::comingSoonPopup)
         .Field("ratingPopup", &Menu::ratingPopup)
         .Field("settingPopup", &Menu::settingPopup)
+        .Field("pausePopup", &Menu::pausePopup)
         .Field("panel", &Menu::panel)
         .Field("loadingPanel", &Menu::loadingPanel)
         .Field("infoNotice", &Menu::infoNotice)

@@ -22,6 +22,7 @@ class ChooseStagePopup;
 class ComingSoonPopup;
 class FailPopup;
 class LoadingPanel;
+class PausePopup;
 class ProgressBarItem;
 class RatingPopup;
 class SettingPopup;
@@ -53,6 +54,7 @@ public:
     engine::Ref<ComingSoonPopup> comingSoonPopup;
     engine::Ref<RatingPopup> ratingPopup;
     engine::Ref<SettingPopup> settingPopup;
+    engine::Ref<PausePopup> pausePopup;
     engine::Ref<engine::GameObject> panel;             // full-screen fade panel, with an Image
     engine::Ref<LoadingPanel> loadingPanel;
     engine::Ref<UIInfoNotice> infoNotice;              // must be assigned
@@ -85,7 +87,7 @@ public:
     void OnShowMain();
     // Hides the menu layer and shows the game layer and the level.
     void OnShowGame();
-    // Hides both layers.
+    // Hides both layers and ends a pause.
     void HideAllUI();
     // Bus: rebuilds the progress bar with `count` cells for the 0-based level.
     void OnShowProgressBar(int count, int levelId);

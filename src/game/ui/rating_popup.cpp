@@ -32,6 +32,7 @@ void RatingPopup::ClosePanel(engine::GameObject* panel) {
 
 void RatingPopup::OnOpen() {
     Popup::OnOpen();
+    if (backdrop) backdrop->SetActive(true);
     SectionSettings::SetHasRate(true);
     for (size_t i = 0; i < ListButton.size(); ++i) SetStarLit(i, false);
     if (ContentGoThankyou) ContentGoThankyou->SetActive(false);
@@ -60,6 +61,10 @@ void RatingPopup::OnOpenThankyou() {
     });
 }
 
+void RatingPopup::OnDisable() {
+    if (backdrop) backdrop->SetActive(false);
+}
+
 void RatingPopup::OnCloseThankyou() { ClosePanel(ContentGoThankyou.Get()); }
 
 void RatingPopup::OnClose5Start() { ClosePanel(ContentGO.Get()); }
@@ -69,6 +74,7 @@ void RatingPopup::Reflect(engine::TypeBuilder<RatingPopup>& t) {
         .Field("ContentGO", &RatingPopup::ContentGO)
         .Field("ContentGoThankyou", &RatingPopup::ContentGoThankyou)
         .Field("ListButton", &RatingPopup::ListButton)
+        .Field("backdrop", &RatingPopup::backdrop)
         .Method("OnRating", &RatingPopup::OnRating)
         .Method("OnOpenThankyou", &RatingPopup::OnOpenThankyou)
         .Method("OnCloseThankyou", &RatingPopup::OnCloseThankyou)

@@ -15,6 +15,9 @@ public:
     engine::Ref<engine::GameObject> ContentGO;          // the star panel, with a canvas group
     engine::Ref<engine::GameObject> ContentGoThankyou;  // the thank-you panel, with a canvas group
     std::vector<engine::Ref<engine::GameObject>> ListButton;  // the five stars; each one's first child is its lit image
+    // The dimmed screen behind the panels, outside the popup's own fade: it stays while the star
+    // panel gives way to the thank-you, so the win popup under it does not flash through.
+    engine::Ref<engine::GameObject> backdrop;
 
     // Records the offer at once, unlights the stars and shows the star panel.
     void OnOpen() override;
@@ -25,6 +28,10 @@ public:
     void OnClose5Start();
 
     static void Reflect(engine::TypeBuilder<RatingPopup>& t);
+
+protected:
+    // However the popup closes, its backdrop goes with it.
+    void OnDisable() override;
 
 private:
     void SetStarLit(size_t index, bool lit);

@@ -16,27 +16,34 @@ void SettingPopup::OnOpen() {
     isShow = true;
     if (content) {
         content->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
-        tween::LocalScale(content->transform(), {1, 1, 1}, 0.25f);
+        tween::LocalScale(content->transform(), {1, 1, 1}, 0.25f).SetUnscaled();
     }
     SetGroupAlpha(content.Get(), 0);
-    FadeGroup(content.Get(), 1, 0.25f);
-    if (musicEnableObj) musicEnableObj->SetActive(SectionSettings::MusicEnable());
-    if (soundEnableObj) soundEnableObj->SetActive(SectionSettings::SoundEnable());
+    // On real time: the settings open over a paused game too.
+    FadeGroup(content.Get(), 1, 0.25f).SetUnscaled();
+    ShowSwitch(musicEnableObj, musicOffObj, SectionSettings::MusicEnable());
+    ShowSwitch(soundEnableObj, soundOffObj, SectionSettings::SoundEnable());
 }
 
 void SettingPopup::OnClose() {
-    if (content) closingScale_ = tween::LocalScale(content->transform(), {0.8f, 0.8f, 0}, 0.25f);
+    if (content) closingScale_ = tween::LocalScale(content->transform(), {0.8f, 0.8f, 0}, 0.25f).SetUnscaled();
     closingFade_ = FadeGroup(content.Get(), 0, 0.25f, [this] {
         isShow = false;
         gameObject().SetActive(false);
     });
+    closingFade_.SetUnscaled();
     Popup::OnClose();
+}
+
+void SettingPopup::ShowSwitch(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook, bool on) {
+    if (onLook) onLook->SetActive(on);
+    if (offLook) offLook->SetActive(!on);
 }
 
 void SettingPopup::OnSoundButtonClick() {
     const bool on = !SectionSettings::SoundEnable();
     SectionSettings::SetSoundEnable(on);
-    if (soundEnableObj) soundEnableObj->SetActive(on);
+    ShowSwitch(soundEnableObj, soundOffObj, on);
     if (!SoundController::instance) return;
     SoundController::instance->TurnSound(on);
     SoundController::instance->PlayRandomSfx(SoundController::instance->Button, 1.3f);
@@ -45,7 +52,7 @@ void SettingPopup::OnSoundButtonClick() {
 void SettingPopup::OnMusicButtonClick() {
     const bool on = !SectionSettings::MusicEnable();
     SectionSettings::SetMusicEnable(on);
-    if (musicEnableObj) musicEnableObj->SetActive(on);
+    ShowSwitch(musicEnableObj, musicOffObj, on);
     if (SoundController::instance) SoundController::instance->TurnMusicBackGround(on);
 }
 
@@ -55,6 +62,8 @@ void SettingPopup::Reflect(engine::TypeBuilder<SettingPopup>& t) {
     t.Base<Popup>()
         .Field("soundEnableObj", &SettingPopup::soundEnableObj)
         .Field("musicEnableObj", &SettingPopup::musicEnableObj)
+        .Field("soundOffObj", &SettingPopup::soundOffObj)
+        .Field("musicOffObj", &SettingPopup::musicOffObj)
         .Field("content", &SettingPopup::content)
         .Method("OnSoundButtonClick", &SettingPopup::OnSoundButtonClick)
         .Method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick)

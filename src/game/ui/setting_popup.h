@@ -12,6 +12,8 @@ class SettingPopup final : public Popup {
 public:
     engine::Ref<engine::GameObject> soundEnableObj;  // shown while effects are on
     engine::Ref<engine::GameObject> musicEnableObj;  // shown while music is on
+    engine::Ref<engine::GameObject> soundOffObj;     // crosses out the sound icon while effects are off
+    engine::Ref<engine::GameObject> musicOffObj;     // crosses out the music icon while music is off
     engine::Ref<engine::GameObject> content;         // the panel, with a canvas group
     bool isShow = false;                             // from opening until the closing animation ends
 
@@ -26,6 +28,8 @@ public:
     static void Reflect(engine::TypeBuilder<SettingPopup>& t);
 
 private:
+    // The switch's on look and its icon's crossing-out, for `on`.
+    static void ShowSwitch(const engine::Ref<engine::GameObject>& onLook, const engine::Ref<engine::GameObject>& offLook, bool on);
     // The closing animation, stopped by a quick reopening so that its end does not hide the popup again.
     tween::Tween closingScale_;
     tween::Tween closingFade_;

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/codecs.h"
+#include "game/audio/sound_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/progress/level_manager.h"
+#include "game/ui/base_button.h"
 #include "game/ui/popup.h"
 #include "tween/tweens.h"
 
@@ -31,8 +33,28 @@ void UILevelItem::UpdateDisplay(const Level& data) {
         if (doneTitle) doneTitle->text = number;
         ShowOnly(doneComponent);
     } else {
+        if (lockedTitle) lockedTitle->text = number;
         ShowOnly(lockedComponent);
     }
+}
+
+void UILevelItem::OnRowPressed() {
+    if (levelData.unlocked || levelData.inProgress) {
+        if (button) button->ButtonClick();
+        return;
+    }
+    if (SoundController::instance) SoundController::instance->PlayRandomSfx(lockedSound, 1.0f);
+    // A shake that already runs is let finish: it ends where the row rests.
+    // The look shakes, not the row: the list lays the rows out every frame.
+    if (!shake_.IsPlaying() && lockedComponent) shake_ = tween::Shake(lockedComponent->transform(), 0.35f, {18, 0, 0}, 14, 0).SetUnscaled();
+}
+
+void UILevelItem::OnFingerDown() {
+    if (!button || !button->isAnimRun) transform().SetLocalScale({0.97f, 0.97f, 1});
+}
+
+void UILevelItem::OnFingerUp() {
+    if (!button || !button->isAnimRun) transform().SetLocalScale({1, 1, 1});
 }
 
 void UILevelItem::OnLevelSelected() {
@@ -50,7 +72,13 @@ void UILevelItem::Reflect(engine::TypeBuilder<UILevelItem>& t) {
         .Field("doneComponent", &UILevelItem::doneComponent)
         .Field("inProgressTitle", &UILevelItem::inProgressTitle)
         .Field("doneTitle", &UILevelItem::doneTitle)
-        .Method("OnLevelSelected", &UILevelItem::OnLevelSelected);
+        .Field("lockedTitle", &UILevelItem::lockedTitle)
+        .Field("button", &UILevelItem::button)
+        .Field("lockedSound", &UILevelItem::lockedSound)
+        .Method("OnLevelSelected", &UILevelItem::OnLevelSelected)
+        .Method("OnRowPressed", &UILevelItem::OnRowPressed)
+        .Method("OnFingerDown", &UILevelItem::OnFingerDown)
+        .Method("OnFingerUp", &UILevelItem::OnFingerUp);
 }
 
 }  // namespace Torvane::Dralen

@@ -48,21 +48,23 @@ void UILevelsPopup::OnOpen() {
     Popup::OnOpen();
     if (contentGO) {
         contentGO->transform().SetLocalScale({0, 0, 0});
-        tween::LocalScale(contentGO->transform(), {1, 1, 1}, 0.75f).SetEase(tween::Ease::OutExpo).OnComplete([this] {
+        // On real time: the list opens over a paused game too.
+        tween::LocalScale(contentGO->transform(), {1, 1, 1}, 0.75f).SetEase(tween::Ease::OutExpo).SetUnscaled().OnComplete([this] {
             if (!scrollRect || totalLevelNum <= 0) return;
             const float current = static_cast<float>(GameManager::instance->levelData.Current);
             scrollRect->SetVerticalNormalizedPosition(1.0f - (current + 1.0f) / static_cast<float>(totalLevelNum));
         });
     }
     SetGroupAlpha(contentGO.Get(), 0);
-    FadeGroup(contentGO.Get(), 1, 0.5f).SetDelay(0.25f);
+    FadeGroup(contentGO.Get(), 1, 0.5f).SetDelay(0.25f).SetUnscaled();
     SetCanvasOrder(&gameObject(), 5);
-    FadeGroup(&gameObject(), 1, 0.5f);
+    FadeGroup(&gameObject(), 1, 0.5f).SetUnscaled();
 }
 
 void UILevelsPopup::OnClose() {
-    if (contentGO) closingScale_ = tween::LocalScale(contentGO->transform(), {0.8f, 0.8f, 0.8f}, 0.25f).SetEase(tween::Ease::OutExpo);
+    if (contentGO) closingScale_ = tween::LocalScale(contentGO->transform(), {0.8f, 0.8f, 0.8f}, 0.25f).SetEase(tween::Ease::OutExpo).SetUnscaled();
     closingFade_ = FadeGroup(&gameObject(), 0, 0.25f, [this] { Popup::OnClose(); });
+    closingFade_.SetUnscaled();
 }
 
 void UILevelsPopup::OnSelectLevelInLevelPopup() { Popup::OnClose(); }

@@ -1,6 +1,9 @@
 #include "platform/sdl/font_set.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/log.h"
 
@@ -11,42 +14,72 @@ std::vector<FontFace> DefaultFontFaces() {
             {kDefaultFont, ""}};
 }
 
+namespace {
+
+// Sizes kept open at once; a growing label passes through many sizes for a moment.
+constexpr size_t kKeptSizes = 48;
+// The size glyph coverage is checked at (coverage does not depend on size).
+constexpr int kProbeSize = 16;
+
+}  // namespace
+
 FontSet::~FontSet() {
-    for (Opened& o : opened_)
-        for (TTF_Font* f : o.fonts)
-            if (f) TTF_CloseFont(f);
+    for (auto& [key, kept] : sized_) TTF_CloseFont(kept.font);
 }
 
-TTF_Font* FontSet::Open(size_t face, bool bold) {
-    const int style = bold ? 1 : 0;
-    Opened& o = opened_[face];
-    if (o.fonts[style] || o.failed[style]) return o.fonts[style];
-    const bool synthetic = bold && faces_[face].bold.empty();
-    const std::string& file = bold && !synthetic ? faces_[face].bold : faces_[face].regular;
-    o.fonts[style] = TTF_OpenFont(file.c_str(), 16);
-    if (!o.fonts[style]) {
-        engine::Log::ErrorF("Cannot open font {}: {}; texts fall back to the next font", file, TTF_GetError());
-        o.failed[style] = true;
+const FontSet::File* FontSet::Load(size_t face, bool bold) {
+    const bool ownBold = bold && !faces_[face].bold.empty();
+    File& file = files_[face][ownBold ? 1 : 0];
+    if (file.failed) return nullptr;
+    if (!file.bytes.empty()) return &file;
+    const std::string& path = ownBold ? faces_[face].bold : faces_[face].regular;
+    std::ifstream in(path, std::ios::binary);
+    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (file.bytes.empty()) {
+        engine::Log::ErrorF("Cannot read font {}; texts fall back to the next font", path);
+        file.failed = true;
         return nullptr;
     }
-    if (synthetic) TTF_SetFontStyle(o.fonts[style], TTF_STYLE_BOLD);
-    return o.fonts[style];
+    return &file;
+}
+
+TTF_Font* FontSet::Sized(size_t face, bool bold, int pixelSize) {
+    const auto key = std::make_tuple(face, bold, pixelSize);
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
+    const File* file = Load(face, bold);
+    if (!file) return nullptr;
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size())), 1, pixelSize);
+    if (!font) {
+        engine::Log::ErrorF("Cannot open font {}: {}", faces_[face].regular, TTF_GetError());
+        return nullptr;
+    }
+    if (bold && faces_[face].bold.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (sized_.size() >= kKeptSizes) {
+        const auto oldest = std::min_element(sized_.begin(), sized_.end(),
+                                             [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        TTF_CloseFont(oldest->second.font);
+        sized_.erase(oldest);
+    }
+    sized_.emplace(key, Kept{font, ++uses_});
+    return font;
 }
 
 TTF_Font* FontSet::For(std::string_view text, bool bold, int pixelSize) {
     const std::vector<char32_t> characters = CodePoints(text);
-    TTF_Font* chosen = nullptr;
+    std::optional<size_t> chosen;
     for (size_t face = 0; face < faces_.size(); ++face) {
-        TTF_Font* font = Open(face, bold);
-        if (!font) continue;
-        chosen = font;
+        TTF_Font* probe = Sized(face, bold, kProbeSize);
+        if (!probe) continue;
+        chosen = face;
         const bool hasAll = std::all_of(characters.begin(), characters.end(), [&](char32_t c) {
-            return c == '\n' || TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+            return c == '\n' || TTF_GlyphIsProvided32(probe, static_cast<Uint32>(c)) != 0;
         });
         if (hasAll) break;
     }
-    if (chosen) TTF_SetFontSize(chosen, pixelSize);
-    return chosen;
+    return chosen ? Sized(*chosen, bold, pixelSize) : nullptr;
 }
 
 std::vector<char32_t> CodePoints(std::string_view text) {

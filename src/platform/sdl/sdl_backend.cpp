@@ -163,7 +163,7 @@ float SdlBackend::NextFrameDelta() {
     }
     const double period = 1.0 / targetFrameRate_;
     const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerSecond;
-    if (elapsed < period) {
+    if (elapsed < period && !config_.pacedByCaller) {
         // The kernel's sleep is precise to a fraction of a millisecond; spinning the rest cost a core.
         std::this_thread::sleep_for(std::chrono::duration<double>(period - elapsed));
         now = SDL_GetPerformanceCounter();

@@ -11,6 +11,7 @@ std::string KeyName(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return "return";
         case SDLK_ESCAPE: return "escape";
+        case SDLK_BACKQUOTE: return "backquote";
         default: break;
     }
     if (key >= SDLK_1 && key <= SDLK_9) return std::string(1, static_cast<char>('1' + (key - SDLK_1)));

@@ -72,26 +72,51 @@ SDL_Surface* TextCache::Surface(const engine::TextLabel& label, int pixelSize, i
     return surface;
 }
 
-int TextCache::FitSize(const std::string& text, bool bold, int pixelSize, int width, int height) {
-    for (int size = pixelSize;; size = std::max(kSmallestPixelSize, std::min(size - 1, size * 23 / 25))) {
-        if (size <= kSmallestPixelSize) return kSmallestPixelSize;
-        TTF_Font* font = fonts_.For(text, bold, size);
-        if (!font) return size;
-        if (WidestWord(font, text) > width) continue;
-        const int lineWidth = LineWidth(font, text);
-        const bool oneLine = lineWidth <= width && text.find('\n') == std::string::npos;
-        if (oneLine) {
-            if (TTF_FontHeight(font) <= height) return size;
-            continue;
-        }
-        // Wrapped lines: measured by drawing them, as the wrapping is SDL_ttf's own.
-        const int lines = std::max(2, (lineWidth + width - 1) / std::max(width, 1));
-        if (TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font) > height) continue;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(width));
-        const bool fits = surface && surface->h <= height && surface->w <= width;
-        if (surface) SDL_FreeSurface(surface);
-        if (fits || !surface) return size;
+bool TextCache::Fits(const std::string& text, bool bold, int pixelSize, int width, int height) {
+    TTF_Font* font = fonts_.For(text, bold, pixelSize);
+    if (!font) return true;  // nothing will be drawn
+    if (WidestWord(font, text) > width) return false;
+    const int lineWidth = LineWidth(font, text);
+    if (lineWidth <= width && text.find('\n') == std::string::npos) return TTF_FontHeight(font) <= height;
+    // Wrapped lines: a cheap lower bound first, then measured by drawing them, as the wrapping is SDL_ttf's own.
+    const int lines = std::max(2, (lineWidth + width - 1) / width);
+    if (TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font) > height) return false;
+    SDL_Surface* surface = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(width));
+    if (!surface) return true;  // the drawing reports the failure
+    const bool fits = surface->h <= height && surface->w <= width;
+    SDL_FreeSurface(surface);
+    return fits;
+}
+
+int TextCache::BalancedWrap(const std::string& text, bool bold, int pixelSize, int wrap) {
+    TTF_Font* font = fonts_.For(text, bold, pixelSize);
+    const int lineWidth = font ? LineWidth(font, text) : 0;
+    if (lineWidth <= wrap) return wrap;
+    const auto linesHeight = [&](int width) {
+        SDL_Surface* s = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(width));
+        const int h = s ? s->h : 0;
+        if (s) SDL_FreeSurface(s);
+        return h;
+    };
+    const int height = linesHeight(wrap);
+    // n even lines are each about a line's width over n; over n + 1, to be sure, with the widest word the floor.
+    const int lines = std::max(1, height / std::max(1, TTF_FontLineSkip(font)));
+    int narrow = std::max({1, WidestWord(font, text), lineWidth / (lines + 1)}), wide = wrap;
+    while (narrow < wide) {
+        const int mid = (narrow + wide) / 2;
+        if (linesHeight(mid) <= height)
+            wide = mid;
+        else
+            narrow = mid + 1;
     }
+    return wide;
+}
+
+int TextCache::FitSize(const std::string& text, bool bold, int pixelSize, int width, int height) {
+    int size = pixelSize;
+    while (size > kSmallestPixelSize && !Fits(text, bold, size, std::max(width, 1), height))
+        size = std::max(kSmallestPixelSize, std::min(size - 1, size * 23 / 25));
+    return size;
 }
 
 const TextCache::Rendered* TextCache::Render(const engine::TextLabel& label, int pixelSize, int wrap, int height) {
@@ -101,7 +126,8 @@ const TextCache::Rendered* TextCache::Render(const engine::TextLabel& label, int
         it->second.lastFrame = frame_;
         return &it->second;
     }
-    SDL_Surface* surface = Surface(label, FitSize(label.text, label.bold, pixelSize, wrap, height), wrap);
+    const int size = FitSize(label.text, label.bold, pixelSize, wrap, height);
+    SDL_Surface* surface = Surface(label, size, BalancedWrap(label.text, label.bold, size, wrap));
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;

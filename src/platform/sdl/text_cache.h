@@ -1,7 +1,8 @@
 #pragma once
 // Draws text labels: each distinct label is rendered once to a texture, in white, and tinted when drawn;
 // textures not drawn for a while are freed. A label too long for its rectangle is drawn smaller until
-// it fits, wrapped between words (and between CJK characters), never clipped or split inside a word.
+// it fits, wrapped between words (and between CJK characters) into lines of even length, never clipped
+// or split inside a word.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -28,7 +29,11 @@ public:
     void EndFrame();
     // Label textures kept now.
     size_t size() const { return textures_.size(); }
-    // The size in pixels, at most `pixelSize`, at which `text` fits a box of width × height pixels.
+    // The narrowest wrap width, at most `wrap`, at which `text` takes no more lines than at `wrap`: lines
+    // of even length, with no lone word or character left on the last one.
+    int BalancedWrap(const std::string& text, bool bold, int pixelSize, int wrap);
+    // The size in pixels, at most `pixelSize`, at which `text` fits a box of width × height pixels; never
+    // below 6 pixels unless `pixelSize` is.
     int FitSize(const std::string& text, bool bold, int pixelSize, int width, int height);
 
 private:
@@ -38,6 +43,8 @@ private:
         uint64_t lastFrame;
     };
     const Rendered* Render(const engine::TextLabel& label, int pixelSize, int wrapWidth, int height);
+    // Whether `text` at `pixelSize` fits width × height pixels, with no word wider than the box.
+    bool Fits(const std::string& text, bool bold, int pixelSize, int width, int height);
     // The label drawn white at a size, wrapped at `wrap`; null when it cannot be.
     SDL_Surface* Surface(const engine::TextLabel& label, int pixelSize, int wrap);
 

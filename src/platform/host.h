@@ -1,0 +1,27 @@
+#pragma once
+// What differs between running natively and running in a browser page, chosen when the program is
+// linked: the frame loop's driver, worker threads, the services' clock and how saved data lasts.
+
+#include <functional>
+#include <memory>
+
+#include "services/clock.h"
+
+namespace host {
+
+// Runs `frame` once per displayed frame until it returns false, then `done`. Natively a loop that
+// returns after `done`; in the browser the page's animation frames drive it and the call returns at
+// once, the run living on after main has returned.
+void RunFrames(std::function<bool()> frame, std::function<void()> done);
+// True where RunFrames already calls at the display's rate (the browser), so a frame must not wait.
+bool FramesArePaced();
+// False in the browser: a page served without cross-origin isolation cannot start a thread.
+bool HasWorkerThreads();
+// The machine's clock for the services' wall-clock waits, its alarms ringing on worker threads; null
+// where there are none, and the waits then follow the frames' real time on the main thread.
+std::unique_ptr<services::Clock> MachineClock();
+// Called after each write to the data folder: the browser copies it to IndexedDB at once, so that a
+// closed tab loses nothing; natively the file is already on disk.
+void KeepDataDir();
+
+}  // namespace host

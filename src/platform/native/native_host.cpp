@@ -1,0 +1,20 @@
+#include "platform/host.h"
+
+#include "services/steady_clock.h"
+
+namespace host {
+
+void RunFrames(std::function<bool()> frame, std::function<void()> done) {
+    while (frame()) {}
+    done();
+}
+
+bool FramesArePaced() { return false; }
+
+bool HasWorkerThreads() { return true; }
+
+std::unique_ptr<services::Clock> MachineClock() { return std::make_unique<services::SteadyClock>(); }
+
+void KeepDataDir() {}
+
+}  // namespace host

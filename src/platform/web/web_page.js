@@ -1,0 +1,11 @@
+// The game's calls into its page (see web_page.h). The page's own script defines the Module hooks.
+mergeInto(LibraryManager.library, {
+  // SDL's audio and its timers call these; the stock SDL port would pull them in itself.
+  dralen_web_sync_data_dir__deps: ['$autoResumeAudioContext', '$dynCall'],
+  dralen_web_sync_data_dir: function () {
+    if (Module['syncDataDir']) Module['syncDataDir']();
+  },
+  dralen_web_game_ended: function () {
+    if (Module['onGameEnded']) Module['onGameEnded']();
+  },
+});

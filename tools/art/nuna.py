@@ -1,0 +1,208 @@
+"""Nuna: a panda girl in a yellow dress, Kelo's friend in the city, at school and at the circus.
+
+Her round ears sit on bones of their own, so they wiggle when she is glad and droop when she is sad;
+the face slot changes the expression.
+"""
+
+from common import *
+from skeleton import animation, att, cycle, write_skeleton
+
+FUR = WHITE
+PATCH = "#3A3440"
+DRESS = YELLOW
+COLLAR = CREAM
+SHOE = CORAL
+FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy")
+
+
+def head():
+    return svg(160, 140,
+               ellipse(80, 76, 72, 60, FUR),
+               ellipse(80, 100, 30, 20, CREAM, sw=4),
+               ellipse(80, 92, 10, 7, INK, stroke=None),
+               path("M36 44 Q52 30 74 28", stroke=CREAM, sw=8, extra='opacity="0.9"'),
+               # A bamboo-leaf clip above the right ear.
+               path("M112 30 Q126 10 146 14 Q134 34 112 30 Z", GREEN, sw=3))
+
+
+def ear():
+    return svg(60, 60, circle(30, 30, 26, PATCH), circle(30, 32, 12, "#5A5262", stroke=None))
+
+
+def eyes(kind):
+    """Eyes in the black patches: light pupils, so they read on the dark."""
+    out = []
+    for x, tilt in ((27, -18), (83, 18)):
+        out.append(ellipse(x, 26, 17, 13, PATCH, stroke=None, extra=f'transform="rotate({tilt} {x} 26)"'))
+        if kind == "normal":
+            out += [circle(x, 25, 6.5, WHITE, stroke=None), circle(x + 1.5, 24, 3, INK, stroke=None)]
+        elif kind == "happy":
+            out.append(path(f"M{x - 8} 29 Q{x} 17 {x + 8} 29", stroke=WHITE, sw=4))
+        elif kind == "blink":
+            out.append(path(f"M{x - 8} 26 Q{x} 31 {x + 8} 26", stroke=WHITE, sw=4))
+        elif kind == "sad":
+            out += [circle(x, 28, 5.5, WHITE, stroke=None), circle(x + 1, 28, 2.5, INK, stroke=None)]
+        elif kind == "scared":
+            out += [circle(x, 25, 9, WHITE, stroke=None), circle(x, 26, 3.5, INK, stroke=None)]
+        elif kind == "dizzy":
+            out.append(path(f"M{x - 6} 19 L{x + 6} 31 M{x + 6} 19 L{x - 6} 31", stroke=WHITE, sw=4))
+    return out
+
+
+def face(kind):
+    parts = [ellipse(x, 47, 8, 5, PINK, stroke=None, extra='opacity="0.9"') for x in (8, 102)]
+    parts += eyes(kind)
+    mouths = {
+        "normal": path("M48 58 Q55 64 62 58", stroke=INK, sw=4),
+        "blink": path("M48 58 Q55 64 62 58", stroke=INK, sw=4),
+        "happy": path("M44 55 Q55 72 66 55 Z", "#C9495A", sw=4),
+        "sad": path("M47 64 Q55 56 63 64", stroke=INK, sw=4),
+        "scared": ellipse(55, 61, 6, 8, "#C9495A", sw=4),
+        "dizzy": path("M43 60 Q48 55 53 60 Q58 65 63 60 Q66 57 68 59", stroke=INK, sw=4),
+    }
+    parts.append(mouths[kind])
+    if kind == "sad":
+        parts.append(path("M96 34 Q90 44 96 48 Q102 44 96 34 Z", "#9ED8F5", sw=3))
+    return svg(110, 70, *parts)
+
+
+def dress():
+    outline = "M34 6 L86 6 Q96 8 98 24 L116 96 Q118 108 104 108 L16 108 Q2 108 4 96 L22 24 Q24 8 34 6 Z"
+    return svg(120, 112,
+               path(outline, DRESS),
+               path("M34 6 Q60 30 86 6 Z", COLLAR, sw=4),
+               path("M12 88 L108 88", stroke=TEAL, sw=6),
+               circle(60, 50, 5, TEAL, stroke=None), circle(60, 68, 5, TEAL, stroke=None),
+               highlight(30, 16, 20, 7))
+
+
+def arm():
+    return svg(30, 72, rect(4, 4, 22, 64, PATCH, rx=11), path("M4 24 L26 24 L26 15 Q26 4 15 4 Q4 4 4 15 Z", DRESS, sw=5))
+
+
+def leg():
+    return svg(32, 62, rect(6, 2, 20, 48, PATCH, rx=10), ellipse(16, 51, 14, 9, SHOE), highlight(9, 46, 9, 4, 0.7))
+
+
+BONES = [
+    {"name": "root"},
+    {"name": "hip", "parent": "root", "y": 0.56},
+    {"name": "body", "parent": "hip", "length": 0.9},
+    {"name": "head", "parent": "body", "y": 0.92, "length": 1.2},
+    {"name": "ear_l", "parent": "head", "x": -0.52, "y": 1.1, "rotation": 20, "length": 0.4},
+    {"name": "ear_r", "parent": "head", "x": 0.52, "y": 1.1, "rotation": -20, "length": 0.4},
+    {"name": "arm_l", "parent": "body", "x": -0.36, "y": 0.78, "rotation": -12, "length": 0.62},
+    {"name": "arm_r", "parent": "body", "x": 0.36, "y": 0.78, "rotation": 12, "length": 0.62},
+    {"name": "leg_l", "parent": "hip", "x": -0.22, "y": 0.04, "length": 0.56},
+    {"name": "leg_r", "parent": "hip", "x": 0.22, "y": 0.04, "length": 0.56},
+]
+# Back to front.
+SLOTS = [
+    {"name": "ear_l", "bone": "ear_l", "attachment": "ear"},
+    {"name": "ear_r", "bone": "ear_r", "attachment": "ear"},
+    {"name": "leg_l", "bone": "leg_l", "attachment": "leg"},
+    {"name": "leg_r", "bone": "leg_r", "attachment": "leg"},
+    {"name": "body", "bone": "body", "attachment": "body"},
+    {"name": "arm_l", "bone": "arm_l", "attachment": "arm"},
+    {"name": "arm_r", "bone": "arm_r", "attachment": "arm"},
+    {"name": "head", "bone": "head", "attachment": "head"},
+    {"name": "face", "bone": "head", "attachment": "face_normal"},
+]
+
+
+def skins():
+    p = "Sprites/Nuna/"
+    return {"default": {
+        "ear_l": {"ear": att(p + "ear", 0.6, 0.6, y=0.1)},
+        "ear_r": {"ear": att(p + "ear", 0.6, 0.6, y=0.1)},
+        "leg_l": {"leg": att(p + "leg", 0.32, 0.62, y=-0.27)},
+        "leg_r": {"leg": att(p + "leg", 0.32, 0.62, y=-0.27)},
+        "arm_l": {"arm": att(p + "arm", 0.3, 0.72, y=-0.28)},
+        "arm_r": {"arm": att(p + "arm", 0.3, 0.72, y=-0.28)},
+        "body": {"body": att(p + "dress", 1.2, 1.12, y=0.46)},
+        "head": {"head": att(p + "head", 1.6, 1.4, y=0.56)},
+        "face": {f"face_{k}": att(p + f"face_{k}", 1.1, 0.7, y=0.5) for k in FACES},
+    }}
+
+
+NEUTRAL = {
+    "hip": {"translate": (0, 0), "rotate": 0},
+    "body": {"scale": (1, 1)},
+    "head": {"translate": (0, 0), "rotate": 0},
+    "ear_l": {"rotate": 0},
+    "ear_r": {"rotate": 0},
+    "arm_l": {"rotate": 0},
+    "arm_r": {"rotate": 0},
+    "leg_l": {"rotate": 0},
+    "leg_r": {"rotate": 0},
+}
+
+
+def animations():
+    def pose(moves, faces):
+        return animation(NEUTRAL, moves, faces)
+
+    return {
+        "idle": pose({
+            "body": {"scale": cycle([0, 1, 2], [(1, 1), (1, 1.03), (1, 1)])},
+            "ear_l": {"rotate": cycle([0, 1, 2], [0, 6, 0])},
+            "ear_r": {"rotate": cycle([0, 1.2, 2], [0, -5, 0])},
+            "arm_l": {"rotate": cycle([0, 1, 2], [0, -4, 0])},
+            "arm_r": {"rotate": cycle([0, 1, 2], [0, 4, 0])},
+        }, [(0, "normal"), (1.4, "blink"), (1.52, "normal"), (2.0, "normal")]),
+        "walk": pose({
+            "hip": {"translate": cycle([0, 0.14, 0.28, 0.42, 0.56], [(0, 0), (0, 0.08), (0, 0), (0, 0.08), (0, 0)])},
+            "ear_l": {"rotate": cycle([0, 0.28, 0.56], [10, -4, 10])},
+            "ear_r": {"rotate": cycle([0, 0.28, 0.56], [4, -10, 4])},
+            "arm_l": {"rotate": cycle([0, 0.28, 0.56], [-22, 18, -22])},
+            "arm_r": {"rotate": cycle([0, 0.28, 0.56], [-18, 22, -18])},
+            "leg_l": {"rotate": cycle([0, 0.28, 0.56], [18, -18, 18])},
+            "leg_r": {"rotate": cycle([0, 0.28, 0.56], [-18, 18, -18])},
+        }, [(0, "normal"), (0.56, "normal")]),
+        "happy": pose({
+            "hip": {"translate": cycle([0, 0.18, 0.36, 0.7], [(0, 0), (0, 0.5), (0, 0), (0, 0)])},
+            "ear_l": {"rotate": cycle([0, 0.18, 0.36, 0.7], [0, 22, -6, 0])},
+            "ear_r": {"rotate": cycle([0, 0.18, 0.36, 0.7], [0, -22, 6, 0])},
+            "arm_l": {"rotate": cycle([0, 0.18, 0.36, 0.7], [-130, -160, -130, -130])},
+            "arm_r": {"rotate": cycle([0, 0.18, 0.36, 0.7], [130, 160, 130, 130])},
+        }, [(0, "happy"), (0.7, "happy")]),
+        "sad": pose({
+            "head": {"translate": [(0, (0, -0.06))], "rotate": cycle([0, 1, 2], [-5, -2, -5])},
+            "ear_l": {"rotate": [(0, 25)]},
+            "ear_r": {"rotate": [(0, -25)]},
+            "arm_l": {"rotate": [(0, 10)]},
+            "arm_r": {"rotate": [(0, -10)]},
+        }, [(0, "sad"), (2.0, "sad")]),
+        "scared": pose({
+            "hip": {"translate": cycle([0, 0.08, 0.16, 0.24, 0.32], [(-0.03, 0), (0.03, 0), (-0.03, 0), (0.03, 0), (-0.03, 0)])},
+            "ear_l": {"rotate": cycle([0, 0.16, 0.32], [-6, -2, -6])},
+            "ear_r": {"rotate": cycle([0, 0.16, 0.32], [6, 2, 6])},
+            "arm_l": {"rotate": cycle([0, 0.16, 0.32], [-150, -160, -150])},
+            "arm_r": {"rotate": cycle([0, 0.16, 0.32], [150, 160, 150])},
+        }, [(0, "scared"), (0.32, "scared")]),
+        "wave": pose({
+            "head": {"rotate": cycle([0, 0.5, 1], [0, 5, 0])},
+            "ear_l": {"rotate": cycle([0, 0.5, 1], [0, 10, 0])},
+            "arm_r": {"rotate": cycle([0, 0.25, 0.5, 0.75, 1.0], [110, 140, 110, 140, 110])},
+        }, [(0, "happy"), (1.0, "happy")]),
+        "faint": pose({
+            "hip": {"rotate": cycle([0, 0.2, 0.7, 1.0], [0, 8, -82, -78]),
+                    "translate": cycle([0, 0.7, 1.0], [(0, 0), (0.2, -0.35), (0.2, -0.35)])},
+            "ear_l": {"rotate": cycle([0, 0.7], [0, 60])},
+            "ear_r": {"rotate": cycle([0, 0.7], [0, 40])},
+            "arm_l": {"rotate": cycle([0, 0.7], [0, -80])},
+            "arm_r": {"rotate": cycle([0, 0.7], [0, 80])},
+        }, [(0, "scared"), (0.5, "dizzy"), (1.0, "dizzy")]),
+    }
+
+
+def draw():
+    p = "Sprites/Nuna/"
+    save(p + "head.svg", head())
+    save(p + "ear.svg", ear())
+    for kind in FACES:
+        save(p + f"face_{kind}.svg", face(kind))
+    save(p + "dress.svg", dress())
+    save(p + "arm.svg", arm())
+    save(p + "leg.svg", leg())
+    write_skeleton("Nuna", BONES, SLOTS, skins(), animations())

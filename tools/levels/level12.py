@@ -1,0 +1,152 @@
+"""Level 12: Kelo's night at the circus, told as a story. Stages: a roaring lion (the twist: it wants
+a comb, not a steak), the high wire, and the human cannonball, launched by a sneeze."""
+
+from kit import *
+from steps import Teller, pop, then_start, wait
+
+ART = "Sprites/Level12/"
+ITEMS = ART + "Items/"
+GROUND = -3.35
+LION_SIZE = 0.6
+LION_HOME = (2.6, -1.7)
+WIRE = 3.05
+CURTAINS_OPEN = 7.6
+CIRCUS = "Level12/Circus"
+
+
+def build():
+    lv = Level(12, sky="#2B1E3F")
+    lv.sprite("BigTop", ART + "BigTop", order=-100, background=True)
+    spot = lv.sprite("Spotlight", ART + "Spotlight", (0, 4.6), order=30, active=False)
+    wire = lv.sprite("Tightrope", ART + "Tightrope", (0, -1.06), order=2, active=False)
+    net = lv.sprite("Net", ART + "Net", (0, -1.0), order=14, active=False)
+    cannon = lv.sprite("Cannon", ART + "Cannon", (-2.4, -1.8), order=12, active=False)
+    cushion = lv.sprite("Cushion", ART + "Cushion", (3.2, -2.8), order=6, active=False)
+    lion = lv.sprite("LionAngry", ART + "LionAngry", LION_HOME, order=6, scale=[LION_SIZE, LION_SIZE, 1])
+    lion_happy = lv.sprite("LionHappy", ART + "LionHappy", LION_HOME, order=6, active=False, scale=[LION_SIZE, LION_SIZE, 1])
+    nuna = lv.skeleton("Nuna", "Skeletons/Nuna", (-3.8, GROUND), order=9, scale=[0.9, 0.9, 1])
+    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (0, GROUND), order=10)
+    left = lv.sprite("CurtainLeft", ART + "CurtainLeft", (-2.7, 0), order=35)
+    right = lv.sprite("CurtainRight", ART + "CurtainRight", (2.7, 0), order=35)
+    # The confetti falls unseen from the start; the win shows it.
+    confetti = lv.loop("Confetti", [ART + "Confetti"] * 2, 12, 3, 45, (0, -6), vertical=True, active=False)
+    prop = lambda name, image, at, order=21: lv.sprite(name, image, at, order=order, active=False, scale=[0, 0, 1])
+    roar = prop("Roar", ART + "Roar", (1.4, 0.6), 20)
+    steak = prop("Steak", ITEMS + "Steak", (0.4, -1.2))
+    chair = prop("Chair", ITEMS + "Chair", (0.6, -2.2))
+    broken = prop("ChairBroken", ART + "ChairBroken", (0.6, -2.7))
+    comb = prop("Comb", ITEMS + "Comb", (1.6, -0.6))
+    notes = prop("Notes", ART + "Notes", (2.6, 1.0), 22)
+    skates = prop("Skates", ITEMS + "Skates", (-4.3, 3.2))
+    banana = prop("Banana", ITEMS + "Banana", (-1.6, 3.25))
+    umbrella = prop("Umbrella", ART + "UmbrellaOpen", (-4.2, 4.9))
+    match = prop("Match", ITEMS + "Match", (-0.8, -1.2))
+    bang = prop("Bang", ART + "Bang", (-0.3, 0.6), 22)
+    pepper = prop("Pepper", ITEMS + "Pepper", (-0.6, -1.0))
+    sneeze = prop("Sneeze", ART + "Sneeze", (-0.2, 0.4), 22)
+    stars = prop("Stars", ART + "Stars", (0, 0), 23)
+    snd = lambda name: sfx("Level12/" + name)
+    t = Teller(lv)
+    # The lion paces while Kelo makes up his mind; whatever he picks stops it.
+    pacing = lv.root.child("Pacing")
+    pace_right, pace_left = pacing.child("Right"), pacing.child("Left")
+    pace_right.add({"type": "ActionController", **move_by(lion, (0.8, 0), 1.0, "InOutSine"),
+                    "CallBackEvent": [call(pace_left, "ActionController", "OnAction")]})
+    pace_left.add({"type": "ActionController", **move_by(lion, (-0.8, 0), 1.0, "InOutSine"),
+                   "CallBackEvent": [call(pace_right, "ActionController", "OnAction")]})
+    calm_lion = [stop(pace_left), [wait(0.05), stop(pace_right)]]
+    open_curtains = [move(left, (-CURTAINS_OPEN, 0), 1.2, "InOutSine"), move(right, (CURTAINS_OPEN, 0), 1.2, "InOutSine")]
+
+    story, action = lv.open_with_story()
+    t.tell(story, [
+        [pop(spot), snd("Drumroll"), anim(kelo, "happy", 0.1)],
+        [jump(kelo, (0, GROUND), 0.6, 2, 0.8)],
+        [anim(kelo, "wave", 1.2)]])
+    t.tell(action, [
+        [fade_scene(1.0), music(CIRCUS)],
+        [*open_curtains, hide(spot), walk(kelo, (-0.8, GROUND), 1.0)],
+        [anim(nuna, "wave", 1.4), anim(kelo, "happy", 0.1)]],
+        then=[lv.start_first_stage()])
+    t.tell(lv.level_intro(), [open_curtains, [anim(kelo, "wave", 1.2)]])
+
+    # Stage 1: the lion roars at him.
+    s1 = lv.stage()
+    t.tell(s1.intro, [
+        [place(kelo, (-0.8, GROUND)), place(left, (-CURTAINS_OPEN, 0)), place(right, (CURTAINS_OPEN, 0)), music(CIRCUS),
+         show(lion), place(lion, LION_HOME, LION_SIZE), hide([spot, roar, steak, chair, broken, comb, notes])],
+        [pop(roar), snd("Roar"), shake(lion, [0.1, 0.05, 0], 0.8), anim(kelo, "scared", 0.1)],
+        [[hide(roar), wait(0.4)], then_start(pace_right)]])
+    # The steak goes down in one gulp, and the lion wants the main course.
+    t.tell(s1.item("Steak", ITEMS + "Steak", right=False), [
+        [pop(steak, 0.7), *calm_lion],
+        [place(lion, LION_HOME, LION_SIZE), move(steak, (2.6, -0.8), 0.4, "InQuad")],
+        [hide(steak), snd("Gulp"), pop(roar, 1.3)],
+        [walk(kelo, (-4.6, GROUND), 0.6, name="scared"), move(lion, (-1.0, -1.7), 0.8, "InQuad")],
+        [anim(kelo, "fail", once=True)]])
+    # The tamer's chair: the lion sits on it, and it gives way.
+    t.tell(s1.item("Chair", ITEMS + "Chair", right=False), [
+        [pop(chair, 0.9), *calm_lion],
+        [place(lion, LION_HOME, LION_SIZE), wait(0.1)],
+        [move(lion, (0.8, -1.4), 0.6, "InOutSine")],
+        [hide(chair), pop(broken, 1, 0.2), snd("Crack"), shake(lv.camera, [0.15, 0.15, 0], 0.5)],
+        [anim(kelo, "scared", 1.0)]])
+    t.tell(s1.item("Comb", ITEMS + "Comb", right=True, fade_next=True), [
+        [pop(comb, 0.6), *calm_lion],
+        [place(lion, LION_HOME, LION_SIZE), walk(kelo, (0.6, GROUND), 0.6)],
+        [[rotate(comb, 20, 0.35), rotate(comb, -20, 0.35), rotate(comb, 20, 0.35), rotate(comb, -20, 0.35)], snd("Purr")],
+        [hide([lion, comb]), show(lion_happy), pop(notes)],
+        [rotate(lion_happy, -15, 0.4), anim(kelo, "happy", 0.1)],
+        [anim(kelo, "happy", 2.2)]])
+
+    # Stage 2: the high wire.
+    s2 = lv.stage()
+    t.tell(s2.intro, [
+        [hide([lion, lion_happy, notes, skates, banana, umbrella, stars]), show([wire, net]), music(CIRCUS),
+         place(kelo, (-4.3, WIRE), 0.7), place(umbrella, (-4.2, 4.9), 0), anim(kelo, "idle", 0.1)],
+        [zoom(lv.camera, -0.8, 1.2), anim(kelo, "scared", 0.1)],
+        [shake(kelo, [0.04, 0, 0], 1.2)],
+        [zoom(lv.camera, 0, 0.4)]])
+    # Skates on a wire: too fast, and off into the net.
+    t.tell(s2.item("Skates", ITEMS + "Skates", right=False), [
+        [pop(skates, 0.4)],
+        [walk(kelo, (1.0, WIRE), 0.5, name="scared", ease="InQuad"), move(skates, (1.0, 3.2), 0.5, "InQuad")],
+        [jump(kelo, (2.0, -1.3), 1.0, 1, 0.6), hide(skates), snd("Whee")],
+        [shake(net, [0.05, 0.15, 0], 0.6), anim(kelo, "fail", once=True)]])
+    t.tell(s2.item("Umbrella", ITEMS + "Umbrella", right=True, fade_next=True), [
+        [pop(umbrella, 0.5), anim(kelo, "hold", 0.1)],
+        [walk(kelo, (4.3, WIRE), 3.4), move(umbrella, (4.4, 4.9), 3.4),
+         [rotate(umbrella, 15, 0.5), rotate(umbrella, -15, 1.0), rotate(umbrella, 10, 1.0), rotate(umbrella, 0, 0.5)]],
+        [anim(kelo, "happy", 2.0), snd("Cheer")]])
+    # A banana skin on the wire.
+    t.tell(s2.item("Banana", ITEMS + "Banana", right=False), [
+        [pop(banana, 0.5)],
+        [walk(kelo, (-1.6, WIRE), 1.0)],
+        [rotate(kelo, 60, 0.3), snd("Slip")],
+        [jump(kelo, (-1.0, -1.3), 0.8, 1, 0.7), hide(banana)],
+        [shake(net, [0.05, 0.15, 0], 0.6), anim(kelo, "scared", 0.1)]])
+
+    # Stage 3: the human cannonball, helmet on.
+    s3 = lv.stage()
+    t.tell(s3.intro, [
+        [hide([wire, net, umbrella, match, bang, pepper, sneeze, stars]), show([cannon, cushion]), music(CIRCUS),
+         place(kelo, (-0.8, GROUND)), skin(kelo, "Astro"), layer(kelo, 10), anim(kelo, "idle", 0.1)],
+        [walk(kelo, (-2.6, -2.0), 1.2), layer(kelo, 8)],
+        [anim(nuna, "wave", 1.4), anim(kelo, "happy", 0.1)],
+        [anim(kelo, "idle", 0.8)]])
+    # The fuse fizzles: out pops a little flag, and Kelo tumbles after it.
+    t.tell(s3.item("Match", ITEMS + "Match", right=False), [
+        [pop(match, 0.6)],
+        [shake(cannon, [0.05, 0.05, 0], 0.8), snd("Fizzle")],
+        [hide(match), pop(bang, 1, 0.4)],
+        [layer(kelo, 20), jump(kelo, (-0.6, GROUND), 0.8, 1, 0.5)],
+        [anim(kelo, "fail", once=True), pop(stars)]])
+    # Pepper makes the cannon sneeze him clean across the ring.
+    t.tell(s3.item("Pepper", ITEMS + "Pepper", right=True), [
+        [pop(pepper, 0.6), shake(pepper, [0.08, 0.08, 0], 0.6)],
+        [hide(pepper), shake(cannon, [0.08, 0.04, 0], 0.6)],
+        [pop(sneeze, 1.2, 0.3), snd("Achoo"), layer(kelo, 20)],
+        [jump(kelo, (3.2, -2.4), 6.0, 1, 1.2), [wait(0.5), hide(sneeze)]],
+        [show(confetti), anim(kelo, "happy", 0.1), anim(nuna, "happy", 0.1),
+         snd("Cheer"), music_back()],
+        [anim(kelo, "happy", 3.0)]])
+    return lv

@@ -1,0 +1,144 @@
+"""Level 9: Kelo walks Nuna through the city. Stages: crossing a busy road (the twist: a TV remote
+pauses the traffic), her balloon caught on a lamppost, and catching the bus, whose driver is a
+bunny."""
+
+from kit import *
+from steps import Teller, pop, then_start, wait
+
+ART = "Sprites/Level9/"
+ITEMS = ART + "Items/"
+GROUND = -3.35
+FAR_SIDE = 1.5
+
+
+def build():
+    lv = Level(9, sky="#7CC8F0")
+    lv.sprite("City", ART + "City", order=-100, background=True)
+    lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 16, -95, (0, 8.2))
+    clouds = lv.root.children[-1]
+    lv.loop("Traffic", [ART + "Traffic"] * 2, 10.8, 2.4, 20, (0, -1.0))
+    traffic = lv.root.children[-1]
+    lamppost = lv.sprite("Lamppost", ART + "Lamppost", (3.7, 0.6), order=5, active=False)
+    bin_ = lv.sprite("TrashCan", ART + "TrashCan", (2.4, -2.3), order=32, active=False)
+    bus_stop = lv.sprite("BusStop", ART + "BusStop", (-3.9, -0.2), order=4, active=False)
+    bus = lv.sprite("Bus", ART + "Bus", (-10, -0.6), order=22, active=False)
+    balloon = lv.sprite("Balloon", ART + "Balloon", (0.9, -0.7), order=29, active=False)
+    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.6, GROUND), order=30)
+    nuna = lv.skeleton("Nuna", "Skeletons/Nuna", (0.8, GROUND), order=31)
+    prop = lambda name, image, at, order: lv.sprite(name, image, at, order=order, active=False, scale=[0, 0, 1])
+    honk = prop("Honk", ART + "Honk", (2.8, 0.4), 40)
+    cone = prop("Cone", ITEMS + "Cone", (-0.2, -2.4), 35)
+    stars = prop("Stars", ART + "Stars", (0.8, 0.3), 41)
+    remote = prop("Remote", ITEMS + "Remote", (-0.9, -1.8), 36)
+    pause = prop("Pause", ART + "Pause", (0, 3.4), 42)
+    board = prop("Skateboard", ITEMS + "Skateboard", (0.8, -3.1), 30)
+    pogo = prop("Pogo", ITEMS + "Pogo", (-2.2, -2.6), 29)
+    gum = prop("Gum", ITEMS + "Gum", (-1.7, -1.6), 36)
+    bubble = prop("Bubble", ART + "Bubble", (-1.9, -1.0), 37)
+    whistle = prop("Whistle", ITEMS + "Whistle", (-1.7, -1.3), 36)
+    pigeon = prop("Pigeon", ART + "Pigeon", (6.5, 5.5), 38)
+    flag = prop("Flag", ITEMS + "Flag", (-1.0, -1.4), 36)
+    sneakers = prop("Sneakers", ITEMS + "Sneakers", (-1.6, -3.0), 36)
+    carrot = prop("Carrot", ITEMS + "Carrot", (1.2, -1.6), 36)
+    snd = lambda name: sfx("Level9/" + name)
+    t = Teller(lv)
+
+    t.tell(lv.level_intro(), [
+        [walk(kelo, (-1.4, GROUND), 1.2)],
+        [anim(nuna, "wave", 1.4), anim(kelo, "idle", 0.1)],
+        [anim(kelo, "wave", 1.0), anim(nuna, "idle", 0.1)]])
+
+    # Stage 1: the cars never stop.
+    s1 = lv.stage()
+    t.tell(s1.intro, [
+        [place(kelo, (-1.4, GROUND)), place(nuna, (0.8, GROUND)), anim(kelo, "idle", 0.1), anim(nuna, "idle", 0.1),
+         hide([honk, cone, stars, remote, pause, board])],
+        [pop(honk), sfx_repeat("Level9/Horn", 3, 0.6), anim(nuna, "scared", 0.1)],
+        [shake(honk, [0.1, 0.1, 0], 1.0), anim(kelo, "scared", 0.1)],
+        [[hide(honk), wait(0.6)], anim(nuna, "sad", 0.1)]])
+    # A car clips the cone, which lands on Nuna's head.
+    t.tell(s1.item("Cone", ITEMS + "Cone", right=False, save_him=False), [
+        [pop(cone), anim(kelo, "happy", 0.1)],
+        [wait(0.5)],
+        [jump(cone, (0.8, -0.5), 3.0, 1, 0.8), rotate(cone, 180, 0.8)],
+        [pop(stars), snd("Bonk"), anim(nuna, "faint", once=True)],
+        [anim(kelo, "scared", 0.8)]])
+    # The pause button: the whole street stops while they cross.
+    t.tell(s1.item("Remote", ITEMS + "Remote", right=True, fade_next=True), [
+        [pop(remote, 0.5), anim(kelo, "hold", 0.1)],
+        [pop(pause), snd("Rewind")],
+        [[wait(0.3), kill_all(), wait(0.4)]],
+        [walk(kelo, (-0.6, FAR_SIDE), 2.2), scale(kelo, 0.8, 2.2), walk(nuna, (1.0, FAR_SIDE), 2.2), scale(nuna, 0.8, 2.2), hide(remote)],
+        [anim(nuna, "happy", 2.0), anim(kelo, "happy", 0.1), hide(pause), then_start(traffic), then_start(clouds)]])
+    # On the skateboard Nuna shoots off down the pavement.
+    t.tell(s1.item("Skateboard", ITEMS + "Skateboard", right=False, save_him=False), [
+        [pop(board, 0.8), anim(nuna, "happy", 0.1)],
+        [walk(nuna, (7.0, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (7.0, -3.1), 1.0, "InQuad")],
+        [snd("Crash"), shake(lv.camera, [0.2, 0.2, 0], 0.5)],
+        [anim(kelo, "scared", 1.0)]])
+
+    # Stage 2: the wind takes Nuna's balloon up the lamppost.
+    s2 = lv.stage()
+    t.tell(s2.intro, [
+        [place(kelo, (-2.2, GROUND)), place(nuna, (0.4, GROUND)), fade_spine(kelo, 1, 0.01),
+         anim(kelo, "idle", 0.1), anim(nuna, "happy", 0.1),
+         show([lamppost, bin_, balloon]), place(balloon, (0.9, -0.7)), place(pigeon, (6.5, 5.5)),
+         hide([pogo, gum, bubble, whistle, pigeon])],
+        [wait(1.2)],
+        [move(balloon, (3.9, 4.6), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
+        [anim(nuna, "sad", 1.0)]])
+    # Bouncing for the balloon, Kelo lands in the bin.
+    t.tell(s2.item("Pogo", ITEMS + "Pogo", right=False), [
+        [pop(pogo, 0.8), anim(kelo, "happy", 0.1)],
+        [jump(kelo, (-0.6, GROUND), 2.5, 1, 0.7), jump(pogo, (-0.6, -2.6), 2.5, 1, 0.7)],
+        [jump(kelo, (2.4, -2.6), 3.5, 1, 0.8), hide(pogo)],
+        [fade_spine(kelo, 0, 0.1), snd("Clang"), shake(bin_, [0.15, 0.05, 0], 0.8)],
+        [anim(nuna, "scared", 0.8)]])
+    # A bubble big enough to float on, until it pops.
+    t.tell(s2.item("Gum", ITEMS + "Gum", right=False), [
+        [pop(gum, 0.5), anim(kelo, "hold", 0.1)],
+        [hide(gum), pop(bubble, 1.6, 1.0)],
+        [walk(kelo, (-2.2, 0.4), 1.2, name="scared", ease="OutQuad"), move(bubble, (-1.9, 2.4), 1.2, "OutQuad")],
+        [hide(bubble), snd("Pop")],
+        [move(kelo, (-2.2, GROUND), 0.4, "InQuad")],
+        [anim(kelo, "fail", once=True)]])
+    # A whistle: a pigeon fetches the balloon.
+    t.tell(s2.item("Whistle", ITEMS + "Whistle", right=True, fade_next=True), [
+        [pop(whistle, 0.5), anim(kelo, "hold", 0.1), snd("Tweet")],
+        [show(pigeon), scale(pigeon, 1, 0), move(pigeon, (3.9, 5.6), 1.0, "OutQuad")],
+        [move(pigeon, (1.0, 1.2), 1.0, "InOutSine"), move(balloon, (0.9, -0.7), 1.0, "InOutSine"), hide(whistle)],
+        [move(pigeon, (-7, 6.5), 1.0, "InQuad"), anim(nuna, "happy", 0.1), anim(kelo, "happy", 0.1)],
+        [wait(1.8)]])
+
+    # Stage 3: the bus pulls up, and it will not wait.
+    s3 = lv.stage()
+    t.tell(s3.intro, [
+        [place(kelo, (-1.6, GROUND)), place(nuna, (0.6, GROUND)), fade_spine(kelo, 1, 0.01), fade_spine(nuna, 1, 0.01),
+         anim(kelo, "idle", 0.1), anim(nuna, "idle", 0.1),
+         hide([lamppost, bin_, balloon, pigeon, flag, sneakers, carrot, honk]), show([bus_stop, bus]), place(bus, (-10, -0.6))],
+        [move(bus, (0.4, -0.6), 1.6, "OutQuad"), snd("Beep")],
+        [shake(bus, [0.08, 0.04, 0], 0.5), anim(nuna, "happy", 0.1)],
+        [anim(nuna, "wave", 1.0)],
+        [pop(honk), anim(kelo, "scared", 0.1)],
+        [[hide(honk), wait(0.5)]]])
+    # Kelo waves a flag; the driver waves back and drives off.
+    t.tell(s3.item("Flag", ITEMS + "Flag", right=False), [
+        [pop(flag, 0.8), anim(kelo, "wave", 0.1)],
+        [[rotate(flag, 20, 0.25), rotate(flag, -20, 0.25), rotate(flag, 0, 0.25)]],
+        [move(bus, (12, -0.6), 1.4, "InQuad"), snd("Toot")],
+        [anim(kelo, "sad", 0.8), anim(nuna, "sad", 0.1)]])
+    # He sprints after the bus and trips over his own laces.
+    t.tell(s3.item("Sneakers", ITEMS + "Sneakers", right=False), [
+        [pop(sneakers, 0.5)],
+        [hide(sneakers), walk(kelo, (2.0, GROUND), 0.7, ease="InQuad"), move(bus, (12, -0.6), 1.2, "InQuad")],
+        [anim(kelo, "fail", once=True), snd("Splat")],
+        [anim(nuna, "scared", 0.6)]])
+    # A carrot: the bunny driver opens up at once.
+    t.tell(s3.item("Carrot", ITEMS + "Carrot", right=True), [
+        [pop(carrot, 0.6), anim(nuna, "happy", 0.1), snd("Crunch")],
+        [shake(bus, [0.05, 0.1, 0], 0.6)],
+        [walk(kelo, (0.2, -2.7), 1.0), scale(kelo, 0.9, 1.0), walk(nuna, (1.4, -2.7), 1.0), scale(nuna, 0.9, 1.0), hide(carrot)],
+        [wait(0.5), fade_spine(kelo, 0, 0.4), fade_spine(nuna, 0, 0.4)],
+        [move(bus, (12, -0.6), 2.2, "InQuad"), snd("Beep")],
+        [wait(1.2)]])
+    return lv

@@ -1,0 +1,80 @@
+// The page's side of the game, run before it starts: the saved data in IndexedDB, audio resumed on
+// every tap or key, the game's log in the console, the loading bar, the frame counter that the
+// browser tests read, and the card shown once the game has ended.
+var dralenDataDir = '/dralen';
+var dralenPage = {
+  firstFrameMs: null,  // milliseconds from navigation to the first frame drawn
+  frames: 0,
+  syncing: false,      // a copy of the data folder into IndexedDB is under way
+  syncAgain: false,    // a write came during that copy: one more follows it
+  syncs: 0,            // copies finished
+  ended: false,
+};
+if (typeof window !== 'undefined') window.dralenPage = dralenPage;
+
+Module['arguments'] = Module['arguments'] || ['--data-dir', dralenDataDir];
+
+Module['preRun'] = (Module['preRun'] || []).concat(function () {
+  FS.mkdir(dralenDataDir);
+  FS.mount(IDBFS, {}, dralenDataDir);
+  addRunDependency('saved-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('Saved data could not be read from IndexedDB: ' + error);
+    removeRunDependency('saved-data');
+  });
+});
+
+Module['syncDataDir'] = function () {
+  if (dralenPage.syncing) {
+    dralenPage.syncAgain = true;
+    return;
+  }
+  dralenPage.syncing = true;
+  FS.syncfs(false, function (error) {
+    if (error) console.error('Saved data could not be written to IndexedDB: ' + error);
+    dralenPage.syncing = false;
+    dralenPage.syncs++;
+    if (dralenPage.syncAgain) {
+      dralenPage.syncAgain = false;
+      Module['syncDataDir']();
+    }
+  });
+};
+
+// SDL resumes a suspended audio context on the first gesture only; a phone suspends it again when
+// the page goes to the background.
+function dralenResumeAudio() {
+  var sdl = Module['SDL2'];
+  if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+}
+['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+  document.addEventListener(type, dralenResumeAudio, true);
+});
+
+// The game's log lines carry their level.
+Module['print'] = function (text) { console.log(text); };
+Module['printErr'] = function (text) {
+  if (text.indexOf('[error]') === 0) console.error(text);
+  else if (text.indexOf('[warning]') === 0) console.warn(text);
+  else console.log(text);
+};
+
+Module['setStatus'] = function (text) {
+  var progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+  if (progress) document.getElementById('loading-bar').style.width = (100 * progress[1] / progress[2]) + '%';
+};
+
+Module['postMainLoop'] = function () {
+  if (dralenPage.frames++ === 0) {
+    dralenPage.firstFrameMs = performance.now();
+    document.getElementById('loading').hidden = true;
+  }
+};
+
+Module['onGameEnded'] = function () {
+  dralenPage.ended = true;
+  document.getElementById('canvas').hidden = true;
+  document.getElementById('ended').hidden = false;
+};
+
+Module['canvas'] = document.getElementById('canvas');
