@@ -17,6 +17,11 @@ mkdir -p "$data"
 # Rated already, so that no rating popup stands in the way of the script's taps.
 sqlite3 "$store" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('RateKey', 1);"
 echo '{ "ads": { "initialises": false } }' > "$work/services.json"
+# Two levels, so that both rows of the level list are in view whatever the game ships.
+assets="$work/assets"
+cp -r assets "$assets"
+find "$assets/LevelNormal" -name 'Level*.json' ! -name Level1.json ! -name Level2.json -delete
+sed -i 's/"levelCount": *[0-9]*/"levelCount": 2/' "$assets/0GameConfig/GameConfig.json"
 
 # One cycle from any menu: level 1 from the list, a wrong item (a failure saved), then its right path
 # (a win saved) and on to level 2. Repeated far beyond what a run lives before it is killed.
@@ -50,7 +55,7 @@ member() { sqlite3 "$store" "SELECT coalesce(json_extract(value, '\$.$2'), -2) F
 
 fails=0 lastWin=-1 reached=0
 for i in $(seq "$kills"); do
-  "$game" --headless --data-dir "$data" --services "$work/services.json" --script "$work/script.txt" \
+  "$game" --headless --assets "$assets" --data-dir "$data" --services "$work/services.json" --script "$work/script.txt" \
     --seconds 1000000 >"$work/run.log" 2>&1 &
   pid=$!
   # Somewhere from start-up to well into play; a run of the whole script takes far longer.
