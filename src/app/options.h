@@ -2,8 +2,11 @@
 // What the command line asks of one run of the game.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/screen_options.h"
 
 namespace app {
 
@@ -24,6 +27,8 @@ struct Options {
     std::string services;      // how the ad, analytics and review stand-ins behave; empty: the shipped file
     std::string lang;          // this run's language code ("en", "zh", "xx"); empty: the stored or the system's
     std::vector<Screenshot> screenshots;
+    std::optional<ScreenSize> screen;          // the screen's size; none: the window's and the run's defaults
+    std::optional<engine::Insets> safeArea;    // simulated insets in place of the display's
 };
 
 }  // namespace app

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <set>
+
+#include "engine/json_read.h"
+#include "engine/load_error.h"
 
 namespace app {
 namespace {
@@ -38,10 +40,12 @@ std::vector<std::string> UnusedSprites(const fs::path& assetDir) {
     std::set<std::string> named;
     for (const auto& entry : fs::recursive_directory_iterator(assetDir, ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        // A document that does not parse is reported by the loaders' own checks.
-        const auto document = nlohmann::json::parse(in, nullptr, false, true);
-        if (!document.is_discarded()) CollectSpriteNames(document, named);
+        // Read as every loader reads (bounded depth, for the recursion below); a document that does not
+        // parse is reported by the loaders' own checks.
+        try {
+            CollectSpriteNames(engine::ReadJsonFile(entry.path(), entry.path().string()), named);
+        } catch (const engine::LoadError&) {
+        }
     }
     std::vector<std::string> unused;
     for (const auto& [name, file] : pictures)

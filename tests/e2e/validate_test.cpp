@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAssets{"LevelNestedTooDeep",
                      [](const fs::path& a) {
                          std::string deep = R"({"name": "Level1", "children": [)";
-                         for (int i = 0; i < 20000; ++i) deep += R"({"name": "n", "children": [)";
+                         for (int i = 0; i < 100000; ++i) deep += R"({"name": "n", "children": [)";
                          std::ofstream(a / kLevel) << deep;
                      },
                      "Level1.json: $.children[0].children[0]"},

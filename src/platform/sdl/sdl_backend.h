@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/screen.h"
 #include "engine/render/draw_list_builder.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/mixer_audio.h"
@@ -20,8 +22,9 @@ namespace sdl {
 
 struct SdlConfig {
     std::string title = "Dralen";
-    int width = 450;   // window size in points; a window taller than the desktop is shrunk, keeping 9:19
+    int width = 450;   // window size in points; a window larger than the desktop is shrunk, keeping its shape
     int height = 950;
+    std::optional<engine::Insets> safeArea;  // simulated insets in pixels, in place of the display's
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
     bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
@@ -59,8 +62,9 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
-    // Sets Screen to the window's drawable size in pixels, for the backend's whole life.
     SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer);
+    // Gives the engine's screen the window's drawable size, its insets and the display's density.
+    void FitScreen();
 
     SdlConfig config_;
     SDL_Window* window_;
