@@ -42,7 +42,7 @@ bool ParseScreenshot(const std::string& arg, Screenshot& out) {
 const CLI::Validator kGameSeconds(
     [](const std::string& text) -> std::string {
         double value = 0;
-        const auto [end, ec] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
+        const auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
             value > std::numeric_limits<float>::max())
             return "expected a finite number of seconds, not negative, got '" + text + "'";

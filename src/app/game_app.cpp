@@ -180,7 +180,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictur
     };
     if (!options.headless) {
         sdl::SdlConfig window;
-        window.pacedByCaller = host::FramesArePaced();
+        window.browserPage = host::IsBrowserPage();
         return sized(window);
     }
     if (!pictures) {

@@ -1,8 +1,9 @@
 #include "app/screen_options.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "engine/std_compat.h"
 
 namespace app {
 namespace {
@@ -14,7 +15,7 @@ template <class T>
 std::optional<T> Number(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
+    const auto [at, error] = engine::FromChars(text.data(), end, value);
     if (error != std::errc{} || at != end) return std::nullopt;
     return value;
 }

@@ -126,7 +126,7 @@ void SdlBackend::FitScreen() {
                               : kBaseDpi * density;
     // The offscreen driver's display is make-believe: its bounds say nothing about a device.
     engine::Insets insets = config_.safeArea.value_or(engine::Insets{});
-    if (!config_.safeArea && !config_.offscreen) {
+    if (!config_.safeArea && !config_.offscreen && !config_.browserPage) {
         const engine::Insets byPoints = UsableBoundsInsets(window_);
         insets = {byPoints.top * density, byPoints.bottom * density, byPoints.left * density, byPoints.right * density};
     }
@@ -163,7 +163,7 @@ float SdlBackend::NextFrameDelta() {
     }
     const double period = 1.0 / targetFrameRate_;
     const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerSecond;
-    if (elapsed < period && !config_.pacedByCaller) {
+    if (elapsed < period && !config_.browserPage) {
         // The kernel's sleep is precise to a fraction of a millisecond; spinning the rest cost a core.
         std::this_thread::sleep_for(std::chrono::duration<double>(period - elapsed));
         now = SDL_GetPerformanceCounter();

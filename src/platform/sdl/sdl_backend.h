@@ -28,7 +28,9 @@ struct SdlConfig {
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
     bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
-    bool pacedByCaller = false;  // frames come at the display's rate already (a browser's): none waits
+    // A browser page holds the window: its animation frames pace the frames (none waits), and the
+    // page passes its insets as safeArea, since the display's bounds say nothing of them there.
+    bool browserPage = false;
     std::vector<FontFace> fonts = DefaultFontFaces();  // in order of preference
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
@@ -47,7 +49,7 @@ public:
 
     void PollEvents(std::vector<engine::InputEvent>& out) override;
     // The fixed step, or the real time since the last frame after waiting out the world's target frame
-    // rate (unless the caller paces the frames).
+    // rate (unless a browser page paces the frames).
     float NextFrameDelta() override;
     void Present(engine::World& world) override;
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
