@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 #include <vector>
+
+#include "engine/std_compat.h"
 
 namespace app {
 namespace {
@@ -14,8 +17,12 @@ template <class T>
 std::optional<T> Number(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || at != end) return std::nullopt;
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>)
+        read = engine::FloatFromChars(text.data(), end, value);
+    else
+        read = std::from_chars(text.data(), end, value);
+    if (read.ec != std::errc{} || read.ptr != end) return std::nullopt;
     return value;
 }
 
