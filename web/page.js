@@ -71,10 +71,17 @@ Module['postMainLoop'] = function () {
   }
 };
 
-Module['onGameEnded'] = function () {
+function dralenShowEnd(message) {
   dralenPage.ended = true;
+  document.getElementById('loading').hidden = true;
   document.getElementById('canvas').hidden = true;
+  if (message) document.getElementById('ended-message').textContent = message;
   document.getElementById('ended').hidden = false;
-};
+}
+Module['onGameEnded'] = function () { dralenShowEnd(null); };
+// main has returned: without a frame loop the game never started, and the console says why.
+Module['postRun'] = (Module['postRun'] || []).concat(function () {
+  if (!Browser.mainLoop.func) dralenShowEnd('The game could not start.');
+});
 
 Module['canvas'] = document.getElementById('canvas');
