@@ -15,9 +15,9 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # emcc runs clang through ccache where there is one, so a rebuild of unchanged sources costs only
-# emcc's own start-up.
+# emcc's own start-up, in a fresh clone elsewhere too (paths count from the source folder).
 find_program(DRALEN_CCACHE ccache)
 if(DRALEN_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER env EM_COMPILER_WRAPPER=${DRALEN_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER env EM_COMPILER_WRAPPER=${DRALEN_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER env EM_COMPILER_WRAPPER=${DRALEN_CCACHE} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env EM_COMPILER_WRAPPER=${DRALEN_CCACHE} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR})
 endif()

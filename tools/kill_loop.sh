@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Kills the headless game with SIGKILL at random moments while it plays (failures and wins, each saved
-# at once) on one data folder, N times, and after each kill checks that the store is intact and that
+# Kills the headless game with SIGKILL at random moments while it plays (a win, then failures, each
+# saved at once) on one data folder, N times, and after each kill checks that the store is intact and that
 # no saved progress went back. Usage: tools/kill_loop.sh [KILLS] [BUILD_DIR]   (default: 50, build/ci)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,38 +18,40 @@ mkdir -p "$data"
 sqlite3 "$store" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('RateKey', 1);"
 echo '{ "ads": { "initialises": false } }' > "$work/services.json"
 
-# One cycle from any menu: level 1 from the list, a wrong item (a failure saved), then its right path
-# (a win saved) and on to level 2. Repeated far beyond what a run lives before it is killed.
-cycle='wait_active Main/UI/UIMenu/TapToStart 30
-wait 1.5
-tap Main/UI/UIMenu/ButtonLstLevel
-wait_popup levelPopup 5
-wait 1
-tap Main/UI/LevelPopup/Content/Scroll/Viewport/Rows/Level1
-wait 1
-wait_active Main/UI/UIMenu/TapToStart 30
+# Failing the first stage of whatever level is on: a failure saved, and the level starts over.
+fail_cycle='wait_active Main/UI/UIMenu/TapToStart 90
 wait 1.5
 key space
-choose wrong 30
-wait_popup failPopup 20
-wait_active Main/UI/UIMenu/TapToStart 30
-wait 1.5
-key space
-choose right 30
-choose right 30
-choose right 30
-wait_popup winPopup 40
-wait_active Main/UI/WinPopup/BtnNext 10
-wait 1
-tap Main/UI/WinPopup/BtnNext
-wait 1'
-for _ in $(seq 2000); do printf '%s\n' "$cycle"; done > "$work/script.txt"
+choose wrong 90
+wait_popup failPopup 20'
+count=$(grep -o '"levelCount": *[0-9]*' assets/0GameConfig/GameConfig.json | grep -o '[0-9]*$')
+
+# A run's script: the level it resumes on won first (a win saved) while a listed level follows it,
+# then failures, far beyond what a run lives before it is killed.
+write_script() {
+  local current reached level stages
+  current=$(member DataLevelNormal Current) reached=$(member DataLevelNormal LastProcessing)
+  level=$((current > reached ? current : reached))
+  ((level < 0)) && level=0
+  [ -f "assets/LevelNormal/Level$((level + 1)).json" ] || level=$((reached - 1))
+  {
+    if ((level + 1 < count)); then
+      stages=$(grep -o '"countStageShowInLevel": *[0-9]*' "assets/LevelNormal/Level$((level + 1)).json" | grep -o '[0-9]*$')
+      printf 'wait_active Main/UI/UIMenu/TapToStart 90\nwait 1.5\nkey space\n'
+      for _ in $(seq "$stages"); do printf 'choose right 90\n'; done
+      printf 'wait_popup winPopup 60\nwait_active Main/UI/WinPopup/BtnNext 10\nwait 1\ntap Main/UI/WinPopup/BtnNext\nwait 1\n'
+    fi
+    for _ in $(seq 2000); do printf '%s\n' "$fail_cycle"; done
+  } > "$work/script.txt"
+}
 
 # A saved record's member, or -2 when the record is missing.
 member() { sqlite3 "$store" "SELECT coalesce(json_extract(value, '\$.$2'), -2) FROM prefs WHERE key = '$1' UNION ALL SELECT -2 LIMIT 1"; }
 
-fails=0 lastWin=-1 reached=0
+# -2 until a record is first saved; a record gone after that is progress lost too.
+fails=-2 lastWin=-2 reached=-2
 for i in $(seq "$kills"); do
+  write_script
   "$game" --headless --data-dir "$data" --services "$work/services.json" --script "$work/script.txt" \
     --seconds 1000000 >"$work/run.log" 2>&1 &
   pid=$!

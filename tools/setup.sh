@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libtweeny-dev
+  clang-14 libclang-rt-14-dev
   fonts-wqy-microhei fonts-comfortaa
   xvfb xauth xdotool imagemagick sox
   sqlite3

@@ -16,17 +16,23 @@ mkdir -p "$work/data"
 sqlite3 "$work/data/prefs.sqlite" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('RateKey', 1);"
 echo '{ "ads": { "initialises": false } }' > "$work/services.json"
 
-# One round: each level from its menu through every stage's right item to the win, then on; past
-# the last level the coming-soon popup, whose close starts level 1 again.
+# One round: each listed level from its menu through every stage's right item to the win, then on.
+# Past the last listed level comes the coming-soon popup, whose close starts level 1 again, or a
+# template beyond the list, whose menu leads back to level 1 through the level list.
+count=$(grep -o '"levelCount": *[0-9]*' assets/0GameConfig/GameConfig.json | grep -o '[0-9]*$')
 round=""
-levels=$(ls assets/LevelNormal | sed -n 's/^Level\([0-9]*\)\.json$/\1/p' | sort -n)
-for n in $levels; do
+for n in $(seq "$count"); do
   stages=$(grep -o '"countStageShowInLevel": *[0-9]*' "assets/LevelNormal/Level$n.json" | grep -o '[0-9]*$')
   round+=$'wait_active Main/UI/UIMenu/TapToStart 60\nwait 1.5\nkey space\n'
   for _ in $(seq "$stages"); do round+=$'choose right 90\n'; done
   round+=$'wait_popup winPopup 60\nwait_active Main/UI/WinPopup/BtnNext 10\nwait 1\ntap Main/UI/WinPopup/BtnNext\nwait 1\n'
 done
-round+=$'wait_popup comingSoonPopup 5\nwait 1\ntap Main/UI/ComingSoonPopup/Content/Ok\nwait 1\n'
+if [ -f "assets/LevelNormal/Level$((count + 1)).json" ]; then
+  round+=$'wait_active Main/UI/UIMenu/TapToStart 60\nwait 1.5\ntap Main/UI/UIMenu/ButtonLstLevel\nwait_popup levelPopup 5\nwait 1\n'
+  round+=$'tap Main/UI/LevelPopup/Content/Scroll/Viewport/Rows/Level1\nwait 1\n'
+else
+  round+=$'wait_popup comingSoonPopup 5\nwait 1\ntap Main/UI/ComingSoonPopup/Content/Ok\nwait 1\n'
+fi
 # More rounds than the time allows (a round lasts well over 20 s): the run ends at GAME_SECONDS with steps left.
 for _ in $(seq $((${seconds%.*} / 20 + 10))); do printf '%s' "$round"; done > "$work/script.txt"
 

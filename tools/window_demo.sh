@@ -125,12 +125,12 @@ wait_for "the rating popup" 944 607 $YELLOW 40
 sleep 0.5
 shot rating
 click 944 607
-wait_for "the next level button" 297 1350 $YELLOW 10
+wait_for "the next level button" 297 1280 $YELLOW 10
 sleep 1
 shot win
 
 # The next level opens on its menu, where Escape quits.
-click 297 1350
+click 297 1280
 menu 2 60 65 69 40
 shot menu2
 for _ in 1 2; do

@@ -12,7 +12,20 @@ var dralenPage = {
 };
 if (typeof window !== 'undefined') window.dralenPage = dralenPage;
 
-Module['arguments'] = Module['arguments'] || ['--data-dir', dralenDataDir];
+// The insets that a notch, rounded corners or a home bar take from the page, in device pixels.
+function dralenSafeArea() {
+  var probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+    'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(probe);
+  var style = getComputedStyle(probe);
+  var px = function (side) { return Math.round((parseFloat(style['padding' + side]) || 0) * (window.devicePixelRatio || 1)); };
+  var insets = [px('Top'), px('Bottom'), px('Left'), px('Right')].join(',');
+  probe.remove();
+  return insets;
+}
+
+Module['arguments'] = Module['arguments'] || ['--data-dir', dralenDataDir, '--safe-area', dralenSafeArea()];
 
 Module['preRun'] = (Module['preRun'] || []).concat(function () {
   FS.mkdir(dralenDataDir);
@@ -71,10 +84,17 @@ Module['postMainLoop'] = function () {
   }
 };
 
-Module['onGameEnded'] = function () {
+function dralenShowEnd(message) {
   dralenPage.ended = true;
+  document.getElementById('loading').hidden = true;
   document.getElementById('canvas').hidden = true;
+  if (message) document.getElementById('ended-message').textContent = message;
   document.getElementById('ended').hidden = false;
-};
+}
+Module['onGameEnded'] = function () { dralenShowEnd(null); };
+// main has returned: without a frame loop the game never started, and the console says why.
+Module['postRun'] = (Module['postRun'] || []).concat(function () {
+  if (!Browser.mainLoop.func) dralenShowEnd('The game could not start.');
+});
 
 Module['canvas'] = document.getElementById('canvas');

@@ -4,10 +4,13 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_geometry.h"
 #include "engine/world.h"
 #include "services/simulated_ad_network.h"
 
@@ -44,7 +47,9 @@ void AdCard::Build(services::SimulatedAdNetwork& network) {
     network_ = &network;
     engine::World& w = world();
     gameObject().AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+    scaler_ = gameObject().AddComponent<engine::CanvasScaler>();
     Stretch(gameObject());
+    FollowScreen();
 
     engine::GameObject* card = w.CreateObject("Card", &transform());
     Stretch(*card);
@@ -79,8 +84,17 @@ void AdCard::OnCloseClick() {
     if (network_) network_->Close();
 }
 
+void AdCard::FollowScreen() {
+    screenGeneration_ = engine::Screen::generation();
+    const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    network_->SetScreenSize({w, h});
+    // Matches width up to 9:16, then keeps a 9:16 canvas's height, so the card's texts fit any screen.
+    scaler_->matchWidthOrHeight = scaler_->MatchForHeight(w, h, scaler_->referenceResolution.x * 16 / 9);
+}
+
 void AdCard::Update() {
     if (!network_) return;
+    if (screenGeneration_ != engine::Screen::generation()) FollowScreen();
     const auto shown = network_->ShownAd();
     card_->SetActive(shown.has_value());
     if (shown) {
@@ -93,11 +107,12 @@ void AdCard::Update() {
     const auto banners = network_->VisibleBanners();
     banner_->SetActive(!banners.empty());
     if (!banners.empty()) {
-        // Both the network's frame and this canvas count pixels up from the bottom-left.
+        // Both the network's frame and this canvas count up from the bottom-left, in pixels and in units.
         const engine::Rect frame = banners.front().frame;
+        const float units = 1 / engine::CanvasScale(*GetComponent<engine::Canvas>());
         auto* rt = banner_->GetComponent<engine::RectTransform>();
-        rt->SetAnchoredPosition({frame.x, frame.y});
-        rt->sizeDelta = {frame.width, frame.height};
+        rt->SetAnchoredPosition({frame.x * units, frame.y * units});
+        rt->sizeDelta = {frame.width * units, frame.height * units};
     }
 }
 

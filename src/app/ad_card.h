@@ -1,6 +1,9 @@
 #pragma once
 // What a player sees of the simulated ad network: a full-screen card with a countdown and a close
-// control while an ad is up, and a grey strip where a banner shows. Drawn as UI above everything.
+// control while an ad is up, and a grey strip where a banner shows. Drawn as UI above everything,
+// scaled with the screen as the game's canvas is; tells the network when the screen changes.
+
+#include <cstdint>
 
 #include <array>
 
@@ -12,6 +15,7 @@ namespace services {
 class SimulatedAdNetwork;
 }
 namespace engine {
+class CanvasScaler;
 class GameObject;
 class Image;
 class Text;
@@ -40,7 +44,12 @@ protected:
     void Update() override;
 
 private:
+    // The network's screen and the card's scale for the screen as it is now.
+    void FollowScreen();
+
     services::SimulatedAdNetwork* network_ = nullptr;
+    engine::Ref<engine::CanvasScaler> scaler_;
+    uint64_t screenGeneration_ = 0;
     engine::Ref<engine::GameObject> card_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::GameObject> banner_;

@@ -43,7 +43,7 @@ bool ParseScreenshot(const std::string& arg, Screenshot& out) {
 const CLI::Validator kGameSeconds(
     [](const std::string& text) -> std::string {
         double value = 0;
-        const auto [end, ec] = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
+        const auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
             value > std::numeric_limits<float>::max())
             return "expected a finite number of seconds, not negative, got '" + text + "'";
@@ -68,6 +68,7 @@ int Main(int argc, char** argv) {
     Options options;
     options.assets = DefaultAssets();
     std::vector<std::string> screenshots;
+    std::string screen, safeArea;
     cli.add_option("--assets", options.assets, "Resource root")->check(CLI::ExistingDirectory);
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and settings");
     cli.add_option("--seed", options.seed, "Seed of the random source");
@@ -83,6 +84,8 @@ int Main(int argc, char** argv) {
     cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");
     cli.add_option("--frame-stats", options.frameStats, "Write each frame's work time, its median, 95th percentile and worst here")
         ->check(kWritableFile);
+    cli.add_option("--screen", screen, "WxH: the screen's size in pixels, window and headless alike");
+    cli.add_option("--safe-area", safeArea, "TOP,BOTTOM,LEFT,RIGHT: simulated insets in pixels (a notch, a home bar)");
 
     std::string validateDir;
     CLI::App* validate = cli.add_subcommand("validate", "Check the authored data and report every error");
@@ -111,6 +114,14 @@ int Main(int argc, char** argv) {
             return 2;
         }
         options.screenshots.push_back(shot);
+    }
+    if (!screen.empty() && !(options.screen = ParseScreenSize(screen))) {
+        engine::Log::ErrorF("--screen expects WIDTHxHEIGHT in pixels, got '{}'", screen);
+        return 2;
+    }
+    if (!safeArea.empty() && !(options.safeArea = ParseSafeArea(safeArea))) {
+        engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", safeArea);
+        return 2;
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
     if (const auto codes = Torvane::Dralen::Languages::Codes(options.assets);

@@ -60,7 +60,7 @@ bool GameApp::Boot() {
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
 
     // Without a usable data folder the run still plays; its reports go to the temporary folder. The
-    // backend has fixed the screen's size by now, for good.
+    // backend has set the screen's size by now; the ad card tells the network of later changes.
     const std::filesystem::path sinkDir = dataDir ? *dataDir : engine::DataDir::TemporaryFallback();
     const std::filesystem::path assets = options_.assets;
     services_ = std::make_unique<AppServices>(
@@ -178,15 +178,27 @@ bool NeedsPictures(const Options& options, const std::vector<ScriptStep>& steps)
 }
 
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictures) {
+    const auto sized = [&](sdl::SdlConfig config) {
+        if (options.screen) {
+            config.width = options.screen->width;
+            config.height = options.screen->height;
+        }
+        config.safeArea = options.safeArea;
+        return sdl::SdlBackend::Create(config);
+    };
     if (!options.headless) {
         sdl::SdlConfig window;
-        window.pacedByCaller = host::FramesArePaced();
-        return sdl::SdlBackend::Create(window);
+        window.browserPage = host::IsBrowserPage();
+        return sized(window);
     }
-    if (!pictures) return std::make_unique<headless::HeadlessBackend>();
-    // Headless pictures come from SDL's offscreen driver at the reference resolution, on the same fixed step;
-    // only the frames saved are drawn, since software drawing of every frame would cost most of the run.
-    return sdl::SdlBackend::Create(sdl::SdlConfig::Screenshots(540, 1140));
+    if (!pictures) {
+        const ScreenSize size = options.screen.value_or(ScreenSize{1080, 2280});
+        return std::make_unique<headless::HeadlessBackend>(size.width, size.height, options.safeArea.value_or(engine::Insets{}));
+    }
+    // Headless pictures come from SDL's offscreen driver, at half the reference resolution unless asked, on
+    // the same fixed step; only the frames saved are drawn, since software drawing of every frame would cost
+    // most of the run.
+    return sized(sdl::SdlConfig::Screenshots(540, 1140));
 }
 
 // One run from its first frame to its end: the game, the script driving it and its time limit.

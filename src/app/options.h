@@ -2,8 +2,11 @@
 // What the command line asks of one run of the game.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/screen_options.h"
 
 namespace app {
 
@@ -25,6 +28,8 @@ struct Options {
     std::string lang;          // this run's language code ("en", "zh", "xx"); empty: the stored or the system's
     std::string frameStats;    // write each frame's work time and their summary here when the run ends
     std::vector<Screenshot> screenshots;
+    std::optional<ScreenSize> screen;          // the screen's size; none: the window's and the run's defaults
+    std::optional<engine::Insets> safeArea;    // simulated insets in place of the display's
 };
 
 }  // namespace app

@@ -15,7 +15,7 @@ constexpr float kDefaultTimeout = 10;
 std::optional<float> Number(const std::string& word) {
     float value = 0;
     const auto* end = word.data() + word.size();
-    auto [ptr, ec] = engine::FloatFromChars(word.data(), end, value);
+    auto [ptr, ec] = engine::FromChars(word.data(), end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/menu_popups.h"
+#include "app/screen_dump.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/ui/text.h"
@@ -54,6 +55,7 @@ nlohmann::ordered_json BuildStateDump(const engine::World& world, const AppServi
     nlohmann::ordered_json log = nlohmann::ordered_json::array();
     for (const auto& line : engine::Log::Lines(engine::LogLevel::Error)) log.push_back(line);
     dump["log"] = log;
+    dump["screen"] = BuildScreenDump(world);
     return dump;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/game_boot.h"
 #include "app/validate_data.h"
+#include "app/validate_sprites.h"
 #include "app/validate_texts.h"
 #include "engine/engine_types.h"
 #include "engine/load_error.h"
@@ -67,6 +68,10 @@ int Validate(const std::string& assetDir) {
     for (const TextProblem& problem : CheckTexts(assetDir)) {
         std::printf("%s: %s\n", problem.error ? "error" : "warning", problem.text.c_str());
         ++(problem.error ? errors : warnings);
+    }
+    for (const std::string& unused : UnusedSprites(assetDir)) {
+        std::printf("warning: %s\n", unused.c_str());
+        ++warnings;
     }
     std::printf("%d file(s) checked, %d error(s), %d warning(s)\n", checked, errors, warnings);
     return errors == 0 ? 0 : 1;

@@ -24,7 +24,7 @@ PrefStore* StoreForWrite(std::string_view key) {
 double ShortestDecimal(float value) {
     const std::string text = fmt::format("{}", value);
     double out = value;
-    FloatFromChars(text.data(), text.data() + text.size(), out);
+    FromChars(text.data(), text.data() + text.size(), out);
     return out;
 }
 

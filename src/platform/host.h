@@ -13,8 +13,9 @@ namespace host {
 // returns after `done`; in the browser the page's animation frames drive it and the call returns at
 // once, the run living on after main has returned.
 void RunFrames(std::function<bool()> frame, std::function<void()> done);
-// True where RunFrames already calls at the display's rate (the browser), so a frame must not wait.
-bool FramesArePaced();
+// True in a browser page: RunFrames already calls at the display's rate, so a frame must not wait,
+// and the page knows the screen's insets.
+bool IsBrowserPage();
 // False in the browser: a page served without cross-origin isolation cannot start a thread.
 bool HasWorkerThreads();
 // The machine's clock for the services' wall-clock waits, its alarms ringing on worker threads; null

@@ -52,8 +52,12 @@ bool IsAdUnitId(const std::string& text) {
 AdSettings LoadAdSettings(const std::filesystem::path& file, const EnvironmentLookup& environment) {
     std::optional<nlohmann::json> document;
     if (std::filesystem::exists(file)) document = ReadJsonFile(file);
+    return ReadAdSettings(document ? &*document : nullptr, file.string(), environment);
+}
+
+AdSettings ReadAdSettings(const nlohmann::json* document, const std::string& where, const EnvironmentLookup& environment) {
     std::optional<ConfigReader> reader;
-    if (document) reader.emplace(*document, file.string());
+    if (document) reader.emplace(*document, where);
 
     AdSettings settings;
     for (const auto& field : kFields) {
@@ -67,8 +71,8 @@ AdSettings LoadAdSettings(const std::filesystem::path& file, const EnvironmentLo
         }
         std::optional<std::string> fromFile = reader ? reader->String(field.name) : std::nullopt;
         if (!fromFile) {
-            throw ConfigError(document ? fmt::format("{}: field \"{}\" is missing (or set {})", file.string(), field.name, field.variable)
-                                       : fmt::format("{}: no such file, and {} is not set", file.string(), field.variable));
+            throw ConfigError(document ? fmt::format("{}: field \"{}\" is missing (or set {})", where, field.name, field.variable)
+                                       : fmt::format("{}: no such file, and {} is not set", where, field.variable));
         }
         if (!field.isValid(*fromFile)) reader->Fail(field.name, field.form);
         value = *fromFile;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ std::optional<std::string> ProcessEnvironment(const char* name);
 // applies the environment. A missing file is fine when the environment supplies every field. Throws
 // ConfigError naming the file or variable and the field, never the value.
 AdSettings LoadAdSettings(const std::filesystem::path& file, const EnvironmentLookup& environment = ProcessEnvironment);
+// The same from a parsed settings document (null: no file); `where` names it in errors.
+AdSettings ReadAdSettings(const nlohmann::json* document, const std::string& where, const EnvironmentLookup& environment);
 
 // The forms the values must have.
 bool IsAdAccountKey(const std::string& text);

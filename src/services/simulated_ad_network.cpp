@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "services/ad_settings.h"
 
+#include <cmath>
 #include <limits>
 
 namespace services {
@@ -187,11 +188,13 @@ constexpr float kBannerReferenceWidth = 1080;  // the screen width the configure
 engine::Rect SimulatedAdNetwork::BannerLayout(const std::string& adUnitId) const {
     auto it = banners_.find(adUnitId);
     if (it == banners_.end() || !it->second.hasFrame) return {};
+    // Whole pixels, as a device lays a banner out: a fractional edge would leave a row of the game
+    // half showing beside it.
     const float scale = screen_.x / kBannerReferenceWidth;
-    const float width = static_cast<float>(config_.bannerWidth) * scale;
-    const float height = static_cast<float>(config_.bannerHeight) * scale;
+    const float width = std::round(static_cast<float>(config_.bannerWidth) * scale);
+    const float height = std::round(static_cast<float>(config_.bannerHeight) * scale);
     float y = it->second.position == BannerPosition::BottomCenter ? 0.0f : screen_.y - height;
-    return {(screen_.x - width) / 2, y, width, height};
+    return {std::floor((screen_.x - width) / 2), y, width, height};
 }
 
 std::vector<BannerView> SimulatedAdNetwork::VisibleBanners() const {

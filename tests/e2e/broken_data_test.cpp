@@ -1,34 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "e2e/run_game.h"
+#include "e2e/template_edit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// Removes every component of `type` from a template's objects.
-void DropComponents(Json& node, const std::string& type) {
-    if (node.contains("components"))
-        node["components"].erase(std::remove_if(node["components"].begin(), node["components"].end(),
-                                                [&](const Json& c) { return c["type"] == type; }),
-                                 node["components"].end());
-    if (node.contains("children"))
-        for (Json& child : node["children"]) DropComponents(child, type);
-}
-
 class MainSceneWithout : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MainSceneWithout, RefusesToStartNamingTheSingleton) {
     GameRunner runner;
     const fs::path scene = runner.CopyAssets() / "Scenes/Main.json";
-    Json document = Json::parse(std::ifstream(scene));
-    DropComponents(document, GetParam());
-    std::ofstream(scene) << document.dump(1);
+    EditJsonFile(scene, [this](Json& document) { DropComponents(document, GetParam()); });
     const GameRun run = runner.Run("--seconds 1");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     // Without its Menu the scene's own callbacks fail to load first; either way the error names it.

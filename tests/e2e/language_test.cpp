@@ -125,8 +125,9 @@ int InkAround(const std::vector<Rgb>& pixels, int width, Rgb colour, int x0, int
 
 TEST(LanguageTest, TheSettingsPopupShowsEnglishAndChineseTextsInsideTheirBoxes) {
     constexpr Rgb kCream{255, 246, 229}, kInk{59, 42, 63};
-    // In the 540 × 1140 screenshot (half the canvas): the title's box, and the language label's box.
-    constexpr int kTitle[4] = {145, 386, 395, 438}, kLabel[4] = {175, 651, 305, 701};
+    // In the 540 × 1140 screenshot (half the canvas): the title's box, and the language label's box; the
+    // panel is centred above the 85-pixel banner.
+    constexpr int kTitle[4] = {145, 344, 395, 396}, kLabel[4] = {175, 609, 305, 659};
     std::vector<Rgb> shots[2];
     int width = 0, height = 0;
     for (int i = 0; i < 2; ++i) {

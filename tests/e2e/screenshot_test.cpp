@@ -59,7 +59,7 @@ const ScriptedRun kRuns[] = {
         {"settings button", 445, 100, kYellow},
         {"sky", 270, 450, {180, 226, 246}},
         {"path", 270, 745, {246, 217, 168}},
-        {"tap to start plate", 120, 900, {74, 84, 72}}}},
+        {"tap to start plate", 120, 990, {74, 84, 72}}}},
       {"choice.png",
        {{"level number", 84, 104, kYellow},
         {"first cell", 207, 98, kCell},
@@ -82,9 +82,9 @@ const ScriptedRun kRuns[] = {
      {{"continue.png",
        {{"banner, left", 150, 235, {166, 139, 214}},
         {"banner, right", 400, 240, {166, 139, 214}},
-        {"countdown ring", 200, 470, {90, 72, 96}},
+        {"countdown ring", 205, 445, {90, 72, 96}},
         // No video is ready in these runs: the button is dimmed.
-        {"continue button, dimmed", 210, 700, {40, 81, 51}}}}}},
+        {"continue button, dimmed", 210, 965, {40, 81, 51}}}}}},
     // The card just chosen lights up in gold before its clip tells how the choice went.
     {"ChosenCard",
      "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nwait_popup selectStagePopup 20\nwait 1\nkey 2\nwait 0.6\n"
@@ -100,9 +100,10 @@ const ScriptedRun kRuns[] = {
      "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\nwait_popup failPopup 20\n"
      "wait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\ntap Main/UI/FailPopup/Continue/ContinueButton\nwait 3.5\n"
      "choose right 30\nchoose right 30\nwait_popup winPopup 40\nwait 1.5\nscreenshot {dir}/win.png\n",
+     // With ads on, the banner lifts the result by half its 85 pixels.
      {{"win.png",
-       {{"middle star", 270, 420, {250, 179, 65}},
-        {"right star, not earned", 360, 430, {184, 176, 168}}}}},
+       {{"middle star", 270, 378, {250, 179, 65}},
+        {"right star, not earned", 360, 382, {184, 176, 168}}}}},
      kAdsFill},
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "e2e/template_edit.h"
 #include "engine/scratch_dir.h"
 
 namespace {
@@ -32,6 +33,17 @@ TEST(ValidateTest, TheShippedAssetsAreClean) {
     EXPECT_NE(v.output.find(" 0 error(s), 0 warning(s)"), std::string::npos) << v.output;
 }
 
+TEST(ValidateTest, APictureNothingNamesIsAWarning) {
+    ScratchDir assets;
+    std::filesystem::copy(DRALEN_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(assets / "Sprites/UI/NoticeBg.svg", assets / "Sprites/UI/Leftover.svg");
+    const Validation v = Validate(assets.Path());
+    EXPECT_EQ(v.exitCode, 0) << v.output;
+    EXPECT_NE(v.output.find("warning: Sprites/UI/Leftover.svg: no scene, level, prefab or skeleton uses this sprite"), std::string::npos)
+        << v.output;
+    EXPECT_NE(v.output.find(" 0 error(s), 1 warning(s)"), std::string::npos) << v.output;
+}
+
 TEST(ValidateTest, EveryBrokenFileIsReportedWithItsPlace) {
     ScratchDir assets;
     std::filesystem::copy(DRALEN_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
@@ -55,27 +67,11 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-void Edit(const fs::path& file, const std::function<void(Json&)>& change) {
-    Json document = Json::parse(ReadText(file));
-    change(document);
-    std::ofstream(file) << document.dump(1);
-}
-
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
     std::string text = ReadText(file);
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from << " in " << file;
     std::ofstream(file) << text.replace(at, from.size(), to);
-}
-
-// Removes every component of `type` from a template's objects.
-void DropComponents(Json& node, const std::string& type) {
-    if (node.contains("components"))
-        node["components"].erase(std::remove_if(node["components"].begin(), node["components"].end(),
-                                                [&](const Json& c) { return c["type"] == type; }),
-                                 node["components"].end());
-    if (node.contains("children"))
-        for (Json& child : node["children"]) DropComponents(child, type);
 }
 
 struct BrokenAssets {
@@ -112,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                          std::ofstream(a) << "{}";
                      },
                      "not a folder"},
-        BrokenAssets{"LevelCountWithoutBound", [](const fs::path& a) { Edit(a / kConfig, [](Json& d) { d["levelCount"] = 2147483647; }); },
+        BrokenAssets{"LevelCountWithoutBound", [](const fs::path& a) { EditJsonFile(a / kConfig, [](Json& d) { d["levelCount"] = 2147483647; }); },
                      "GameConfig.json: $.levelCount: must be between 1 and 1000"},
         BrokenAssets{"ConfigNumberBeyondDouble", [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 1e309"); },
                      "GameConfig.json: $.timeStepShowInter: not valid JSON at line"},
@@ -120,23 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 18446744073709551615"); },
                      "$.timeStepShowInter: must be between 0 and 86400"},
         BrokenAssets{"ServicesSimulationBroken",
-                     [](const fs::path& a) { Edit(a / "0GameConfig/ServiceSimulation.json", [](Json& d) { d["ads"]["fillRate"] = 7; }); },
+                     [](const fs::path& a) { EditJsonFile(a / "0GameConfig/ServiceSimulation.json", [](Json& d) { d["ads"]["fillRate"] = 7; }); },
                      "ServiceSimulation.json: ads: field \"fillRate\""},
         BrokenAssets{"AdSettingsBroken",
-                     [](const fs::path& a) { Edit(a / "0GameConfig/AdSettings.json", [](Json& d) { d["bannerUnitId"] = "XYZ"; }); },
+                     [](const fs::path& a) { EditJsonFile(a / "0GameConfig/AdSettings.json", [](Json& d) { d["bannerUnitId"] = "XYZ"; }); },
                      "AdSettings.json: field \"bannerUnitId\""},
         BrokenAssets{"StageCountWithoutBound",
-                     [](const fs::path& a) { Edit(a / kLevel, [](Json& d) { d["components"][0]["countStageShowInLevel"] = 2147483647; }); },
+                     [](const fs::path& a) { EditJsonFile(a / kLevel, [](Json& d) { d["components"][0]["countStageShowInLevel"] = 2147483647; }); },
                      "Level1.json: $.components[0].countStageShowInLevel: must be between 0 and 64"},
         BrokenAssets{"LevelNestedTooDeep",
                      [](const fs::path& a) {
                          std::string deep = R"({"name": "Level1", "children": [)";
-                         for (int i = 0; i < 20000; ++i) deep += R"({"name": "n", "children": [)";
+                         for (int i = 0; i < 100000; ++i) deep += R"({"name": "n", "children": [)";
                          std::ofstream(a / kLevel) << deep;
                      },
                      "Level1.json: $.children[0].children[0]"},
         BrokenAssets{"MainSceneWithoutGameManager",
-                     [](const fs::path& a) { Edit(a / "Scenes/Main.json", [](Json& d) { DropComponents(d, "GameManager"); }); },
+                     [](const fs::path& a) { EditJsonFile(a / "Scenes/Main.json", [](Json& d) { DropComponents(d, "GameManager"); }); },
                      "Scenes/Main.json: 0 object(s) have a GameManager"},
         BrokenAssets{"SkeletonImageMissing", [](const fs::path& a) { Replace(a / "Skeletons/Kelo.json", "Sprites/Kelo/leg", "Sprites/Kelo/peg"); },
                      "Kelo.json: skin \"default\", attachment \"leg\": missing image 'Sprites/Kelo/peg'"},

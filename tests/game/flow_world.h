@@ -119,8 +119,8 @@ protected:
     void TearDown() override {
         tween::KillAll();
         engine::Resources::ClearCache();
-        engine::Screen::width = savedScreen_.first;
-        engine::Screen::height = savedScreen_.second;
+        engine::Screen::Resize(savedScreen_.first, savedScreen_.second);
+        engine::Screen::SetCovered({});
         engine::Log::Clear();
         engine::Log::SetEcho(true);
     }

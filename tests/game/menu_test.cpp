@@ -35,11 +35,12 @@ protected:
 TEST_F(MenuTest, TheScreenFitChoosesTheMatchTheLogoAndTheCameraSize) {
     struct Case {
         int width, height;
-        float match;
+        float canvasHeight;  // in canvas units: screens wider than 9:16 keep the 9:16 canvas's height
         bool logo;
         float size;
     };
-    for (const Case& c : {Case{1080, 1920, 0, true, 9.6f}, Case{1080, 1440, 1, false, 7.2f}, Case{1080, 2400, 0, true, 11.4f}}) {
+    for (const Case& c : {Case{1080, 1920, 1920, true, 9.6f}, Case{1080, 1440, 1920, false, 7.2f}, Case{1080, 2400, 2400, true, 11.4f},
+                          Case{600, 2400, 4320, true, 11.4f}}) {
         SCOPED_TRACE(c.height);
         engine::Screen::width = c.width;
         engine::Screen::height = c.height;
@@ -47,7 +48,10 @@ TEST_F(MenuTest, TheScreenFitChoosesTheMatchTheLogoAndTheCameraSize) {
         run.AddEarlySystem([this](const engine::Time&) { ads.queue.Drain(); });
         engine::Template::Load("Scenes/Flow")->Instantiate(nullptr);
         for (int i = 0; i < 3; ++i) run.Step(kFrame);
-        EXPECT_FLOAT_EQ(menu().canvasScaler->matchWidthOrHeight, c.match);
+        const engine::CanvasScaler& scaler = *menu().canvasScaler;
+        EXPECT_NEAR(static_cast<float>(c.height) / scaler.ScaleFactor(static_cast<float>(c.width), static_cast<float>(c.height)),
+                    c.canvasHeight, 0.5f);
+        EXPECT_EQ(scaler.matchWidthOrHeight == 0, c.logo) << "matches width exactly where the logo shows";
         EXPECT_EQ(menu().LogoGO->activeSelf(), c.logo);
         EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, c.size);
         ASSERT_TRUE(gameplay().currentLevel);
@@ -56,6 +60,24 @@ TEST_F(MenuTest, TheScreenFitChoosesTheMatchTheLogoAndTheCameraSize) {
         EXPECT_TRUE(menu().LogoGO->activeSelf());
         EXPECT_FALSE(menu().levelText->gameObject().activeSelf());
     }
+}
+
+TEST_F(MenuTest, AResizedScreenIsFittedAgainWithTheLevelKeptAndTheBannerMarkedCovered) {
+    Boot();
+    engine::GameObject* level = &gameplay().currentLevel->gameObject();
+    Signals::Get<BannerLoadedEvent>().Dispatch();
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(engine::Screen::covered.bottom, Torvane::Ads::AdManagerFactory::GetAdManager()->GetBannerLayout().height)
+        << "a banner at the bottom edge";
+
+    // Turned to landscape: a 3:4 column 810 x 1080, a 7.2 camera, a canvas still 1920 units tall.
+    engine::Screen::Resize(1920, 1080);
+    Seconds(0.1f);
+    EXPECT_EQ(&gameplay().currentLevel->gameObject(), level);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 7.2f);
+    EXPECT_FLOAT_EQ(manager().mainCameraOthorSize, 7.2f);
+    EXPECT_NEAR(1080 / menu().canvasScaler->ScaleFactor(810, 1080), 1920, 0.5f);
+    engine::Screen::Resize(1080, 1920);
 }
 
 TEST_F(MenuTest, TheEntranceAnimationHoldsTheButtonsForThreeQuartersOfASecond) {
@@ -209,6 +231,12 @@ TEST_F(MenuTest, TheStageChoiceOverlayMovesAboveATallBannerOnce) {
         EXPECT_FALSE(ads.network.VisibleBanners().empty());
         Torvane::Ads::AdManagerFactory::GetAdManager()->HideBannerAd();
     }
+}
+
+TEST_F(MenuTest, WithoutABannerTheStageChoiceOverlayStillClearsTheHomeBar) {
+    engine::Screen::Resize(540, 960, {0, 45, 0, 0});  // half a 1080 x 1920 canvas: 90 units
+    Boot();
+    EXPECT_FLOAT_EQ(menu().selectStagePopup->GetComponent<engine::RectTransform>()->anchoredPosition().y, 90);
 }
 
 TEST_F(MenuTest, TheTestBuildShowsNoBanner) {

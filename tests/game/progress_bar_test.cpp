@@ -41,6 +41,8 @@ TEST_F(ProgressBarTest, EachLevelStartRebuildsTheCellsAndPlacesTheLabels) {
         EXPECT_EQ(menu().goCurrentLevel->transform().localPosition(), (engine::Vec3{c.x, -165, 0}));
         EXPECT_EQ(menu().LastLevelText->text, std::to_string(c.levelId + 1));
         EXPECT_EQ(menu().CurrentLevelText->text, std::to_string(c.levelId + 2));
+        // The fixture has five levels: from the fifth on there is no next one to number.
+        EXPECT_EQ(menu().CurrentLevelText->key, c.levelId >= 4 ? "hud.end" : "");
     }
 }
 

@@ -224,6 +224,24 @@ TEST_F(UiPopupsTest, ComingSoonClosedOutsidePlayOnlyHides) {
     EXPECT_NEAR(Object("ComingSoonPopup/Panel")->transform().localScale().x, 0.8f, 1e-3f);
 }
 
+TEST_F(UiPopupsTest, ComingSoonReopenedDuringTheCloseFadeStaysOpenAndKeepsTheLevel) {
+    menu->LoadTheFirstLevel();
+    LevelManager::instance->UpdateCurrentLevel(2);
+    ASSERT_TRUE(GamePlayController::instance->LoadLevel(2));
+    GameManager::instance->currentState = GameState::GamePlay;
+    auto* soon = menu->comingSoonPopup.Get();
+    soon->OnOpen();
+    Seconds(0.8f);
+    soon->OnClose();
+    Seconds(0.1f);
+    soon->OnOpen();
+    Seconds(0.8f);
+    EXPECT_TRUE(soon->IsOpening());
+    EXPECT_FLOAT_EQ(GroupAlpha(&soon->gameObject()), 1);
+    EXPECT_NEAR(Object("ComingSoonPopup/Panel")->transform().localScale().x, 1, 1e-4f);
+    EXPECT_EQ(HostedLevel(), "Level3") << "the old fade's end started the first level over";
+}
+
 // --- Settings ------------------------------------------------------------------------------------
 
 TEST_F(UiPopupsTest, SettingsShowTheSavedSwitchesAndAnimateIn) {

@@ -61,8 +61,7 @@ protected:
     void TearDown() override {
         backend.reset();
         fs::remove_all(dir);
-        Screen::width = 1080;
-        Screen::height = 2280;
+        Screen::Resize(1080, 2280);
     }
     GameObject* AddUi(GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size, Vec2 position) {
         GameObject* o = world.CreateObject("ui", &parent->transform());
@@ -162,8 +161,8 @@ TEST_F(SdlBackendTest, OffscreenFrameShowsWorldAndCanvas) {
     EXPECT_EQ(missing, 1);
 }
 
-TEST_F(SdlBackendTest, AResizedWindowShowsTheSameScreenScaledAndMapsThePointerIntoIt) {
-    // Blue sky; a red band 20 pixels high at the top of the 90 x 190 screen.
+TEST_F(SdlBackendTest, AResizedWindowIsANewScreenAndALandscapeOneShowsTheGamesColumnOverADimmedBackdrop) {
+    // Blue sky; a red band 240 canvas units high at the top of the canvas.
     world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<RectTransform>();
@@ -171,52 +170,57 @@ TEST_F(SdlBackendTest, AResizedWindowShowsTheSameScreenScaledAndMapsThePointerIn
     canvas->AddComponent<CanvasScaler>();
     AddUi(canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 240}, {})->AddComponent<Image>()->color = {1, 0, 0, 1};
 
-    // Twice the size and 20 points wider: the screen is drawn at twice its size between black bars 10 wide.
+    // 380 x 200: the game takes a 3:4 column 150 wide in the middle, 115 pixels in; the world shows
+    // dimmed beside it.
     SDL_Window* window = backend->window();
-    SDL_SetWindowSize(window, 200, 380);
+    SDL_SetWindowSize(window, 380, 200);
+    const uint64_t before = Screen::generation();
     std::vector<InputEvent> events;
     backend->PollEvents(events);
     backend->Present(world);
-    EXPECT_EQ(Screen::width, 90);
-    EXPECT_EQ(Screen::height, 190);
+    EXPECT_GT(Screen::generation(), before);
+    EXPECT_EQ(Screen::width, 150);
+    EXPECT_EQ(Screen::height, 200);
+    EXPECT_EQ(Screen::surfaceWidth, 380);
+    EXPECT_EQ(Screen::columnX, 115);
     SDL_Surface* shown = SDL_GetWindowSurface(window);
     ASSERT_TRUE(shown);
-    ASSERT_EQ(shown->w, 200);
+    ASSERT_EQ(shown->w, 380);
     const std::vector<Rgb> windowPixels = PixelsOf(shown);
-    ExpectColour(windowPixels, 200, 5, 20, {0, 0, 0});      // left bar
-    ExpectColour(windowPixels, 200, 100, 20, {255, 0, 0});  // the band, 40 high now
-    ExpectColour(windowPixels, 200, 100, 200, {0, 0, 255});
-    ExpectColour(windowPixels, 200, 195, 200, {0, 0, 0});   // right bar
+    ExpectColour(windowPixels, 380, 50, 100, {0, 0, 115});    // the dimmed sky beside the column
+    ExpectColour(windowPixels, 380, 190, 10, {255, 0, 0});    // the band, 33 pixels high in the column
+    ExpectColour(windowPixels, 380, 190, 150, {0, 0, 255});
+    ExpectColour(windowPixels, 380, 330, 10, {0, 0, 115});    // no band beside it
 
-    // Screenshots keep the screen's size.
+    // Screenshots show the whole surface.
     int w = 0, h = 0;
     const std::vector<Rgb> pixels = Screenshot(w, h);
-    ASSERT_EQ(w, 90);
-    ASSERT_EQ(h, 190);
-    ExpectColour(pixels, w, 45, 5, {255, 0, 0});
-    ExpectColour(pixels, w, 45, 100, {0, 0, 255});
+    ASSERT_EQ(w, 380);
+    ASSERT_EQ(h, 200);
+    ExpectColour(pixels, w, 190, 10, {255, 0, 0});
+    ExpectColour(pixels, w, 20, 10, {0, 0, 115});
 
-    // A click and a touch at window point (110, 200) both land at screen pixel (50, 100).
+    // A click and a touch at window point (215, 100) both land at pixel (100, 100) of the column.
     SDL_Event e{};
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         e.type = type;
         e.button.windowID = SDL_GetWindowID(window);
         e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = 110;  // pushing maps the event in place
-        e.button.y = 200;
+        e.button.x = 215;
+        e.button.y = 100;
         SDL_PushEvent(&e);
     }
     e = {};
     e.type = SDL_FINGERDOWN;
     e.tfinger.windowID = SDL_GetWindowID(window);
-    e.tfinger.x = 110.0f / 200;
-    e.tfinger.y = 200.0f / 380;
+    e.tfinger.x = 215.0f / 380;
+    e.tfinger.y = 100.0f / 200;
     SDL_PushEvent(&e);
     events.clear();
     backend->PollEvents(events);
     ASSERT_EQ(events.size(), 3u);
     for (const InputEvent& event : events) {
-        EXPECT_NEAR(event.position.x, 50, 0.5f);
+        EXPECT_NEAR(event.position.x, 100, 0.5f);
         EXPECT_NEAR(event.position.y, 100, 0.5f);
     }
 }
@@ -310,37 +314,40 @@ TEST(SdlInputTest, KeysAndPointersBecomeEngineEvents) {
     const Vec2 screen{900, 1900};
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;  // not pressed: no event
-    EXPECT_FALSE(pointer.Translate(e, screen));
+    EXPECT_FALSE(pointer.Translate(e, screen, 0));
     e = {};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 100;
     e.button.y = 200;
-    auto down = pointer.Translate(e, screen);
+    auto down = pointer.Translate(e, screen, 0);
     ASSERT_TRUE(down);
     EXPECT_EQ(down->kind, InputEvent::Kind::PointerDown);
     EXPECT_EQ(down->position, (Vec2{100, 200}));
     e.button.which = SDL_TOUCH_MOUSEID;  // a touch's copy as a mouse event is dropped
     e.type = SDL_MOUSEBUTTONUP;
-    EXPECT_FALSE(pointer.Translate(e, screen));
+    EXPECT_FALSE(pointer.Translate(e, screen, 0));
     e.button.which = 0;
-    EXPECT_EQ(pointer.Translate(e, screen)->kind, InputEvent::Kind::PointerUp);
+    EXPECT_EQ(pointer.Translate(e, screen, 0)->kind, InputEvent::Kind::PointerUp);
 
     e = {};
     e.type = SDL_FINGERDOWN;
     e.tfinger.fingerId = 7;
     e.tfinger.x = 0.5f;
     e.tfinger.y = 0.25f;
-    EXPECT_EQ(pointer.Translate(e, screen)->position, (Vec2{450, 475}));
+    EXPECT_EQ(pointer.Translate(e, screen, 0)->position, (Vec2{450, 475}));
+    e.type = SDL_FINGERMOTION;  // on a wide surface, positions count from the game's column
+    EXPECT_EQ(pointer.Translate(e, screen, 300)->position, (Vec2{150, 475}));
+    e.type = SDL_FINGERDOWN;
     e.tfinger.fingerId = 8;  // a second finger is ignored
-    EXPECT_FALSE(pointer.Translate(e, screen));
+    EXPECT_FALSE(pointer.Translate(e, screen, 0));
     e.type = SDL_FINGERUP;
     e.tfinger.fingerId = 7;
-    EXPECT_EQ(pointer.Translate(e, screen)->kind, InputEvent::Kind::PointerUp);
+    EXPECT_EQ(pointer.Translate(e, screen, 0)->kind, InputEvent::Kind::PointerUp);
 
     e = {};
     e.type = SDL_QUIT;
-    EXPECT_EQ(pointer.Translate(e, screen)->kind, InputEvent::Kind::Quit);
+    EXPECT_EQ(pointer.Translate(e, screen, 0)->kind, InputEvent::Kind::Quit);
 }
 
 }  // namespace

@@ -325,7 +325,7 @@ TEST_F(SimulatedAdNetworkTest, ABannerWithoutFillFailsAndHasNoFrame) {
     EXPECT_EQ(notices.size(), 1u) << "without refresh a banner loads once";
 }
 
-TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreenAndScalesWithItsWidth) {
+TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreenAndScalesWithItsWidthInWholePixels) {
     auto config = QuickAdConfig();
     config.bannerWidth = 960;
     config.bannerHeight = 150;
@@ -338,6 +338,8 @@ TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreenAndScale
     EXPECT_EQ(network->BannerLayout("bottom"), (engine::Rect{60, 0, 960, 150}));
     network->SetScreenSize({540, 1140});
     EXPECT_EQ(network->BannerLayout("top"), (engine::Rect{30, 1140 - 75, 480, 75}));
+    network->SetScreenSize({721, 1280});  // 640.9 x 100.1
+    EXPECT_EQ(network->BannerLayout("bottom"), (engine::Rect{40, 0, 641, 100}));
     EXPECT_EQ(network->BannerLayout("unknown").width, 0);
 }
 

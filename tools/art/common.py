@@ -197,10 +197,12 @@ def item_card(*parts):
     return item_frame(*parts), svg(220, 220, *parts)
 
 
-def save_item(folder, name, *parts):
-    card, prop = item_card(*parts)
+def save_item(folder, name, *parts, prop=True):
+    """The item's choice card, and unless `prop` is false the same drawing alone for the scene."""
+    card, alone = item_card(*parts)
     save(f"{folder}Items/{name}.svg", card)
-    save(f"{folder}{name}.svg", prop)
+    if prop:
+        save(f"{folder}{name}.svg", alone)
 
 
 def burst(cx, cy, r, fill, points=10, inner=0.62):

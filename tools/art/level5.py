@@ -190,7 +190,7 @@ def draw():
     save(D + "ChestOpen.svg", chest(True))
     save(D + "Soot.svg", soot())
     save_item(D, "Oars", *oars_drawing(110, 100, 1.0))
-    save_item(D, "Kite", *kite_drawing(104, 96, 1.0))
+    save_item(D, "Kite", *kite_drawing(104, 96, 1.0), prop=False)
     save_item(D, "Sword", *sword_drawing(110, 100, 1.0))
     save_item(D, "Sandwich", *sandwich_drawing(110, 120, 0.95))
     save_item(D, "RubberDuck", *pirate_duck(114, 126, 1.05))

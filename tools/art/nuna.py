@@ -5,7 +5,7 @@ the face slot changes the expression.
 """
 
 from common import *
-from skeleton import animation, att, cycle, write_skeleton
+from skeleton import BIPED_REST, att, cycle, poser, write_skeleton
 
 FUR = WHITE
 PATCH = "#3A3440"
@@ -125,23 +125,11 @@ def skins():
     }}
 
 
-NEUTRAL = {
-    "hip": {"translate": (0, 0), "rotate": 0},
-    "body": {"scale": (1, 1)},
-    "head": {"translate": (0, 0), "rotate": 0},
-    "ear_l": {"rotate": 0},
-    "ear_r": {"rotate": 0},
-    "arm_l": {"rotate": 0},
-    "arm_r": {"rotate": 0},
-    "leg_l": {"rotate": 0},
-    "leg_r": {"rotate": 0},
-}
+# Her ears are keyed too, so no animation leaves them where another put them.
+pose = poser({**BIPED_REST, "ear_l": {"rotate": 0}, "ear_r": {"rotate": 0}})
 
 
 def animations():
-    def pose(moves, faces):
-        return animation(NEUTRAL, moves, faces)
-
     return {
         "idle": pose({
             "body": {"scale": cycle([0, 1, 2], [(1, 1), (1, 1.03), (1, 1)])},

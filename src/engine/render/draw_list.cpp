@@ -10,6 +10,7 @@ void DrawList::Clear() {
     labels.clear();
     clips.clear();
     commands.clear();
+    worldCommands = 0;
 }
 
 int DrawList::ImageIndex(const std::string& file) {
@@ -23,7 +24,7 @@ void DrawList::AddTriangles(int image, Vec2 imageSize, int clip, std::span<const
     const auto first = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
     const auto count = static_cast<uint32_t>(triangles.size());
-    if (!commands.empty()) {
+    if (commands.size() > worldCommands) {
         DrawCommand& last = commands.back();
         if (last.kind == DrawCommand::Kind::Triangles && last.image == image && last.clip == clip && last.imageSize == imageSize &&
             last.first + last.count == first) {

@@ -47,6 +47,7 @@ struct DrawList {
     std::vector<TextLabel> labels;
     std::vector<Rect> clips;          // screen pixels, x, y the top-left corner
     std::vector<DrawCommand> commands;
+    size_t worldCommands = 0;         // the commands before this one draw the world, the rest the canvases
 
     // Empties the list, keeping its storage.
     void Clear();
@@ -55,6 +56,8 @@ struct DrawList {
     // Appends triangles in screen pixels; joins the previous command when that one draws the same way.
     void AddTriangles(int image, Vec2 imageSize, int clip, std::span<const Vertex> triangles);
     void AddLabel(TextLabel label, int clip);
+    // Ends the world's commands: later triangles never join them.
+    void EndWorldPass() { worldCommands = commands.size(); }
     // Triangles in all commands.
     size_t TriangleCount() const { return vertices.size() / 3; }
 

@@ -39,6 +39,7 @@ const DrawList& DrawListBuilder::Build(World& world) {
     list_.clips = ui_.clips;
     if (world_.camera) list_.clearColor = world_.camera->backgroundColor;
     DrawWorld();
+    list_.EndWorldPass();
     DrawUi();
     return list_;
 }

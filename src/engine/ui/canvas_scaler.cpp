@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_scaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/codecs.h"
@@ -11,6 +12,14 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
     const float w = std::log2(screenWidth / referenceResolution.x);
     const float h = std::log2(screenHeight / referenceResolution.y);
     return std::exp2(w + (h - w) * matchWidthOrHeight);
+}
+
+float CanvasScaler::MatchForHeight(float screenWidth, float screenHeight, float height) const {
+    const float w = std::log2(screenWidth / referenceResolution.x);
+    const float h = std::log2(screenHeight / referenceResolution.y);
+    const float wanted = std::log2(screenHeight / height);
+    if (w <= wanted || h == w) return 0;  // matching width leaves the canvas at least that tall
+    return std::clamp((wanted - w) / (h - w), 0.0f, 1.0f);
 }
 
 void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& t) {

@@ -15,6 +15,9 @@ public:
 
     // Screen pixels per canvas unit for a screen of the given size.
     float ScaleFactor(float screenWidth, float screenHeight) const;
+    // The match weight, within 0..1, at which a screen of the given size gets a canvas `height` units
+    // tall: 0 when matching width already gives at least that.
+    float MatchForHeight(float screenWidth, float screenHeight, float height) const;
 
     static void Reflect(TypeBuilder<CanvasScaler>& t);
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_geometry.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -31,13 +32,30 @@ UiPlacement RootCanvasPlacement(const Canvas& canvas) {
     return {Affine2D{s, 0, 0, -s, w * 0.5f, h * 0.5f}, Rect{-w / (2 * s), -h / (2 * s), w / s, h / s}};
 }
 
+namespace {
+
+// The part of a parent's rectangle inside the screen's safe rectangle, in the parent's units; the
+// whole rectangle when the parent is squashed (a popup scaled to nothing as it opens).
+Rect SafePart(const UiPlacement& parent) {
+    const auto inverse = parent.toScreen.Inverse();
+    if (!inverse) return parent.rect;
+    const Rect safe = inverse->MapBounds(Screen::SafeRect());
+    const Rect& r = parent.rect;
+    const float x0 = std::max(r.x, safe.x), y0 = std::max(r.y, safe.y);
+    const float x1 = std::min(r.x + r.width, safe.x + safe.width), y1 = std::min(r.y + r.height, safe.y + safe.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
 UiPlacement PlaceChild(const UiPlacement& parent, GameObject& child) {
     Transform& t = child.transform();
     auto* rt = child.GetComponent<RectTransform>();
     if (!rt) return {parent.toScreen * Affine2D::Compose({t.localPosition().x, t.localPosition().y}, t.localEulerAngles(), t.localScale()), parent.rect};
     const Transform* p = t.parent();
-    if (const LayoutGroup* g = ActiveLayoutGroup(child); g && !(p && ActiveLayoutGroup(p->gameObject()))) g->FitTo(parent.rect);
-    const Rect r = rt->LocalRect(parent.rect);
+    const Rect within = rt->safeArea ? SafePart(parent) : parent.rect;
+    if (const LayoutGroup* g = ActiveLayoutGroup(child); g && !(p && ActiveLayoutGroup(p->gameObject()))) g->FitTo(within);
+    const Rect r = rt->LocalRect(within);
     const Vec2 pivotAt{r.x + r.width * rt->pivot.x, r.y + r.height * rt->pivot.y};
     return {parent.toScreen * Affine2D::Compose(pivotAt, t.localEulerAngles(), t.localScale()),
             Rect{-r.width * rt->pivot.x, -r.height * rt->pivot.y, r.width, r.height}};

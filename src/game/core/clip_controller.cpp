@@ -40,6 +40,9 @@ void ClipController::FindStage() {
 
 namespace {
 
+// How far the panel darkens the screen while one stage hands over to the next.
+constexpr float kStageFadeDepth = 0.6f;
+
 bool IsLevelOpening(ClipType type) { return type == ClipType::LevelIntro || type == ClipType::StoryIntro; }
 
 }  // namespace
@@ -97,7 +100,8 @@ void ClipController::OnNextStage(int stageId) {
         ProcessNextStage();
         return;
     }
-    Menu::instance->FadeInPanel(1);
+    // A soft dip, not a blackout: the stage changes behind a dimmed screen.
+    Menu::instance->FadeInPanel(kStageFadeDepth);
     TaskUtil::Schedule(this, [this] {
         Menu::instance->FadeOutPanel();
         ProcessNextStage();

@@ -42,8 +42,9 @@ struct Strings {
     static constexpr const char* NETWORK_ERROR_MESSAGE = "notice.networkError";
     static constexpr const char* LEVEL_TEXT_FORMAT = "menu.level";  // {0}: the level number
     static constexpr const char* VIDEO_CLOSED_EARLY_TEXT = "notice.videoClosedEarly";
+    static constexpr const char* HUD_END_TEXT = "hud.end";  // the next-level label on the last level
     static constexpr std::array All{SAVE_HER_TEXT, SAVE_HIM_TEXT, COMMON_ERROR_MESSAGE, NETWORK_ERROR_MESSAGE, LEVEL_TEXT_FORMAT,
-                                    VIDEO_CLOSED_EARLY_TEXT};
+                                    VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT};
 };
 
 }  // namespace Torvane::Dralen

@@ -9,6 +9,8 @@
 namespace Torvane::Dralen {
 
 void ComingSoonPopup::OnOpen() {
+    closingScale_.Kill();
+    closingFade_.Kill();
     Popup::OnOpen();
     if (ContentGO) {
         ContentGO->transform().SetLocalScale({0, 0, 0});
@@ -21,8 +23,8 @@ void ComingSoonPopup::OnOpen() {
 }
 
 void ComingSoonPopup::OnClose() {
-    if (ContentGO) tween::LocalScale(ContentGO->transform(), {0.8f, 0.8f, 0.8f}, 0.25f).SetEase(tween::Ease::OutExpo);
-    FadeGroup(&gameObject(), 0, 0.25f, [this] {
+    if (ContentGO) closingScale_ = tween::LocalScale(ContentGO->transform(), {0.8f, 0.8f, 0.8f}, 0.25f).SetEase(tween::Ease::OutExpo);
+    closingFade_ = FadeGroup(&gameObject(), 0, 0.25f, [this] {
         Popup::OnClose();
         if (GameManager::instance->currentState == GameState::GamePlay) Menu::instance->LoadTheFirstLevel();
     });

@@ -3,6 +3,7 @@
 
 #include "engine/game_object.h"
 #include "game/ui/popup.h"
+#include "tween/tweens.h"
 
 namespace Torvane::Dralen {
 
@@ -15,6 +16,12 @@ public:
     void OnClose() override;
 
     static void Reflect(engine::TypeBuilder<ComingSoonPopup>& t);
+
+private:
+    // The closing animation, stopped by a quick reopening so that its end neither hides the popup
+    // again nor starts the first level over.
+    tween::Tween closingScale_;
+    tween::Tween closingFade_;
 };
 
 }  // namespace Torvane::Dralen

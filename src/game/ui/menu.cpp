@@ -7,8 +7,10 @@
 #include "engine/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_geometry.h"
 #include "engine/world.h"
 #include "game/ads/ad_manager_factory.h"
 #include "game/audio/sound_controller.h"
@@ -41,6 +43,8 @@ namespace Torvane::Dralen {
 namespace {
 
 constexpr float kAnimDuration = 0.5f;
+// Width over height of a 9:16 screen, unrounded.
+constexpr float kNineBySixteen = 9.0f / 16.0f;
 constexpr float kLabelY = -165;
 
 // Half the distance between the two progress-bar labels for a bar of `count` cells.
@@ -123,14 +127,46 @@ void Menu::Start() {
 }
 
 void Menu::FitScreen() {
-    const float aspect = Utils::GetCurrentScreenAspect();
-    const bool wide = aspect <= Utils::ASPECT_RATIO_FULL_HD;
-    if (canvasScaler) canvasScaler->matchWidthOrHeight = wide ? 0.0f : 1.0f;
-    if (LogoGO) LogoGO->SetActive(wide);
-    engine::Camera* camera = engine::Camera::main();
-    if (camera && canvasScaler)
-        camera->orthographicSize = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
+    FitCameraAndCanvas();
+    if (LogoGO) LogoGO->SetActive(Utils::GetCurrentScreenAspect() <= Utils::ASPECT_RATIO_FULL_HD);
     LoadCurrentLevel();
+}
+
+void Menu::FitCameraAndCanvas() {
+    fittedGeneration_ = engine::Screen::generation();
+    const float aspect = Utils::GetCurrentScreenAspect();
+    const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    // Screens wider than 9:16 keep a canvas as tall as a 9:16 one, which the layout fits, and gain
+    // width: controls grow with the screen instead of shrinking with a taller reference.
+    if (canvasScaler) {
+        const float tallest = canvasScaler->referenceResolution.x / kNineBySixteen;
+        canvasScaler->matchWidthOrHeight = aspect <= Utils::ASPECT_RATIO_FULL_HD ? 0.0f : canvasScaler->MatchForHeight(w, h, tallest);
+    }
+    KeepChoicesAboveTheBottomInset();
+    if (!canvasScaler) return;
+    const float size = Utils::Round(Utils::CalculateOrthographicSize(aspect, canvasScaler->referencePixelsPerUnit), 1);
+    if (engine::Camera* camera = engine::Camera::main()) camera->orthographicSize = size;
+    if (GameManager::instance) GameManager::instance->mainCameraOthorSize = size;
+}
+
+void Menu::KeepChoicesAboveTheBottomInset() {
+    const auto* canvas = canvasScaler ? canvasScaler->GetComponent<engine::Canvas>() : nullptr;
+    auto* overlay = selectStagePopup ? selectStagePopup->GetComponent<engine::RectTransform>() : nullptr;
+    if (!canvas || !overlay) return;
+    const float inset = engine::Screen::safeArea.bottom / engine::CanvasScale(*canvas);
+    if (overlay->anchoredPosition().y < inset) overlay->SetAnchoredPosition({0, inset});
+}
+
+void Menu::Update() {
+    // The banner stands at the bottom edge; controls laid out in the safe area keep clear of it.
+    if (bannerShown_) {
+        const engine::Rect banner = Ads::AdManagerFactory::GetAdManager()->GetBannerLayout();
+        engine::Screen::SetCovered({0, banner.width > 0 ? banner.y + banner.height : 0, 0, 0});
+    }
+    // A resized window or a rotated device: the same fit again, with the level kept.
+    if (!fittedGeneration_ || *fittedGeneration_ == engine::Screen::generation()) return;
+    FitCameraAndCanvas();
+    if (hasAdjustedChooseStagePosY) SetUIChooseStagePosY();
 }
 
 void Menu::LoadCurrentLevel() {
@@ -286,7 +322,12 @@ void Menu::OnShowProgressBar(int count, int levelId) {
         goCurrentLevel->SetActive(true);
     }
     if (LastLevelText) LastLevelText->text = std::to_string(levelId + 1);
-    if (CurrentLevelText) CurrentLevelText->text = std::to_string(levelId + 2);
+    if (CurrentLevelText) {
+        // On the last level there is no next number to promise: the label says the end is here.
+        const bool last = LevelManager::instance && levelId + 1 >= static_cast<int>(LevelManager::instance->levels.size());
+        CurrentLevelText->SetKey(last ? Strings::HUD_END_TEXT : "");
+        CurrentLevelText->text = std::to_string(levelId + 2);
+    }
 }
 
 void Menu::OnChangeProgressBar(ProgressBarItemType type) {
@@ -351,6 +392,7 @@ void Menu::ShowBannerAd() {
     if (!ads->IsBannerAvailable()) return;
     CheckToAdjustUIChooseStage();
     ads->DisplayBannerAd();
+    bannerShown_ = true;
 }
 
 void Menu::CheckToAdjustUIChooseStage() {

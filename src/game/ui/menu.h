@@ -1,7 +1,9 @@
 #pragma once
 // The single controller of the user interface: popups, fade panel, menu and game layers, progress bar.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ class WinPopup;
 
 class Menu final : public engine::Component {
 public:
+    Menu() { WantUpdates(); }
+
     static Menu* instance;
 
     engine::Ref<engine::CanvasScaler> canvasScaler;    // its match is set at start-up; its pixels per unit size the cameras
@@ -122,14 +126,23 @@ protected:
     void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
+    // Keeps the banner's edge marked as covered, and refits a screen that changed since the last fit.
+    void Update() override;
 
 private:
     // Fits camera and canvas to the screen, then loads the level to play.
     void FitScreen();
+    // The canvas's match and the cameras' size for the screen as it is now.
+    void FitCameraAndCanvas();
+    // Keeps the stage-choice overlay out of the device's bottom inset (a home bar), banner or not.
+    void KeepChoicesAboveTheBottomInset();
     // Hides the menu's parts so that the entrance animation can grow and fade them in.
     void ResetMainMenu();
     void ShowAnimMenu();
     void KillPulses();
+
+    std::optional<uint64_t> fittedGeneration_;  // the screen the camera and canvas were fitted to
+    bool bannerShown_ = false;                   // the banner was asked onto the screen
 };
 
 }  // namespace Torvane::Dralen

@@ -23,6 +23,8 @@ void UILevelItem::UpdateDisplay(const Level& data) {
     const std::string number = fmt::format("{:02}", data.id + 1);
     if (data.inProgress) {
         if (inProgressTitle) inProgressTitle->text = number;
+        // In progress wins over done, so a level won before and current again says so here.
+        if (passedMark) passedMark->SetActive(data.passed);
         ShowOnly(inProgressComponent);
         // Not kept: it ends with the row.
         if (inProgressComponent)
@@ -73,6 +75,7 @@ void UILevelItem::Reflect(engine::TypeBuilder<UILevelItem>& t) {
         .Field("inProgressTitle", &UILevelItem::inProgressTitle)
         .Field("doneTitle", &UILevelItem::doneTitle)
         .Field("lockedTitle", &UILevelItem::lockedTitle)
+        .Field("passedMark", &UILevelItem::passedMark)
         .Field("button", &UILevelItem::button)
         .Field("lockedSound", &UILevelItem::lockedSound)
         .Method("OnLevelSelected", &UILevelItem::OnLevelSelected)

@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::Text> inProgressTitle;
     engine::Ref<engine::Text> doneTitle;
     engine::Ref<engine::Text> lockedTitle;                 // level number under the lock
+    engine::Ref<engine::GameObject> passedMark;            // on the in-progress look: this level was won before
     engine::Ref<BaseButton> button;                        // the press animation that leads to OnLevelSelected
     std::shared_ptr<const engine::AudioClip> lockedSound;  // a press on a locked row
     engine::Ref<Popup> popup;  // the list that owns the row

@@ -7,6 +7,11 @@
 
 namespace headless {
 
+HeadlessBackend::HeadlessBackend(int width, int height, engine::Insets safeArea) {
+    engine::Screen::dpi = 160;
+    engine::Screen::Resize(width, height, safeArea);
+}
+
 void HeadlessBackend::PollEvents(std::vector<engine::InputEvent>& out) {
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/screen.h"
 #include "platform/headless/simulated_audio.h"
 
 namespace headless {
@@ -11,6 +12,9 @@ namespace headless {
 class HeadlessBackend final : public engine::Backend {
 public:
     static constexpr float kFrameStep = 1.0f / 60.0f;
+
+    // A screen of this size in pixels, with these insets, as a phone's would be.
+    explicit HeadlessBackend(int width = 1080, int height = 2280, engine::Insets safeArea = {});
 
     // Queues input for the next frame (the script runner taps and presses keys through this).
     void Push(engine::InputEvent event) { pending_.push_back(std::move(event)); }

@@ -9,7 +9,7 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done) {
     done();
 }
 
-bool FramesArePaced() { return false; }
+bool IsBrowserPage() { return false; }
 
 bool HasWorkerThreads() { return true; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/screen.h"
+
 namespace sdl {
 namespace {
 
@@ -47,45 +49,77 @@ void DrawListRenderer::Flush() {
 }
 
 void DrawListRenderer::Draw(const engine::DrawList& list) {
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Color bg = ToSdl(list.clearColor);
-    if (FillsTheOutput(renderer_)) {
+    const bool column = engine::Screen::width < engine::Screen::surfaceWidth;
+    if (!column && FillsTheOutput(renderer_)) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
     } else {
         // Clearing covers the whole window, so the bars beside a letterboxed screen are black; the fill is the screen.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        if (column) DrawBackdrop(list);
+        const SDL_Rect rect{engine::Screen::columnX, 0, engine::Screen::width, engine::Screen::height};
+        SDL_RenderSetViewport(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
     }
+    DrawRange(list, 0, list.commands.size(), true, {});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    text_.EndFrame();
+}
+
+void DrawListRenderer::DrawBackdrop(const engine::DrawList& list) {
+    // The column's world, enlarged about its centre until it covers the surface, then dimmed, so the
+    // level's own art runs out to the window's sides instead of black bars. The images keep the size
+    // they are rasterised at for the column: the enlargement blurs them, which suits a backdrop.
+    const auto cw = static_cast<float>(engine::Screen::width), ch = static_cast<float>(engine::Screen::height);
+    const auto sw = static_cast<float>(engine::Screen::surfaceWidth), sh = static_cast<float>(engine::Screen::surfaceHeight);
+    const float k = std::max(sw / cw, sh / ch);
+    const engine::Affine2D place{k, 0, 0, k, sw * 0.5f - cw * 0.5f * k, sh * 0.5f - ch * 0.5f * k};
+    const SDL_Color bg = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    DrawRange(list, 0, list.worldCommands, false, place);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 140);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::DrawRange(const engine::DrawList& list, size_t begin, size_t end, bool clipped, engine::Affine2D place) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     int clip = -2;  // none set yet
-    for (const engine::DrawCommand& c : list.commands) {
+    for (size_t i = begin; i < end; ++i) {
+        const engine::DrawCommand& c = list.commands[i];
+        if (c.kind == engine::DrawCommand::Kind::Label && !clipped) continue;
         SDL_Texture* texture = nullptr;
         if (c.kind == engine::DrawCommand::Kind::Triangles && c.image >= 0) {
             texture = images_.Get(list.images[c.image], c.imageSize);
             if (!texture) continue;  // logged once by the cache
         }
-        const bool joins = c.kind == engine::DrawCommand::Kind::Triangles && c.clip == clip && texture == pendingTexture_;
+        const int wantClip = clipped ? c.clip : -1;
+        const bool joins = c.kind == engine::DrawCommand::Kind::Triangles && wantClip == clip && texture == pendingTexture_;
         if (!joins) {
             Flush();
-            if (c.clip != clip) SetClip(renderer_, list, clip = c.clip);
+            if (wantClip != clip) SetClip(renderer_, list, clip = wantClip);
         }
         if (c.kind == engine::DrawCommand::Kind::Label) {
             text_.Draw(list.labels[c.label]);
             continue;
         }
         pendingTexture_ = texture;
-        for (uint32_t i = c.first; i < c.first + c.count; ++i) {
-            const engine::Vertex& v = list.vertices[i];
-            pending_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        for (uint32_t v = c.first; v < c.first + c.count; ++v) {
+            const engine::Vertex& vertex = list.vertices[v];
+            const engine::Vec2 p = place.Apply(vertex.position);
+            pending_.push_back({{p.x, p.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
         }
     }
     Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    text_.EndFrame();
 }
 
 }  // namespace sdl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/affine2d.h"
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/text_cache.h"
 
@@ -16,13 +17,17 @@ class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, std::vector<FontFace> fonts);
 
-    // Clears the target and draws the list on it.
+    // Clears the target and draws the list on the game's column of it; beside a narrower column the
+    // world is drawn again, enlarged and dimmed, as a backdrop.
     void Draw(const engine::DrawList& list);
 
     ImageCache& images() { return images_; }
     TextCache& text() { return text_; }
 
 private:
+    // Draws commands [begin, end), their positions passed through `place` (column pixels to target pixels).
+    void DrawRange(const engine::DrawList& list, size_t begin, size_t end, bool clipped, engine::Affine2D place);
+    void DrawBackdrop(const engine::DrawList& list);
     // Draws the triangles gathered so far.
     void Flush();
 

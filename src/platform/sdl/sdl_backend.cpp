@@ -18,14 +18,31 @@ namespace {
 // The longest frame step a slow or stalled frame may cause.
 constexpr float kMaxStep = 0.25f;
 
-// The window's size in points: as configured, shrunk to 90% of the desktop's usable height when taller.
+// Pixels per inch assumed, per unit of pixel density, where the display reports none.
+constexpr float kBaseDpi = 160;
+
+// The window's size in points: as configured, shrunk to 90% of the desktop's usable area when larger,
+// keeping its shape.
 void FitToDesktop(int& width, int& height) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-    const int maxHeight = usable.h * 9 / 10;
-    if (height <= maxHeight) return;
-    width = std::max(1, width * maxHeight / height);
-    height = maxHeight;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double fit = std::min({1.0, usable.w * 0.9 / width, usable.h * 0.9 / height});
+    if (fit >= 1.0) return;
+    width = std::max(1, static_cast<int>(width * fit));
+    height = std::max(1, static_cast<int>(height * fit));
+}
+
+// How far the window reaches past the display's usable bounds (status bar, notch, task bar) at each
+// edge, in points.
+engine::Insets UsableBoundsInsets(SDL_Window* window) {
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0) return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    const auto beyond = [](int by) { return static_cast<float>(std::max(0, by)); };
+    return {beyond(usable.y - y), beyond(y + h - usable.y - usable.h), beyond(usable.x - x), beyond(x + w - usable.x - usable.w)};
 }
 
 }  // namespace
@@ -93,14 +110,27 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
 SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
     : config_(config), window_(window), renderer_(renderer),
       drawer_(std::make_unique<DrawListRenderer>(renderer, config.fonts)), audio_(std::make_unique<MixerAudio>()) {
-    // The game fits its camera and canvas to the screen once, as on a phone: the screen keeps the window's
-    // first size in pixels, and a resized window shows that picture scaled and centred, with SDL mapping
-    // the mouse and fingers into it.
-    int w = 0, h = 0;
+    FitScreen();
+}
+
+void SdlBackend::FitScreen() {
+    // The drawing counts in the window's pixels; SDL maps the mouse into them.
+    int w = 0, h = 0, points = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_RenderSetLogicalSize(renderer_, w, h);
-    engine::Screen::width = w;
-    engine::Screen::height = h;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    const float density = points > 0 ? static_cast<float>(w) / static_cast<float>(points) : 1.0f;
+    float ddpi = 0;
+    engine::Screen::dpi = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0
+                              ? ddpi * density
+                              : kBaseDpi * density;
+    // The offscreen driver's display is make-believe: its bounds say nothing about a device.
+    engine::Insets insets = config_.safeArea.value_or(engine::Insets{});
+    if (!config_.safeArea && !config_.offscreen && !config_.browserPage) {
+        const engine::Insets byPoints = UsableBoundsInsets(window_);
+        insets = {byPoints.top * density, byPoints.bottom * density, byPoints.left * density, byPoints.right * density};
+    }
+    engine::Screen::Resize(w, h, insets);
 }
 
 SdlBackend::~SdlBackend() {
@@ -114,10 +144,13 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::PollEvents(std::vector<engine::InputEvent>& out) {
-    const engine::Vec2 screen{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        if (auto input = pointer_.Translate(event, screen)) out.push_back(std::move(*input));
+    while (SDL_PollEvent(&event)) {
+        // A resized window is a new screen: the game fits itself to it, as on a rotated phone.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+        const engine::Vec2 surface{static_cast<float>(engine::Screen::surfaceWidth), static_cast<float>(engine::Screen::surfaceHeight)};
+        if (auto input = pointer_.Translate(event, surface, static_cast<float>(engine::Screen::columnX))) out.push_back(std::move(*input));
+    }
 }
 
 float SdlBackend::NextFrameDelta() {
@@ -130,7 +163,7 @@ float SdlBackend::NextFrameDelta() {
     }
     const double period = 1.0 / targetFrameRate_;
     const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerSecond;
-    if (elapsed < period && !config_.pacedByCaller) {
+    if (elapsed < period && !config_.browserPage) {
         // The kernel's sleep is precise to a fraction of a millisecond; spinning the rest cost a core.
         std::this_thread::sleep_for(std::chrono::duration<double>(period - elapsed));
         now = SDL_GetPerformanceCounter();
@@ -150,8 +183,8 @@ void SdlBackend::Present(engine::World& world) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& file) {
-    // Drawn into a picture of the screen's size, whatever size the window has now.
-    const int w = engine::Screen::width, h = engine::Screen::height;
+    // Drawn into a picture of the whole surface, column and backdrop.
+    const int w = engine::Screen::surfaceWidth, h = engine::Screen::surfaceHeight;
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = target && surface && SDL_SetRenderTarget(renderer_, target) == 0;

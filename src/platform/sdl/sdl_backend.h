@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/screen.h"
 #include "engine/render/draw_list_builder.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/mixer_audio.h"
@@ -20,12 +22,15 @@ namespace sdl {
 
 struct SdlConfig {
     std::string title = "Dralen";
-    int width = 450;   // window size in points; a window taller than the desktop is shrunk, keeping 9:19
+    int width = 450;   // window size in points; a window larger than the desktop is shrunk, keeping its shape
     int height = 950;
+    std::optional<engine::Insets> safeArea;  // simulated insets in pixels, in place of the display's
     bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
     bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
     bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
-    bool pacedByCaller = false;  // frames come at the display's rate already (a browser's): none waits
+    // A browser page holds the window: its animation frames pace the frames (none waits), and the
+    // page passes its insets as safeArea, since the display's bounds say nothing of them there.
+    bool browserPage = false;
     std::vector<FontFace> fonts = DefaultFontFaces();  // in order of preference
 
     // Offscreen, with the fixed step, drawn with the software renderer: repeatable screenshots.
@@ -44,7 +49,7 @@ public:
 
     void PollEvents(std::vector<engine::InputEvent>& out) override;
     // The fixed step, or the real time since the last frame after waiting out the world's target frame
-    // rate (unless the caller paces the frames).
+    // rate (unless a browser page paces the frames).
     float NextFrameDelta() override;
     void Present(engine::World& world) override;
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
@@ -59,8 +64,9 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
-    // Sets Screen to the window's drawable size in pixels, for the backend's whole life.
     SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer);
+    // Gives the engine's screen the window's drawable size, its insets and the display's density.
+    void FitScreen();
 
     SdlConfig config_;
     SDL_Window* window_;

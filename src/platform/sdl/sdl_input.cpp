@@ -21,10 +21,12 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
-std::optional<engine::InputEvent> PointerTracker::Translate(const SDL_Event& e, engine::Vec2 screen) {
+std::optional<engine::InputEvent> PointerTracker::Translate(const SDL_Event& e, engine::Vec2 surface, float columnX) {
     using Kind = engine::InputEvent::Kind;
-    const auto mouse = [&](Kind kind, int x, int y) { return engine::InputEvent{kind, {static_cast<float>(x), static_cast<float>(y)}, ""}; };
-    const auto touch = [&](Kind kind) { return engine::InputEvent{kind, {e.tfinger.x * screen.x, e.tfinger.y * screen.y}, ""}; };
+    const auto mouse = [&](Kind kind, int x, int y) {
+        return engine::InputEvent{kind, {static_cast<float>(x) - columnX, static_cast<float>(y)}, ""};
+    };
+    const auto touch = [&](Kind kind) { return engine::InputEvent{kind, {e.tfinger.x * surface.x - columnX, e.tfinger.y * surface.y}, ""}; };
     switch (e.type) {
         case SDL_QUIT: return engine::InputEvent{Kind::Quit, {}, ""};
         case SDL_KEYDOWN:

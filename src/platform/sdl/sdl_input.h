@@ -16,9 +16,10 @@ std::string KeyName(SDL_Keycode key);
 
 class PointerTracker {
 public:
-    // The input event an SDL event stands for, if any. Mouse positions arrive in screen pixels (the
-    // renderer's logical size maps them); `screen` is the screen size, for touch positions given as fractions.
-    std::optional<engine::InputEvent> Translate(const SDL_Event& event, engine::Vec2 screen);
+    // The input event an SDL event stands for, if any, with pointer positions in the game's column.
+    // Mouse positions arrive in surface pixels (the renderer's logical size maps them); `surface` is the
+    // surface's size, for touch positions given as fractions; the column starts `columnX` pixels in.
+    std::optional<engine::InputEvent> Translate(const SDL_Event& event, engine::Vec2 surface, float columnX);
 
 private:
     bool mouseDown_ = false;

@@ -28,7 +28,7 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done) {
     emscripten_set_main_loop_arg(RunOneFrame, new Frames{std::move(frame), std::move(done)}, 0, 0);
 }
 
-bool FramesArePaced() { return true; }
+bool IsBrowserPage() { return true; }
 
 bool HasWorkerThreads() { return false; }
 
