@@ -30,9 +30,15 @@ sudo_cmd=()
 # The web build compiles Debian's own library sources, which need deb-src twins of the deb lines.
 source_list=/etc/apt/sources.list.d/dralen-deb-src.sources
 update_needed=0
-if [ $web -eq 1 ] && [ ! -f "$source_list" ] && [ -f /etc/apt/sources.list.d/debian.sources ]; then
-  sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
-  update_needed=1
+if [ $web -eq 1 ] && [ ! -f "$source_list" ] && [ ! -f "${source_list%.sources}.list" ]; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+    update_needed=1
+  elif [ -f /etc/apt/sources.list ]; then
+    # The older one-line format: the same lines as deb-src, in a list of their own.
+    grep -E '^deb ' /etc/apt/sources.list | sed -e 's/^deb /deb-src /' | "${sudo_cmd[@]}" tee "${source_list%.sources}.list" >/dev/null
+    update_needed=1
+  fi
 fi
 
 missing=()
