@@ -84,7 +84,6 @@ click() {
 shot() { import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$SHOTS/$1.png"; echo "screenshot $SHOTS/$1.png"; }
 
 CREAM="255 246 229"    # an item button's face
-BLURRED="167 154 155"  # a tapped item button
 YELLOW="255 201 74"    # the rating popup's close control, the next-level button
 
 # A point on each item button's face between its edge and its picture: the first of two buttons, the
@@ -99,8 +98,8 @@ choose() {
     sleep 0.7  # the buttons grow in
     shot "$name"
     click $point
-    wait_for "the $name button to take the tap" $point $BLURRED 5
-    wait_for "the choice to close" $point $BLURRED 30 not
+    sleep 1  # the chosen card pops and keeps its face, ringed, until the choices close
+    wait_for "the choice to close" $point $CREAM 30 not
 }
 
 # menu LEVEL R G B SECONDS: waits for the menu's two round buttons and its tap to start label (of
