@@ -32,6 +32,7 @@ using nlohmann::json;
 using Torvane::Dralen::ClipType;
 
 constexpr float kChoicesWithin = 15;  // game seconds from a tap to the next stage's choices
+constexpr double kFirstChoiceWithin = 10;  // game seconds from the start of play to the first choice
 constexpr int kRunLimit = 300;        // game seconds one playthrough may take before it is cut short
 constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 constexpr const char* kTapToStart = "Main/UI/UIMenu/TapToStart";
@@ -157,7 +158,8 @@ public:
             const auto timing = timings_.find(level.number);
             const std::string time = timing == timings_.end()
                                          ? "not won"
-                                         : fmt::format("won in {:.1f} s, first choice at {:.1f} s", timing->second.win, timing->second.firstChoice);
+                                         : fmt::format("won in {:.1f} s, first choice {:.1f} s after the start", timing->second.win,
+                                                       timing->second.firstChoice);
             std::printf("Level %-3d %d stages  %2d items  %2d wrong items tried  %s  %s\n", level.number,
                         static_cast<int>(level.stages.size()), levelItems, levelWrong, time.c_str(),
                         found.empty() ? "ok" : fmt::format("{} FAILED", found.size()).c_str());
@@ -197,7 +199,7 @@ public:
 
 private:
     struct Timing {
-        double firstChoice = 0, win = 0;
+        double firstChoice = 0, win = 0;  // game seconds from the start of play
     };
 
     Playthrough& NewPlay(const LevelOutline& level, std::string name) {
@@ -221,6 +223,7 @@ private:
         p.script.Add(fmt::format("wait_active {} 20", kTapToStart), fmt::format("level {}'s title menu", p.level->number));
         p.script.Add("wait 1.5");
         p.script.Add("key space");
+        if (p.rightPath()) p.script.Add(fmt::format("dump {}", (p.dir / "start.json").string()));
     }
 
     // Chooses stage `s`'s right item; on the right path the moment of the choice is dumped to
@@ -375,7 +378,12 @@ private:
                 Failure(n, fmt::format("{}: the next button did not load and save level {} (levelId {}, DataLevelNormal {})", p.Where(), n + 1,
                                        next.value("levelId", -1), after.dump()));
         }
-        timings_[n] = {ReadDump(p.dir / "offer0.json").value("time", 0.0), win.value("time", 0.0)};
+        const double start = ReadDump(p.dir / "start.json").value("time", 0.0);
+        const double firstChoice = ReadDump(p.dir / "offer0.json").value("time", 0.0) - start;
+        if (firstChoice > kFirstChoiceWithin)
+            Failure(n, fmt::format("{}: the first choice came {:.1f} s after the start of play, over {:.0f} s", p.Where(), firstChoice,
+                                   kFirstChoiceWithin));
+        timings_[n] = {firstChoice, win.value("time", 0.0) - start};
     }
 
     void CheckFail(const Playthrough& p) {
