@@ -140,9 +140,10 @@ TEST_F(FailPopupTest, TheOfferCountsDownShowsTheNoButtonAtThreeSecondsAndExpires
         EXPECT_NEAR(fail->ContinueImage->fillAmount, (shown + 1.5f) / 6, 0.01f);
         EXPECT_GT(number.localScale().x, 1.1f);
         EXPECT_EQ(NoButton()->activeSelf(), at > 3);
-        Seconds(0.3f);
-        elapsed = at + 0.3f;
+        elapsed = at;
         if (shown > 0) {
+            Seconds(0.3f);
+            elapsed += 0.3f;
             EXPECT_NEAR(number.localScale().x, 1, 1e-3f) << "settled";
         }
     }
@@ -150,7 +151,7 @@ TEST_F(FailPopupTest, TheOfferCountsDownShowsTheNoButtonAtThreeSecondsAndExpires
     // No video is ready here: the continue button can be neither pressed nor calls for a press.
     EXPECT_FALSE(fail->continueButton->interactable);
     EXPECT_FALSE(fail->tweener.IsPlaying());
-    Seconds(0.65f);
+    Seconds(0.95f);
     EXPECT_TRUE(fail->IsOpening());
     // The last number has gone with the ring's last segment.
     EXPECT_LT(fail->ContinueText->color.a, 0.2f);
