@@ -46,6 +46,7 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::Boot() {
+    bootStart_ = FrameStats::Clock::now();
     engine::Random::Global().Seed(options_.seed);
     engine::Resources::SetRoot(options_.assets);
     engine::RegisterEngineTypes();
@@ -56,6 +57,9 @@ bool GameApp::Boot() {
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     prefs_->SetAfterWrite(host::KeepDataDir);
     engine::PlayerPrefs::SetStore(prefs_.get());
+    // What the start writes (a first run's language and fresh records, repairs) is saved in one
+    // commit when Boot returns, not one sync of the file each.
+    const engine::PrefStore::CommitHold startWrites(*prefs_);
     engine::AudioDevice::SetCurrent(&backend_->audio());
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
 
@@ -127,7 +131,11 @@ void GameApp::Frame() {
     world_->Step(delta);
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
-    if (!options_.frameStats.empty()) frameStats_.Add(start, FrameStats::Clock::now());
+    if (!options_.frameStats.empty()) {
+        const auto end = FrameStats::Clock::now();
+        if (frameStats_.empty()) frameStats_.SetBoot(bootStart_, end);
+        frameStats_.Add(start, end);
+    }
     TakeDueScreenshots();
 }
 

@@ -65,6 +65,7 @@ private:
     LogConsole* console_ = nullptr;  // owned by the world
     std::vector<engine::InputEvent> input_;
     FrameStats frameStats_;
+    FrameStats::Clock::time_point bootStart_;  // for the boot's time in the frame stats
     size_t nextScreenshot_ = 0;
     bool quit_ = false;
 };

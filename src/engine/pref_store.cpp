@@ -236,7 +236,13 @@ bool PrefStore::Queue(Change change) {
         }
     }
     unsaved_.push_back(std::move(change));
-    return Commit();
+    return holds_ > 0 || Commit();
+}
+
+PrefStore::CommitHold::CommitHold(PrefStore& store) : store_(store) { ++store_.holds_; }
+
+PrefStore::CommitHold::~CommitHold() {
+    if (--store_.holds_ == 0 && !store_.unsaved_.empty()) store_.Commit();
 }
 
 bool PrefStore::Apply(const Change& change) {
