@@ -109,7 +109,7 @@ bool GameApp::Boot() {
     console_->Build(options_.console);
     engine::Log::InfoF("Started on a {} x {} screen, seed {}, assets {}", engine::Screen::width, engine::Screen::height, options_.seed,
                        options_.assets);
-    // The analytics check answers on a worker thread; a headless run waits so that its frames repeat.
+    // A headless run has the analytics check answered before its first frame, so that its frames repeat.
     if (options_.headless) services_->WaitForAnalyticsCheck();
     return true;
 }
