@@ -47,7 +47,8 @@ BootTimes BootInChild(const fs::path& dataDir) {
         app::GameApp game(options, std::make_unique<headless::HeadlessBackend>());
         if (!game.Boot()) _exit(1);
         game.Frame();
-        const BootTimes took{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), CpuSeconds() - cpuStart};
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const BootTimes took{wall, CpuSeconds() - cpuStart};
         const bool sent = write(fds[1], &took, sizeof took) == static_cast<ssize_t>(sizeof took);
         // What the store holds is committed; the teardown is no part of the measure.
         _exit(sent ? 0 : 1);

@@ -42,7 +42,8 @@ AppServices::AppServices(const std::filesystem::path& simulationFile, const std:
       // thread to start and then wait for.
       checksOnMainThread_(virtualClock || !host::HasWorkerThreads()),
       analytics_(dataDir, simulation_.analyticsCheck,
-                 checksOnMainThread_ ? services::LocalAnalytics::CheckThread::MainThread : services::LocalAnalytics::CheckThread::Worker),
+                 checksOnMainThread_ ? services::LocalAnalytics::CheckThread::MainThread
+                                     : services::LocalAnalytics::CheckThread::Worker),
       attribution_(dataDir),
       review_(queue_, simulation_.reviewOutcome),
       adNetwork_(std::make_unique<services::SimulatedAdNetwork>(simulation_.ads, adRandom_, *clock_, queue_, screenPixels)),
