@@ -19,8 +19,8 @@ void FrameStats::Add(Clock::time_point start, Clock::time_point end) {
     millis_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 }
 
-void FrameStats::SetBoot(Clock::time_point start, Clock::time_point firstFrameEnd) {
-    bootMillis_ = std::chrono::duration<double, std::milli>(firstFrameEnd - start).count();
+void FrameStats::SetBoot(Clock::time_point start, Clock::time_point firstFrameShown) {
+    bootMillis_ = std::chrono::duration<double, std::milli>(firstFrameShown - start).count();
 }
 
 bool FrameStats::Write(const std::string& file) const {

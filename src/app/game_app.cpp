@@ -40,6 +40,7 @@ GameApp::~GameApp() {
     keys_.reset();
     events_.reset();
     world_.reset();
+    startWrites_.reset();
     services_.reset();
     engine::AudioDevice::SetCurrent(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
@@ -58,8 +59,8 @@ bool GameApp::Boot() {
     prefs_->SetAfterWrite(host::KeepDataDir);
     engine::PlayerPrefs::SetStore(prefs_.get());
     // What the start writes (a first run's language and fresh records, repairs) is saved in one
-    // commit when Boot returns, not one sync of the file each.
-    const engine::PrefStore::CommitHold startWrites(*prefs_);
+    // commit once the first frame is shown, not one sync of the file each before it.
+    startWrites_.emplace(*prefs_);
     engine::AudioDevice::SetCurrent(&backend_->audio());
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
 
@@ -131,10 +132,11 @@ void GameApp::Frame() {
     world_->Step(delta);
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
+    const auto shown = FrameStats::Clock::now();
+    startWrites_.reset();
     if (!options_.frameStats.empty()) {
-        const auto end = FrameStats::Clock::now();
-        if (frameStats_.empty()) frameStats_.SetBoot(bootStart_, end);
-        frameStats_.Add(start, end);
+        if (frameStats_.empty()) frameStats_.SetBoot(bootStart_, shown);
+        frameStats_.Add(start, FrameStats::Clock::now());
     }
     TakeDueScreenshots();
 }
