@@ -43,8 +43,9 @@ public:
 
     // Writes are committed before they return, or while a CommitHold lives, when it ends. When the
     // file refuses one (another program holds it), the change is kept, read back by this store, and
-    // committed with the next write or at close; that returns false and the outage is logged once. After a read has failed, nothing more
-    // goes to the file this run (what the game read may be wrong), which is logged once too.
+    // committed with the next write or at close; that returns false and the outage is logged once.
+    // After a read has failed, nothing more goes to the file this run (what the game read may be
+    // wrong), which is logged once too.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
