@@ -1,7 +1,9 @@
-// tween_objects N F [--sequence] [--rounds R]: N objects, each with an endlessly looping position tween
-// (out-quad, 1 s) or, with --sequence, an endlessly looping sequence of three steps of 0.3 to 0.65 s
-// (local x up by 1, then local y up by 1, then the scale to 1.5; out-quad), stepped at 1/60 s through
-// the world's frame loop with the tween manager as a late system.
+// tween_objects N F [--sequence] [--shuffled] [--rounds R]: N objects, each with an endlessly looping
+// position tween (out-quad, 1 s) or, with --sequence, an endlessly looping sequence of three steps of
+// 0.3 to 0.65 s (local x up by 1, then local y up by 1, then the scale to 1.5; out-quad), stepped at
+// 1/60 s through the world's frame loop with the tween manager as a late system. With --shuffled the
+// tweens are made in a shuffled order of the objects, as a game's are, so that each frame reaches
+// its targets all over memory rather than one after the other.
 // The tweens' cost of a frame is the frame time of that world less that of the same world without
 // tweens, over R alternating rounds of F frames; prints the median round as its last line: ms_per_frame=X.
 
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "engine/world.h"
@@ -61,10 +65,11 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
     CLI::App app{"Frame time of many looping tweens or sequences"};
     int objects = 2000, frames = 600, rounds = 5;
-    bool sequences = false;
+    bool sequences = false, shuffled = false;
     app.add_option("N", objects, "objects, each with one tween or sequence")->required()->check(CLI::PositiveNumber);
     app.add_option("F", frames, "frames a round")->required()->check(CLI::PositiveNumber);
     app.add_flag("--sequence", sequences, "a looping sequence of three steps on each object");
+    app.add_flag("--shuffled", shuffled, "tweens made in a shuffled order of the objects");
     app.add_option("--rounds", rounds, "rounds with and without the tweens")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
@@ -73,7 +78,10 @@ int main(int argc, char** argv) {
     std::vector<engine::Transform*> movers, unused;
     AddObjects(animated, objects, movers);
     AddObjects(still, objects, unused);
-    for (int i = 0; i < objects; ++i) {
+    std::vector<int> order(objects);
+    std::iota(order.begin(), order.end(), 0);
+    if (shuffled) std::shuffle(order.begin(), order.end(), std::mt19937{7});
+    for (const int i : order) {
         if (sequences) AddSequence(*movers[i], i);
         else AddTween(*movers[i]);
     }
