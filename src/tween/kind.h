@@ -1,8 +1,9 @@
 #pragma once
-// What a tween node drives.
+// Kinds of tween nodes.
 
 namespace tween {
 
+// What a node drives.
 enum class Kind : unsigned char {
     Sequence, Callback,
     Float, LocalMove, LocalMoveAxis, WorldY, LocalScale, Rotate, LocalJump, Shake,

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#include "engine/object.h"
 #include "tween/node.h"
 #include "tween/pool.h"
 #include "tween/quick_lane.h"
 
 namespace tween {
 
+// What a running node steps quickly by, while it can.
 struct QuickStep {
     // Takes `n` on when it can step quickly from its current time; returns whether it did.
     bool Take(Pool& pool, Node& n);

@@ -177,8 +177,7 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
              w.Destroy(c.partner);
              w.FlushDestroyed();
          })},
-        {"linked object destroyed", threeSteps,
-         [](tween::Tween& t) { t.SetLoops(-1); },
+        {"linked object destroyed", threeSteps, endless,
          [](int f, Scene& c, engine::World& w) {
              if (f == 0) c.root.LinkTo(*c.partner);
              if (f == 45) {
@@ -212,7 +211,10 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
         {"on real time", threeSteps, [](tween::Tween& t) { t.SetLoops(-1).SetUnscaled(); }, none},
     };
     // Mostly 1/60 s; a stretch with the game paused (no game time) and a few long frames.
-    auto gameStep = [](int frame) { return frame >= 100 && frame < 110 ? 0.0f : frame >= 150 && frame < 155 ? 0.05f : 1 / 60.0f; };
+    auto gameStep = [](int frame) {
+        if (frame >= 100 && frame < 110) return 0.0f;
+        return frame >= 150 && frame < 155 ? 0.05f : 1 / 60.0f;
+    };
     constexpr int kFrames = 240;
 
     auto run = [&](const Case& c, bool nested) {
@@ -239,8 +241,9 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
             c.during(f, scene, world);
             tween::Manager::Get().Update(gameStep(f), 1 / 60.0f);
             const engine::Vec3 p = scene.mover->localPosition();
-            frames.push_back({p.x, p.y, p.z, scene.mover->localScale().x, partner ? partner->transform().localPosition().x : -1,
-                              scene.value, static_cast<float>(scene.sets), static_cast<float>(scene.calls),
+            const float partnerX = partner ? partner->transform().localPosition().x : -1;
+            frames.push_back({p.x, p.y, p.z, scene.mover->localScale().x, partnerX, scene.value,
+                              static_cast<float>(scene.sets), static_cast<float>(scene.calls),
                               static_cast<float>(scene.completions), scene.root.IsPlaying() ? 1.0f : 0.0f});
         }
         tween::KillAll();
@@ -249,7 +252,8 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
         world.FlushDestroyed();
         return frames;
     };
-    const char* const fields[] = {"x", "y", "z", "scale", "partner x", "value", "sets", "calls", "completions", "playing"};
+    const char* const fields[] = {"x",     "y",    "z",     "scale",       "partner x",
+                                  "value", "sets", "calls", "completions", "playing"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto quick = run(c, false), general = run(c, true);
