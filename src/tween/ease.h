@@ -47,67 +47,97 @@ inline float Pow(float t, int n) {
 }
 inline float InPow(float t, int n) { return Pow(t, n); }
 inline float OutPow(float t, int n) { return 1 - Pow(1 - t, n); }
-inline float InOutPow(float t, int n) { return t < 0.5f ? Pow(2 * t, n) / 2 : 1 - Pow(2 - 2 * t, n) / 2; }
+// Without a branch: which half t is in is a coin toss across many tweens.
+inline float InOutPow(float t, int n) {
+    const bool low = t < 0.5f;
+    const float half = Pow(low ? 2 * t : 2 - 2 * t, n) / 2;
+    return low ? half : 1 - half;
+}
 
 }  // namespace ease_detail
 
-// Eased progress for time progress t in [0, 1]; exactly 0 at t <= 0 and 1 at t >= 1.
-// Back and elastic curves overshoot in between.
-[[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
+// The shape of curve `E` for t strictly between 0 and 1. Back and elastic curves overshoot.
+template <Ease E>
+[[gnu::always_inline]] inline float Shape(float t) {
     using namespace ease_detail;
+    if constexpr (E == Ease::Linear) return t;
+    else if constexpr (E == Ease::InQuad) return InPow(t, 2);
+    else if constexpr (E == Ease::OutQuad) return OutPow(t, 2);
+    else if constexpr (E == Ease::InOutQuad) return InOutPow(t, 2);
+    else if constexpr (E == Ease::InCubic) return InPow(t, 3);
+    else if constexpr (E == Ease::OutCubic) return OutPow(t, 3);
+    else if constexpr (E == Ease::InOutCubic) return InOutPow(t, 3);
+    else if constexpr (E == Ease::InQuart) return InPow(t, 4);
+    else if constexpr (E == Ease::OutQuart) return OutPow(t, 4);
+    else if constexpr (E == Ease::InOutQuart) return InOutPow(t, 4);
+    else if constexpr (E == Ease::InQuint) return InPow(t, 5);
+    else if constexpr (E == Ease::OutQuint) return OutPow(t, 5);
+    else if constexpr (E == Ease::InOutQuint) return InOutPow(t, 5);
+    else if constexpr (E == Ease::InSine) return 1 - std::cos(t * kPi / 2);
+    else if constexpr (E == Ease::OutSine) return std::sin(t * kPi / 2);
+    else if constexpr (E == Ease::InOutSine) return (1 - std::cos(kPi * t)) / 2;
+    else if constexpr (E == Ease::InExpo) return std::exp2(10 * t - 10);
+    else if constexpr (E == Ease::OutExpo) return 1 - std::exp2(-10 * t);
+    else if constexpr (E == Ease::InOutExpo)
+        return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
+    else if constexpr (E == Ease::InCirc) return 1 - std::sqrt(1 - t * t);
+    else if constexpr (E == Ease::OutCirc) return std::sqrt(1 - (t - 1) * (t - 1));
+    else if constexpr (E == Ease::InOutCirc)
+        return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) / 2;
+    else if constexpr (E == Ease::InBack) {
+        constexpr float c = kBackOvershoot;
+        return (c + 1) * t * t * t - c * t * t;
+    } else if constexpr (E == Ease::OutBack) {
+        constexpr float c = kBackOvershoot;
+        const float u = t - 1;
+        return 1 + (c + 1) * u * u * u + c * u * u;
+    } else if constexpr (E == Ease::InOutBack) {
+        constexpr float c = kBackOvershoot * 1.525f;
+        const float u = 2 * t;
+        return t < 0.5f ? u * u * ((c + 1) * u - c) / 2 : ((u - 2) * (u - 2) * ((c + 1) * (u - 2) + c) + 2) / 2;
+    } else if constexpr (E == Ease::InElastic)
+        return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
+    else if constexpr (E == Ease::OutElastic)
+        return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+    else if constexpr (E == Ease::InOutElastic) {
+        const float s = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
+        return t < 0.5f ? -std::exp2(20 * t - 10) * s / 2 : std::exp2(10 - 20 * t) * s / 2 + 1;
+    } else if constexpr (E == Ease::InBounce) return 1 - OutBounce(1 - t);
+    else if constexpr (E == Ease::OutBounce) return OutBounce(t);
+    else if constexpr (E == Ease::InOutBounce)
+        return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+}
+
+// Eased progress of curve `E` for time progress t in [0, 1]; exactly 0 at t <= 0 and 1 at t >= 1.
+template <Ease E>
+[[gnu::always_inline]] inline float Evaluate(float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return InPow(t, 2);
-        case Ease::OutQuad: return OutPow(t, 2);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-        case Ease::InExpo: return std::exp2(10 * t - 10);
-        case Ease::OutExpo: return 1 - std::exp2(-10 * t);
-        case Ease::InOutExpo: return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
-        case Ease::InOutCirc:
-            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) / 2;
-        case Ease::InBack: {
-            constexpr float c = kBackOvershoot;
-            return (c + 1) * t * t * t - c * t * t;
-        }
-        case Ease::OutBack: {
-            constexpr float c = kBackOvershoot;
-            const float u = t - 1;
-            return 1 + (c + 1) * u * u * u + c * u * u;
-        }
-        case Ease::InOutBack: {
-            constexpr float c = kBackOvershoot * 1.525f;
-            const float u = 2 * t;
-            return t < 0.5f ? u * u * ((c + 1) * u - c) / 2 : ((u - 2) * (u - 2) * ((c + 1) * (u - 2) + c) + 2) / 2;
-        }
-        case Ease::InElastic:
-            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * (2 * kPi / 3));
-        case Ease::OutElastic:
-            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
-        case Ease::InOutElastic: {
-            const float s = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
-            return t < 0.5f ? -std::exp2(20 * t - 10) * s / 2 : std::exp2(10 - 20 * t) * s / 2 + 1;
-        }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
-    }
-    return t;
+    return Shape<E>(t);
 }
+
+// The same for a curve chosen at run time.
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
+    switch (ease) {
+#define DRALEN_EASE_CASE(name) \
+    case Ease::name: return Evaluate<Ease::name>(t);
+        DRALEN_EASE_CASE(Linear)
+        DRALEN_EASE_CASE(InQuad) DRALEN_EASE_CASE(OutQuad) DRALEN_EASE_CASE(InOutQuad)
+        DRALEN_EASE_CASE(InCubic) DRALEN_EASE_CASE(OutCubic) DRALEN_EASE_CASE(InOutCubic)
+        DRALEN_EASE_CASE(InQuart) DRALEN_EASE_CASE(OutQuart) DRALEN_EASE_CASE(InOutQuart)
+        DRALEN_EASE_CASE(InQuint) DRALEN_EASE_CASE(OutQuint) DRALEN_EASE_CASE(InOutQuint)
+        DRALEN_EASE_CASE(InSine) DRALEN_EASE_CASE(OutSine) DRALEN_EASE_CASE(InOutSine)
+        DRALEN_EASE_CASE(InExpo) DRALEN_EASE_CASE(OutExpo) DRALEN_EASE_CASE(InOutExpo)
+        DRALEN_EASE_CASE(InCirc) DRALEN_EASE_CASE(OutCirc) DRALEN_EASE_CASE(InOutCirc)
+        DRALEN_EASE_CASE(InBack) DRALEN_EASE_CASE(OutBack) DRALEN_EASE_CASE(InOutBack)
+        DRALEN_EASE_CASE(InElastic) DRALEN_EASE_CASE(OutElastic) DRALEN_EASE_CASE(InOutElastic)
+        DRALEN_EASE_CASE(InBounce) DRALEN_EASE_CASE(OutBounce) DRALEN_EASE_CASE(InOutBounce)
+#undef DRALEN_EASE_CASE
+    }
+    return Evaluate<Ease::Linear>(t);
+}
+
+// How many curves there are, for tables indexed by curve.
+inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
 }  // namespace tween

@@ -36,7 +36,7 @@ void Manager::Update(float deltaTime, float unscaledDeltaTime) {
             Conclude(r->index, false);
             continue;
         }
-        r->quick.active = false;
+        r->quick.Drop();
         if (!n.alive || n.paused || n.parent != kNoNode) continue;
         Drive(r->index, std::max(n.elapsed, 0.0) + (n.unscaled ? realStep : step));
         r->quick.Take(pool_, n);

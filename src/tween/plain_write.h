@@ -57,44 +57,78 @@ inline engine::Vec3 Blend(engine::Vec3 from, engine::Vec3 to, float eased) {
     return {Blend(from.x, to.x, eased), Blend(from.y, to.y, eased), Blend(from.z, to.z, eased)};
 }
 
-// What a plain leaf writes into: its target, or for a Float leaf the leaf itself, for its setter.
-inline void* OutputOf(Node& n) { return n.kind == Kind::Float ? static_cast<void*>(&n) : n.target; }
-
-// Writes the value between `from` and `to` (scalar kinds use x) at `eased` into `out`, the
-// OutputOf a plain leaf of `kind`.
-[[gnu::always_inline]] inline void WritePlain(Kind kind, unsigned char axis, void* out, engine::Vec3 from,
-                                              engine::Vec3 to, float eased) {
-    using engine::Transform;
-    auto* target = static_cast<engine::Object*>(out);
+// How a leaf of `kind` writes.
+inline PlainWrite WriteOf(Kind kind) {
     switch (kind) {
-        case Kind::Float: static_cast<Node*>(out)->set(Blend(from.x, to.x, eased)); break;
-        case Kind::LocalMove: TargetAs<Transform>(target).SetLocalPosition(Blend(from, to, eased)); break;
-        case Kind::LocalMoveAxis: {
-            auto& t = TargetAs<Transform>(target);
-            engine::Vec3 p = t.localPosition();
-            Component(p, axis) = Blend(from.x, to.x, eased);
-            t.SetLocalPosition(p);
-            break;
-        }
-        case Kind::WorldY: {
-            auto& t = TargetAs<Transform>(target);
-            engine::Vec3 p = t.position();
-            p.y = Blend(from.x, to.x, eased);
-            t.SetPosition(p);
-            break;
-        }
-        case Kind::LocalScale: TargetAs<Transform>(target).SetLocalScale(Blend(from, to, eased)); break;
-        case Kind::Rotate: TargetAs<Transform>(target).SetEulerAngles(Blend(from, to, eased)); break;
+        case Kind::Float: return PlainWrite::Setter;
+        case Kind::LocalMove: return PlainWrite::LocalPosition;
+        case Kind::LocalMoveAxis: return PlainWrite::LocalAxis;
+        case Kind::WorldY: return PlainWrite::WorldY;
+        case Kind::LocalScale: return PlainWrite::LocalScale;
+        case Kind::Rotate: return PlainWrite::Rotation;
         case Kind::Sequence:
         case Kind::Callback:
         case Kind::LocalJump:
-        case Kind::Shake: break;
-        default: *ScalarField(kind, target) = Blend(from.x, to.x, eased); break;
+        case Kind::Shake: return PlainWrite::None;
+        default: return PlainWrite::Scalar;
+    }
+}
+
+// What a plain leaf writes into: the leaf itself for its setter, the field for a scalar, else its target.
+inline void* OutputOf(Node& n) {
+    switch (WriteOf(n.kind)) {
+        case PlainWrite::Setter: return &n;
+        case PlainWrite::Scalar: return ScalarField(n);
+        default: return n.target;
+    }
+}
+
+// Writes the value between `from` and `to` (scalar writes use x) at `eased` into `out`, the
+// OutputOf a plain leaf that writes the `W` way.
+template <PlainWrite W>
+[[gnu::always_inline]] inline void WriteAs(unsigned char axis, void* out, engine::Vec3 from, engine::Vec3 to,
+                                           float eased) {
+    [[maybe_unused]] auto transform = [out]() -> engine::Transform& { return TargetAs<engine::Transform>(static_cast<engine::Object*>(out)); };
+    if constexpr (W == PlainWrite::Setter) {
+        static_cast<Node*>(out)->set(Blend(from.x, to.x, eased));
+    } else if constexpr (W == PlainWrite::Scalar) {
+        *static_cast<float*>(out) = Blend(from.x, to.x, eased);
+    } else if constexpr (W == PlainWrite::LocalPosition) {
+        transform().SetLocalPosition(Blend(from, to, eased));
+    } else if constexpr (W == PlainWrite::LocalAxis) {
+        engine::Transform& t = transform();
+        engine::Vec3 p = t.localPosition();
+        Component(p, axis) = Blend(from.x, to.x, eased);
+        t.SetLocalPosition(p);
+    } else if constexpr (W == PlainWrite::WorldY) {
+        engine::Transform& t = transform();
+        engine::Vec3 p = t.position();
+        p.y = Blend(from.x, to.x, eased);
+        t.SetPosition(p);
+    } else if constexpr (W == PlainWrite::LocalScale) {
+        transform().SetLocalScale(Blend(from, to, eased));
+    } else if constexpr (W == PlainWrite::Rotation) {
+        transform().SetEulerAngles(Blend(from, to, eased));
+    }
+}
+
+// The same for a way chosen at run time.
+[[gnu::always_inline]] inline void WritePlain(PlainWrite write, unsigned char axis, void* out, engine::Vec3 from,
+                                              engine::Vec3 to, float eased) {
+    switch (write) {
+        case PlainWrite::Setter: WriteAs<PlainWrite::Setter>(axis, out, from, to, eased); break;
+        case PlainWrite::Scalar: WriteAs<PlainWrite::Scalar>(axis, out, from, to, eased); break;
+        case PlainWrite::LocalPosition: WriteAs<PlainWrite::LocalPosition>(axis, out, from, to, eased); break;
+        case PlainWrite::LocalAxis: WriteAs<PlainWrite::LocalAxis>(axis, out, from, to, eased); break;
+        case PlainWrite::WorldY: WriteAs<PlainWrite::WorldY>(axis, out, from, to, eased); break;
+        case PlainWrite::LocalScale: WriteAs<PlainWrite::LocalScale>(axis, out, from, to, eased); break;
+        case PlainWrite::Rotation: WriteAs<PlainWrite::Rotation>(axis, out, from, to, eased); break;
+        case PlainWrite::None: break;
     }
 }
 
 [[gnu::always_inline]] inline void WritePlain(Node& n, engine::Vec3 from, engine::Vec3 to, float eased) {
-    WritePlain(n.kind, n.axis, OutputOf(n), from, to, eased);
+    WritePlain(WriteOf(n.kind), n.axis, OutputOf(n), from, to, eased);
 }
 
 }  // namespace tween

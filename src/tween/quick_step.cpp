@@ -1,6 +1,8 @@
 #include "tween/quick_step.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 #include "tween/plain_write.h"
@@ -14,20 +16,23 @@ namespace {
 double Margin(double at) { return 1e-9 + std::abs(at) * 1e-13; }
 
 // A lane for `leaf` whose progress is offset + slope * (own time - origin), with `runs` whole changes.
-QuickLane LaneOf(Node& leaf, double offset, double slope, double runs, engine::LifeStamp life) {
+QuickLane LaneOf(Node& leaf, double origin, double offset, double slope, double runs, engine::LifeStamp life) {
     QuickLane lane;
-    lane.offset = offset;
+    lane.base = offset - slope * origin;
     lane.slope = slope;
     lane.from = leaf.from;
     lane.to = leaf.to;
     Shift(lane.from, lane.to, runs);
     lane.out = OutputOf(leaf);
     lane.life = life;
-    lane.kind = leaf.kind;
+    lane.write = WriteOf(leaf.kind);
     lane.ease = leaf.ease;
     lane.axis = leaf.axis;
     return lane;
 }
+
+// The batch of plain tweens that write the `write` way with curve `ease`.
+constexpr int BatchOf(PlainWrite write, Ease ease) { return static_cast<int>(write) * kEaseCount + static_cast<int>(ease); }
 
 // A plain tween: its delay, or the cycle it is in.
 bool TakePlain(QuickStep& q, Node& n) {
@@ -43,11 +48,11 @@ bool TakePlain(QuickStep& q, Node& n) {
     if (!n.started) return false;
     const long long cycle = static_cast<long long>(std::floor(t / n.duration));
     if (!n.IsEndless() && cycle >= n.loops) return false;
-    q.origin = double{n.delay} + static_cast<double>(cycle) * n.duration;
-    q.limit = q.origin + n.duration;
+    const double origin = double{n.delay} + static_cast<double>(cycle) * n.duration;
+    q.limit = origin + n.duration;
     const double rate = 1 / n.duration;
     const bool reversed = Reversed(n, cycle);
-    q.first = LaneOf(n, reversed ? 1 : 0, reversed ? -rate : rate, ContentRuns(n, 0, cycle), n.targetLife);
+    q.first = LaneOf(n, origin, reversed ? 1 : 0, reversed ? -rate : rate, ContentRuns(n, 0, cycle), n.targetLife);
     q.lanes = 1;
     return true;
 }
@@ -70,7 +75,7 @@ bool TakeSequence(QuickStep& q, Pool& pool, Node& s) {
     double x = std::clamp(t - static_cast<double>(cycle) * span, 0.0, span);
     if (reversed) x = span - x;
     const double runs = ContentRuns(s, 0, cycle);
-    q.origin = double{s.delay} + static_cast<double>(cycle) * span;
+    const double origin = double{s.delay} + static_cast<double>(cycle) * span;
 
     double next = reversed ? 0 : span;
     std::vector<QuickLane>& more = s.extras->quickLanes;
@@ -97,13 +102,13 @@ bool TakeSequence(QuickStep& q, Pool& pool, Node& s) {
         const engine::LifeStamp life = leaf.hasLink ? leaf.extras->link : leaf.targetLife;
         const double rate = 1 / leaf.duration;
         // Progress (local - start) * rate, local being x's line over own time.
-        const QuickLane lane = reversed ? LaneOf(leaf, (span - start) * rate, -rate, runs, life)
-                                        : LaneOf(leaf, -start * rate, rate, runs, life);
+        const QuickLane lane = reversed ? LaneOf(leaf, origin, (span - start) * rate, -rate, runs, life)
+                                        : LaneOf(leaf, origin, -start * rate, rate, runs, life);
         if (q.lanes == UINT16_MAX) return false;
         if (q.lanes++ == 0) q.first = lane;
         else more.push_back(lane);
     }
-    const double until = q.origin + (reversed ? span - next : next);
+    const double until = origin + (reversed ? span - next : next);
     q.limit = until - Margin(until);
     return true;
 }
@@ -111,7 +116,7 @@ bool TakeSequence(QuickStep& q, Pool& pool, Node& s) {
 }  // namespace
 
 bool QuickStep::Take(Pool& pool, Node& n) {
-    active = false;
+    mode = kGeneral;
     if (!n.alive || n.parent != kNoNode || n.elapsed < 0) return false;
     sequence = n.kind == Kind::Sequence;
     const bool taken = sequence ? TakeSequence(*this, pool, n) : IsPlain(n.kind) && TakePlain(*this, n);
@@ -119,47 +124,107 @@ bool QuickStep::Take(Pool& pool, Node& n) {
     limit = std::min(limit, n.Total() - kEndSlack);
     node = &n;
     n.retimed = false;
-    active = true;
+    mode = sequence || lanes == 0 ? kAlone : static_cast<uint16_t>(kBatched + BatchOf(first.write, first.ease));
     return true;
 }
 
 namespace {
 
-[[gnu::always_inline]] inline void Write(const QuickLane& lane, double since) {
-    const float progress = static_cast<float>(lane.offset + lane.slope * since);
-    WritePlain(lane.kind, lane.axis, lane.out, lane.from, lane.to, Evaluate(lane.ease, progress));
+[[gnu::always_inline]] inline void Write(const QuickLane& lane, double to) {
+    const float progress = static_cast<float>(lane.base + lane.slope * to);
+    WritePlain(lane.write, lane.axis, lane.out, lane.from, lane.to, Evaluate(lane.ease, progress));
 }
+
+// Where a stretch of quick steps stopped, and whether what is there needs the general step.
+struct Stop {
+    Running* at;
+    bool general;
+};
+
+// Steps one node that steps alone; returns whether it needs the general step.
+bool StepAlone(Running& r, double step, double realStep) {
+    QuickStep& q = r.quick;
+    Node& n = *q.node;
+    if (!n.alive || n.paused) return false;
+    const double to = n.elapsed + (n.unscaled ? realStep : step);
+    if (to >= q.limit || n.retimed || (n.hasLink && !n.extras->link.Alive())) return true;
+    if (!q.sequence) {
+        // A plain tween in its delay writes nothing; the general step ends it once its target has gone.
+        if (!q.first.life.Alive()) return true;
+        n.elapsed = to;
+        return false;
+    }
+    if (to == n.elapsed) return false;  // the general step writes nothing either
+    n.elapsed = to;
+    if (q.lanes == 0) return false;
+    // Busy like a general step, so that a setter completing its own tween asks rather than recurses.
+    n.busy = true;
+    if (q.first.life.Alive()) Write(q.first, to);
+    if (q.lanes > 1) {
+        for (const QuickLane& lane : n.extras->quickLanes) {
+            if (!n.alive) break;  // a setter killed it
+            if (lane.life.Alive()) Write(lane, to);
+        }
+    }
+    n.busy = false;
+    return n.completeRequested;
+}
+
+// Steps the plain tweens in a cycle from `r` on while they are of the batch that writes the `W` way
+// with curve `E`: the checks, the curve and the write of each inlined in one loop.
+template <PlainWrite W, Ease E>
+Stop StepBatch(Running* r, Running* last, double step, double realStep) {
+    constexpr uint16_t kMode = QuickStep::kBatched + BatchOf(W, E);
+    // Only a setter runs code of the game's, which may end or change any tween, itself included.
+    constexpr bool kSetter = W == PlainWrite::Setter;
+    for (; r != last && r->quick.mode == kMode; ++r) {
+        const QuickStep& q = r->quick;
+        Node& n = *q.node;
+        if (!n.alive || n.paused) continue;
+        const double to = n.elapsed + (n.unscaled ? realStep : step);
+        if (to >= q.limit || n.retimed || (n.hasLink && !n.extras->link.Alive())) return {r, true};
+        // A Float tween has no target; any other ends with its target, by the general step.
+        if (!kSetter && !q.first.life.Alive()) return {r, true};
+        n.elapsed = to;
+        const QuickLane& lane = q.first;
+        const float eased = Evaluate<E>(static_cast<float>(lane.base + lane.slope * to));
+        if constexpr (kSetter) {
+            n.busy = true;
+            WriteAs<W>(lane.axis, &n, lane.from, lane.to, eased);
+            n.busy = false;
+            if (n.completeRequested) return {r, true};
+        } else {
+            WriteAs<W>(lane.axis, lane.out, lane.from, lane.to, eased);
+        }
+    }
+    return {r, false};
+}
+
+using BatchStep = Stop (*)(Running*, Running*, double, double);
+
+template <int... Batch>
+constexpr std::array<BatchStep, sizeof...(Batch)> BatchSteps(std::integer_sequence<int, Batch...>) {
+    return {&StepBatch<static_cast<PlainWrite>(Batch / kEaseCount), static_cast<Ease>(Batch % kEaseCount)>...};
+}
+
+// Every batch's loop, by BatchOf.
+constexpr auto kBatchSteps = BatchSteps(std::make_integer_sequence<int, kPlainWriteCount * kEaseCount>{});
 
 }  // namespace
 
 Running* StepQuick(Running* first, Running* last, double step, double realStep) {
-    for (Running* r = first; r != last; ++r) {
-        QuickStep& q = r->quick;
-        if (!q.active) return r;
-        Node& n = *q.node;
-        if (!n.alive || n.paused) continue;
-        const double to = n.elapsed + (n.unscaled ? realStep : step);
-        if (to >= q.limit || n.retimed || (n.hasLink && !n.extras->link.Alive())) return r;
-        if (!q.sequence && !q.first.life.Alive()) return r;  // the general step ends it
-        if (q.sequence && to == n.elapsed) continue;  // the general step writes nothing either
-        n.elapsed = to;
-        if (q.lanes == 0) continue;
-        const double since = to - q.origin;
-        // Busy like a general step, so that a setter completing its own tween asks rather than recurses.
-        n.busy = true;
-        if (!q.sequence) {
-            Write(q.first, since);
-        } else {
-            if (q.first.life.Alive()) Write(q.first, since);
-            if (q.lanes > 1) {
-                for (const QuickLane& lane : n.extras->quickLanes) {
-                    if (!n.alive) break;  // a setter killed it
-                    if (lane.life.Alive()) Write(lane, since);
-                }
-            }
+    Running* r = first;
+    while (r != last) {
+        const uint16_t mode = r->quick.mode;
+        if (mode == QuickStep::kGeneral) return r;
+        if (mode == QuickStep::kAlone) {
+            if (StepAlone(*r, step, realStep)) return r;
+            ++r;
+            continue;
         }
-        n.busy = false;
-        if (n.completeRequested) return r;
+        const Stop stop = kBatchSteps[mode - QuickStep::kBatched](r, last, step, realStep);
+        if (stop.general) return stop.at;
+        r = stop.at;
     }
     return last;
 }

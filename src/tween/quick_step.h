@@ -15,16 +15,23 @@ namespace tween {
 
 // What a running node steps quickly by, while it can.
 struct QuickStep {
+    // How it steps: by the general step, alone (a sequence, or a plain tween in its delay), or as a
+    // plain tween in a cycle, in one loop with the tweens next to it in the running order that write
+    // and ease the same way (kBatched plus the number of that way).
+    static constexpr uint16_t kGeneral = 0, kAlone = 1, kBatched = 2;
+
     // Takes `n` on when it can step quickly from its current time; returns whether it did.
     bool Take(Pool& pool, Node& n);
+    // Leaves `n` to the general step.
+    void Drop() { mode = kGeneral; }
+    bool Active() const { return mode != kGeneral; }
 
-    bool active = false;
+    uint16_t mode = kGeneral;
     // A sequence skips a lane whose target has gone; a plain tween then ends. A sequence's frame that
     // moves no time writes nothing.
     bool sequence = false;
     uint16_t lanes = 0;                // the first is `first`, the rest are in the node's extras
     Node* node = nullptr;
-    double origin = 0;                 // own time the lanes' lines count from
     double limit = 0;                  // own time from which the general step takes over
     QuickLane first;
 };
@@ -36,7 +43,8 @@ struct Running {
 };
 
 // Steps the running nodes from `first` on while they step quickly, by `step` game seconds or `realStep`
-// real ones; stops at the first that needs the general step, having left it untouched, and returns it.
+// real ones; stops at the first that needs the general step and returns it, having left it untouched
+// unless a setter asked to complete it.
 Running* StepQuick(Running* first, Running* last, double step, double realStep);
 
 }  // namespace tween
