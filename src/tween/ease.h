@@ -47,12 +47,7 @@ inline float Pow(float t, int n) {
 }
 inline float InPow(float t, int n) { return Pow(t, n); }
 inline float OutPow(float t, int n) { return 1 - Pow(1 - t, n); }
-// Without a branch: which half t is in is a coin toss across many tweens.
-inline float InOutPow(float t, int n) {
-    const bool low = t < 0.5f;
-    const float half = Pow(low ? 2 * t : 2 - 2 * t, n) / 2;
-    return low ? half : 1 - half;
-}
+inline float InOutPow(float t, int n) { return t < 0.5f ? Pow(2 * t, n) / 2 : 1 - Pow(2 - 2 * t, n) / 2; }
 
 }  // namespace ease_detail
 

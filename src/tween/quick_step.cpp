@@ -31,8 +31,6 @@ QuickLane LaneOf(Node& leaf, double origin, double offset, double slope, double 
     return lane;
 }
 
-// The batch of plain tweens that write the `write` way with curve `ease`.
-constexpr int BatchOf(PlainWrite write, Ease ease) { return static_cast<int>(write) * kEaseCount + static_cast<int>(ease); }
 
 // A plain tween: its delay, or the cycle it is in.
 bool TakePlain(QuickStep& q, Node& n) {
@@ -124,7 +122,7 @@ bool QuickStep::Take(Pool& pool, Node& n) {
     limit = std::min(limit, n.Total() - kEndSlack);
     node = &n;
     n.retimed = false;
-    mode = sequence || lanes == 0 ? kAlone : static_cast<uint16_t>(kBatched + BatchOf(first.write, first.ease));
+    mode = sequence || lanes == 0 ? kAlone : static_cast<uint16_t>(kBatched + static_cast<int>(first.write));
     return true;
 }
 
@@ -170,11 +168,11 @@ bool StepAlone(Running& r, double step, double realStep) {
     return n.completeRequested;
 }
 
-// Steps the plain tweens in a cycle from `r` on while they are of the batch that writes the `W` way
-// with curve `E`: the checks, the curve and the write of each inlined in one loop.
-template <PlainWrite W, Ease E>
+// Steps the plain tweens in a cycle from `r` on while they write the `W` way: the checks, the curve
+// and the write of each inlined in one loop. (Each curve a loop of its own measured no faster.)
+template <PlainWrite W>
 Stop StepBatch(Running* r, Running* last, double step, double realStep) {
-    constexpr uint16_t kMode = QuickStep::kBatched + BatchOf(W, E);
+    constexpr uint16_t kMode = QuickStep::kBatched + static_cast<int>(W);
     // Only a setter runs code of the game's, which may end or change any tween, itself included.
     constexpr bool kSetter = W == PlainWrite::Setter;
     for (; r != last && r->quick.mode == kMode; ++r) {
@@ -187,7 +185,7 @@ Stop StepBatch(Running* r, Running* last, double step, double realStep) {
         if (!kSetter && !q.first.life.Alive()) return {r, true};
         n.elapsed = to;
         const QuickLane& lane = q.first;
-        const float eased = Evaluate<E>(static_cast<float>(lane.base + lane.slope * to));
+        const float eased = Evaluate(lane.ease, static_cast<float>(lane.base + lane.slope * to));
         if constexpr (kSetter) {
             n.busy = true;
             WriteAs<W>(lane.axis, &n, lane.from, lane.to, eased);
@@ -202,13 +200,13 @@ Stop StepBatch(Running* r, Running* last, double step, double realStep) {
 
 using BatchStep = Stop (*)(Running*, Running*, double, double);
 
-template <int... Batch>
-constexpr std::array<BatchStep, sizeof...(Batch)> BatchSteps(std::integer_sequence<int, Batch...>) {
-    return {&StepBatch<static_cast<PlainWrite>(Batch / kEaseCount), static_cast<Ease>(Batch % kEaseCount)>...};
+template <int... Write>
+constexpr std::array<BatchStep, sizeof...(Write)> BatchSteps(std::integer_sequence<int, Write...>) {
+    return {&StepBatch<static_cast<PlainWrite>(Write)>...};
 }
 
-// Every batch's loop, by BatchOf.
-constexpr auto kBatchSteps = BatchSteps(std::make_integer_sequence<int, kPlainWriteCount * kEaseCount>{});
+// Every batch's loop, by the way it writes.
+constexpr auto kBatchSteps = BatchSteps(std::make_integer_sequence<int, kPlainWriteCount>{});
 
 }  // namespace
 

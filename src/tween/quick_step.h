@@ -17,7 +17,7 @@ namespace tween {
 struct QuickStep {
     // How it steps: by the general step, alone (a sequence, or a plain tween in its delay), or as a
     // plain tween in a cycle, in one loop with the tweens next to it in the running order that write
-    // and ease the same way (kBatched plus the number of that way).
+    // the same way (kBatched plus its PlainWrite).
     static constexpr uint16_t kGeneral = 0, kAlone = 1, kBatched = 2;
 
     // Takes `n` on when it can step quickly from its current time; returns whether it did.
