@@ -268,4 +268,153 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
     }
 }
 
+
+// What a batch case works on: movers and float values, each tween as placed (its root) and as made.
+struct BatchScene {
+    static constexpr int kMovers = 4, kValues = 4;
+    engine::Transform* movers[kMovers] = {};
+    engine::GameObject* objects[kMovers] = {};
+    float values[kValues] = {};
+    int sets[kValues] = {};
+    std::vector<tween::Tween> roots, leaves;
+    bool nested = false;
+
+    // Runs the tween as it is, or inside a sequence inside a sequence, which the general step plays.
+    tween::Tween Place(tween::Tween t) {
+        leaves.push_back(t);
+        if (nested) {
+            tween::Sequence inner = tween::NewSequence();
+            inner.Append(t);
+            tween::Sequence outer = tween::NewSequence();
+            outer.Append(inner);
+            t = outer;
+        }
+        roots.push_back(t);
+        return t;
+    }
+    tween::Tween MoveX(int mover, float to, float seconds) {
+        return Place(tween::LocalMoveX(*movers[mover], to, seconds).SetEase(Ease::InOutQuad));
+    }
+    tween::Tween Scale(int mover, float to, float seconds) {
+        return Place(tween::LocalScale(*movers[mover], {to, to, to}, seconds).SetEase(Ease::OutCubic));
+    }
+    // A Float tween on value `v`; `act` runs in its setter with the number of the call.
+    tween::Tween Value(int v, float to, float seconds, std::function<void(int)> act = {}) {
+        return Place(tween::Float([this, v] { return values[v]; },
+                                  [this, v, act](float x) {
+                                      values[v] = x;
+                                      if (act) act(++sets[v]);
+                                  },
+                                  to, seconds)
+                         .SetEase(Ease::InOutSine)
+                         .SetLoops(3, LoopType::Yoyo));
+    }
+};
+
+TEST_F(QuickStep, BatchesGiveTheFramesOfTheGeneralStep) {
+    // Plain tweens next to each other that write the same way step in one loop. Every frame must read
+    // as when each runs on the general path, whatever their setters do to the batch mid-frame.
+    using Scene = BatchScene;
+    struct Case {
+        const char* name;
+        std::function<void(Scene&, engine::World&)> content;
+        std::function<void(int frame, Scene&, engine::World&)> during = [](int, Scene&, engine::World&) {};
+    };
+    const Case cases[] = {
+        {"the later of two tweens on one property wins, across batches",
+         [](Scene& c, engine::World&) {
+             c.MoveX(0, 1, 1);
+             c.Scale(0, 2, 0.8f);
+             c.Value(0, 1, 0.5f);
+             c.MoveX(0, -1, 0.6f).SetLoops(2, LoopType::Yoyo);
+             c.MoveX(1, 2, 0.7f);
+         }},
+        {"a setter pauses, re-eases and kills tweens after it in its batch",
+         [](Scene& c, engine::World&) {
+             c.Value(0, 1, 0.6f, [&c](int call) {
+                 if (call == 20) {
+                     c.roots[1].Pause();
+                     c.leaves[2].SetEase(Ease::InQuad);
+                     c.roots[3].Kill();
+                 }
+                 if (call == 50) c.roots[1].Play();
+             });
+             c.Value(1, 1, 0.7f);
+             c.Value(2, 1, 0.8f);
+             c.Value(3, 1, 0.9f);
+         }},
+        {"tweens a setter makes join their batches from the next frame",
+         [](Scene& c, engine::World&) {
+             c.MoveX(0, 1, 2);
+             c.Value(0, 1, 0.6f, [&c](int call) {
+                 if (call == 15) {
+                     c.Value(1, 3, 0.5f);
+                     c.MoveX(0, -2, 0.5f);
+                     c.MoveX(1, 1, 0.5f);
+                 }
+             });
+         }},
+        {"a target destroyed inside a batch, between frames and by a setter",
+         [](Scene& c, engine::World& w) {
+             c.Value(0, 1, 0.6f, [&c, &w](int call) {
+                 if (call == 50) {
+                     w.Destroy(c.objects[2]);
+                     w.FlushDestroyed();
+                 }
+             });
+             for (int m = 0; m < Scene::kMovers; ++m) c.MoveX(m, 1.0f + static_cast<float>(m), 1.5f);
+         },
+         [](int frame, Scene& c, engine::World& w) {
+             if (frame == 30) {
+                 w.Destroy(c.objects[1]);
+                 w.FlushDestroyed();
+             }
+         }},
+    };
+    constexpr int kFrames = 150;
+
+    auto run = [&](const Case& c, bool nested) {
+        tween::KillAll();
+        Scene scene;
+        scene.nested = nested;
+        std::vector<engine::Ref<engine::Transform>> movers;
+        for (int m = 0; m < Scene::kMovers; ++m) {
+            scene.objects[m] = world.CreateObject("mover");
+            scene.movers[m] = &scene.objects[m]->transform();
+            movers.emplace_back(scene.movers[m]);
+        }
+        c.content(scene, world);
+        Begin();
+        std::vector<std::vector<float>> frames;
+        for (int f = 0; f < kFrames; ++f) {
+            c.during(f, scene, world);
+            tween::Manager::Get().Update(1 / 60.0f);
+            std::vector<float> frame;
+            for (const auto& m : movers) {
+                frame.push_back(m ? m->localPosition().x : -1);
+                frame.push_back(m ? m->localScale().x : -1);
+            }
+            for (int v = 0; v < Scene::kValues; ++v) frame.push_back(scene.values[v]);
+            frames.push_back(frame);
+        }
+        tween::KillAll();
+        for (const auto& m : movers)
+            if (m) world.Destroy(&m->gameObject());
+        world.FlushDestroyed();
+        return frames;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto quick = run(c, false), general = run(c, true);
+        bool same = true;
+        for (int f = 0; f < kFrames && same; ++f)
+            for (size_t i = 0; i < quick[f].size() && same; ++i)
+                if (std::abs(quick[f][i] - general[f][i]) > 1e-5f) {
+                    ADD_FAILURE() << "field " << i << " at frame " << f << ": quick " << quick[f][i] << ", general "
+                                  << general[f][i];
+                    same = false;
+                }
+    }
+}
+
 }  // namespace
