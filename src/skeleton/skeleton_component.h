@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/sprite.h"
 #include "skeleton/animation_state.h"
 #include "skeleton/skeleton.h"

@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/load_error.h"
 #include "engine/log.h"
+#include "engine/registry.h"
 #include "engine/template.h"
 #include "engine/world.h"
 #include "skeleton/canvas_skeleton.h"

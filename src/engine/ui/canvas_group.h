@@ -2,7 +2,7 @@
 // Fades and blocks input for a whole UI subtree at once.
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 
