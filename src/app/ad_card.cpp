@@ -75,7 +75,10 @@ void AdCard::Build(services::SimulatedAdNetwork& network) {
     engine::GameObject* banner = w.CreateObject("Banner", &transform());
     auto* brt = banner->AddComponent<engine::RectTransform>();
     brt->anchorMin = brt->anchorMax = brt->pivot = {0, 0};
-    banner->AddComponent<engine::Image>()->color = {0.55f, 0.55f, 0.55f, 1};
+    banner->AddComponent<engine::Image>()->color = {0.88f, 0.88f, 0.88f, 1};
+    engine::Text& bannerText = Label(w, *banner, "Text", 0.5f, 40);
+    bannerText.SetKey(kBannerKey);
+    bannerText.color = {0.35f, 0.35f, 0.38f, 1};
     banner_ = banner;
     Update();
 }

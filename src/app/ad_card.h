@@ -1,6 +1,6 @@
 #pragma once
 // What a player sees of the simulated ad network: a full-screen card with a countdown and a close
-// control while an ad is up, and a grey strip where a banner shows. Drawn as UI above everything,
+// control while an ad is up, and a labelled strip where a banner shows. Drawn as UI above everything,
 // scaled with the screen as the game's canvas is; tells the network when the screen changes.
 
 #include <cstdint>
@@ -30,7 +30,8 @@ public:
     static constexpr const char* kCloseKey = "ad.close";
     static constexpr const char* kRewardInKey = "ad.rewardIn";  // {0} seconds left, {1} the reward, {2} its amount
     static constexpr const char* kEndsInKey = "ad.endsIn";      // {0} seconds left
-    static constexpr std::array kTextKeys{kTitleKey, kCloseKey, kRewardInKey, kEndsInKey};
+    static constexpr const char* kBannerKey = "ad.banner";
+    static constexpr std::array kTextKeys{kTitleKey, kCloseKey, kRewardInKey, kEndsInKey, kBannerKey};
 
     AdCard() { WantUpdates(); }
     // Builds the card and banner strip under this object; `network` must outlive the card.

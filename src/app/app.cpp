@@ -136,6 +136,7 @@ int Main(int argc, char** argv) {
         }
         autoplay.assets = std::filesystem::absolute(options.assets).string();
         autoplay.seed = options.seed;
+        autoplay.lang = options.lang;
         return Autoplay(autoplay);
     }
     return RunGame(options);

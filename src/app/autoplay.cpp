@@ -260,6 +260,7 @@ private:
                         "--data-dir",             (p.dir / "data").string(), "--seed", std::to_string(options_.seed),
                         "--services",             (work_ / "services.json").string(), "--seconds", std::to_string(kRunLimit),
                         "--script",               script.string()};
+        if (!options_.lang.empty()) p.child.args.insert(p.child.args.end(), {"--lang", options_.lang});
         return true;
     }
 

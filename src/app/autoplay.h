@@ -13,6 +13,7 @@ struct AutoplayOptions {
     int last = -1;
     std::string shots;   // when set: each choice screen and outcome as PNGs, and a contact sheet a level
     uint64_t seed = 1;
+    std::string lang;    // the playthroughs' language code; empty: each run's own choice
     unsigned jobs = 0;   // playthroughs at once; 0: one a core
 };
 

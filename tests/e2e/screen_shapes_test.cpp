@@ -45,7 +45,7 @@ constexpr const char* kScript =
     "choose right 30\nchoose wrong 30\nwait_popup failPopup 20\nwait_active Main/UI/FailPopup/Continue/NoButton 20\nwait 0.5\n"
     "dump {dir}/continue.json\nscreenshot {dir}/continue.png\n";
 
-constexpr int kBannerGrey = 140;  // the simulated banner's 0.55 grey
+constexpr int kBannerGrey = 224;  // the simulated banner's 0.88 grey
 
 // The grey level of a pixel that is grey, else -1.
 int Grey(const std::vector<Rgb>& pixels, int width, int x, int y) {
