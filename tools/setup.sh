@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Dralen needs to build, test and play. Safe to run again.
-# Usage: tools/setup.sh [web]   (web: also the browser build's toolchain, library sources and browser)
+# Usage: tools/setup.sh [web] [bench]   (web: also the browser build's toolchain, library sources and
+# browser; bench: also the engines bench/peers/ compares ours with)
 set -euo pipefail
 
 packages=(
@@ -15,8 +16,17 @@ packages=(
   sqlite3
 )
 web=0
-if [ "${1:-}" = web ]; then
-  web=1
+bench=0
+for option in "$@"; do
+  case $option in
+    web) web=1 ;;
+    bench) bench=1 ;;
+    *) echo "setup.sh: unknown option $option (web, bench)" >&2; exit 2 ;;
+  esac
+done
+# Godot 3 for bench/peers/sequences.sh; never needed to build or test.
+if [ $bench -eq 1 ]; then packages+=(godot3); fi
+if [ $web -eq 1 ]; then
   # emscripten and its JavaScript parser; dpkg-dev unpacks the libraries' source packages and tcl
   # makes SQLite's one-file source; the font subsetter (pyftsubset); headless chromium for the
   # browser tests, which npm's playwright-core drives.

@@ -38,9 +38,12 @@ AppServices::AppServices(const std::filesystem::path& simulationFile, const std:
       clock_(ServiceClock(virtualClock)),
       manualClock_(dynamic_cast<services::ManualClock*>(clock_.get())),
       adRandom_(seed),
+      // A virtual-clock run waits for the answer anyway, so it takes it on the main thread: no
+      // thread to start and then wait for.
+      checksOnMainThread_(virtualClock || !host::HasWorkerThreads()),
       analytics_(dataDir, simulation_.analyticsCheck,
-                 host::HasWorkerThreads() ? services::LocalAnalytics::CheckThread::Worker
-                                          : services::LocalAnalytics::CheckThread::MainThread),
+                 checksOnMainThread_ ? services::LocalAnalytics::CheckThread::MainThread
+                                     : services::LocalAnalytics::CheckThread::Worker),
       attribution_(dataDir),
       review_(queue_, simulation_.reviewOutcome),
       adNetwork_(std::make_unique<services::SimulatedAdNetwork>(simulation_.ads, adRandom_, *clock_, queue_, screenPixels)),
@@ -67,7 +70,7 @@ void AppServices::ConfigureGame(const std::filesystem::path& adSettingsFile, con
 
 void AppServices::BeginFrame(double realTimeSeconds) {
     if (manualClock_) manualClock_->AdvanceTo(static_cast<int64_t>(std::llround(realTimeSeconds * 1000.0)));
-    if (!host::HasWorkerThreads()) analytics_.WaitForChecks();
+    if (checksOnMainThread_) analytics_.WaitForChecks();
     queue_.Drain();
 }
 

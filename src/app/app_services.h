@@ -23,8 +23,9 @@ namespace app {
 class AppServices {
 public:
     // Reads the simulation file; on a bad file logs the error and keeps the stand-ins' defaults.
-    // `virtualClock`: wall-clock waits follow game frames (headless) instead of the machine's time;
-    // where there are no worker threads they follow the frames' real time in any case.
+    // `virtualClock`: wall-clock waits follow game frames (headless) instead of the machine's time,
+    // and the analytics check answers on the main thread; where there are no worker threads both
+    // follow the frames' real time in any case.
     AppServices(const std::filesystem::path& simulationFile, const std::filesystem::path& dataDir, bool virtualClock,
                 engine::Vec2 screenPixels, uint64_t seed);
     ~AppServices();
@@ -35,7 +36,7 @@ public:
     // Early in each frame: moves a frame clock to the run's real time, answers the analytics checks
     // kept for the main thread, then runs queued notices.
     void BeginFrame(double realTimeSeconds);
-    // Blocks until the analytics start-up check has answered, so that a headless run repeats.
+    // Answers the analytics start-up check now (or waits for its worker), so that a headless run repeats.
     void WaitForAnalyticsCheck() { analytics_.WaitForChecks(); }
 
     services::SimulatedAdNetwork& adNetwork() { return *adNetwork_; }
@@ -48,6 +49,7 @@ private:
     services::ManualClock* manualClock_ = nullptr;  // clock_ when it follows the frames
     services::MainThreadQueue queue_;
     engine::Random adRandom_;
+    bool checksOnMainThread_;  // the analytics check answers in BeginFrame, not on a worker
     services::LocalAnalytics analytics_;
     services::LocalAttribution attribution_;
     services::LocalReviewService review_;

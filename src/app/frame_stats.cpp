@@ -19,6 +19,10 @@ void FrameStats::Add(Clock::time_point start, Clock::time_point end) {
     millis_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
 }
 
+void FrameStats::SetBoot(Clock::time_point start, Clock::time_point firstFrameShown) {
+    bootMillis_ = std::chrono::duration<double, std::milli>(firstFrameShown - start).count();
+}
+
 bool FrameStats::Write(const std::string& file) const {
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) return false;
@@ -30,6 +34,7 @@ bool FrameStats::Write(const std::string& file) const {
     if (!sorted.empty())
         fmt::print(out, "median_ms {:.3f}\np95_ms {:.3f}\nworst_ms {:.3f}\n", Percentile(sorted, 0.5), Percentile(sorted, 0.95),
                    sorted.back());
+    if (!sorted.empty()) fmt::print(out, "boot_to_first_frame_ms {:.3f}\n", bootMillis_);
     return std::fclose(out) == 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The work time of each frame of a run (input to the end of Present, not the wait for the next
-// frame), written with its median, 95th percentile and worst when the run ends.
+// frame), written with its median, 95th percentile and worst, and the boot's time to the first
+// frame drawn, when the run ends.
 
 #include <chrono>
 #include <string>
@@ -14,11 +15,16 @@ public:
 
     // One frame's work, from its start to its end.
     void Add(Clock::time_point start, Clock::time_point end);
+    // The start's work, from the start of boot to the end of the first frame's drawing.
+    void SetBoot(Clock::time_point start, Clock::time_point firstFrameShown);
+    // Whether no frame has been added yet.
+    bool empty() const { return millis_.empty(); }
     // Each frame's milliseconds a line, then the summary; false when the file cannot be written.
     bool Write(const std::string& file) const;
 
 private:
     std::vector<double> millis_;
+    double bootMillis_ = 0;
 };
 
 }  // namespace app

@@ -40,12 +40,14 @@ GameApp::~GameApp() {
     keys_.reset();
     events_.reset();
     world_.reset();
+    startWrites_.reset();
     services_.reset();
     engine::AudioDevice::SetCurrent(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
 }
 
 bool GameApp::Boot() {
+    bootStart_ = FrameStats::Clock::now();
     engine::Random::Global().Seed(options_.seed);
     engine::Resources::SetRoot(options_.assets);
     engine::RegisterEngineTypes();
@@ -56,6 +58,9 @@ bool GameApp::Boot() {
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     prefs_->SetAfterWrite(host::KeepDataDir);
     engine::PlayerPrefs::SetStore(prefs_.get());
+    // What the start writes (a first run's language and fresh records, repairs) is saved in one
+    // commit once the first frame is shown, not one sync of the file each before it.
+    startWrites_.emplace(*prefs_);
     engine::AudioDevice::SetCurrent(&backend_->audio());
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
 
@@ -105,7 +110,7 @@ bool GameApp::Boot() {
     console_->Build(options_.console);
     engine::Log::InfoF("Started on a {} x {} screen, seed {}, assets {}", engine::Screen::width, engine::Screen::height, options_.seed,
                        options_.assets);
-    // The analytics check answers on a worker thread; a headless run waits so that its frames repeat.
+    // A headless run has the analytics check answered before its first frame, so that its frames repeat.
     if (options_.headless) services_->WaitForAnalyticsCheck();
     return true;
 }
@@ -127,7 +132,12 @@ void GameApp::Frame() {
     world_->Step(delta);
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
-    if (!options_.frameStats.empty()) frameStats_.Add(start, FrameStats::Clock::now());
+    const auto shown = FrameStats::Clock::now();
+    startWrites_.reset();
+    if (!options_.frameStats.empty()) {
+        if (frameStats_.empty()) frameStats_.SetBoot(bootStart_, shown);
+        frameStats_.Add(start, FrameStats::Clock::now());
+    }
     TakeDueScreenshots();
 }
 

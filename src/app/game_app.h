@@ -9,11 +9,11 @@
 #include "app/options.h"
 #include "engine/backend.h"
 #include "engine/data_dir_lock.h"
+#include "engine/pref_store.h"
 #include "engine/world.h"
 
 namespace engine {
 class EventSystem;
-class PrefStore;
 }  // namespace engine
 
 namespace app {
@@ -33,7 +33,8 @@ public:
     // Registers types, opens the saved data, starts the services and instantiates the main scene;
     // false when it cannot start (another copy of the game using the data folder among the causes).
     bool Boot();
-    // One frame: input, the world's step, audio, drawing, due screenshots.
+    // One frame: input, the world's step, audio, drawing, then the commit of what the start wrote
+    // (the first frame), due screenshots.
     void Frame();
     // Set when the player closed the window or pressed Escape on the menu.
     bool quitRequested() const { return quit_; }
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<engine::Backend> backend_;
     std::optional<engine::DataDirLock> dataLock_;  // held until the store is closed
     std::unique_ptr<engine::PrefStore> prefs_;
+    std::optional<engine::PrefStore::CommitHold> startWrites_;  // from Boot to the end of the first frame
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::EventSystem> events_;
@@ -61,6 +63,7 @@ private:
     LogConsole* console_ = nullptr;  // owned by the world
     std::vector<engine::InputEvent> input_;
     FrameStats frameStats_;
+    FrameStats::Clock::time_point bootStart_;  // for the boot's time in the frame stats
     size_t nextScreenshot_ = 0;
     bool quit_ = false;
 };

@@ -31,9 +31,11 @@ std::optional<DataDirLock> DataDirLock::Acquire(const std::filesystem::path& dir
                     got > 0 ? std::string(holder, static_cast<size_t>(got)) : "unknown", dir.string());
         return std::nullopt;
     }
-    // The holder's process id, for the message a second copy shows.
+    // The holder's process id, for the message a second copy shows. Written over the last one and
+    // then cut to length, so the file keeps its block: freeing it waits on the file system's journal.
     const std::string pid = std::to_string(::getpid());
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
+    if (::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) ||
+        ::ftruncate(fd, static_cast<off_t>(pid.size())) != 0)
         Log::WarningF("Data folder {}: cannot note this process in the lock file", dir.string());
     return DataDirLock(fd);
 }

@@ -4,11 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
+#include "engine/file_bytes.h"
 #include "engine/load_error.h"
 
 namespace engine {
@@ -137,11 +136,9 @@ Json ParseJson(std::string_view text, const std::string& file) {
 }
 
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& shown) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(shown, "$", "cannot open the file");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw LoadError(shown, "$", "cannot read the file");
-    return ParseJson(text, shown);
+    const FileBytes read = ReadFileBytes(file);
+    if (read.error) throw LoadError(shown, "$", read.error);
+    return ParseJson(read.bytes, shown);
 }
 
 }  // namespace engine

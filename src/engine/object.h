@@ -1,22 +1,46 @@
 #pragma once
 // Base of everything that lives in the scene, and Ref<T>: a handle that knows when its object is gone.
 
-#include <memory>
+#include <cstdint>
+#include <cstddef>
+#include <type_traits>
 
 namespace engine {
 
-// Anything a Ref can point at. Its life token expires when the object is destroyed.
-class Object {
-public:
-    Object() : token_(std::make_shared<char>(0)) {}
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+namespace life_detail {
+// Current generation of each object slot; slot 0 is never handed out, so its stamp never expires.
+// Grown by Object, never freed: objects in static storage may outlive any other static.
+inline uint32_t neverExpires[1] = {0};
+inline uint32_t* generations = neverExpires;
+}  // namespace life_detail
 
-    std::weak_ptr<char> Token() const { return token_; }
+// Which object, and which life of its slot: alive until that object is destroyed. Reading it is
+// one load from a small table, so tweens and handles can check it every frame. An empty stamp
+// never expires.
+class LifeStamp {
+public:
+    LifeStamp() = default;
+    bool Alive() const { return life_detail::generations[slot_] == generation_; }
 
 private:
-    std::shared_ptr<char> token_;
+    friend class Object;
+    LifeStamp(uint32_t slot, uint32_t generation) : slot_(slot), generation_(generation) {}
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// Anything a Ref can point at. Its life stamp expires when the object is destroyed.
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    LifeStamp Life() const { return life_; }
+
+private:
+    LifeStamp life_;
 };
 
 // Non-owning handle to an Object; Get() is null once the object has been destroyed.
@@ -26,13 +50,13 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
-        if (object) token_ = static_cast<const Object*>(object)->Token();
+        if (object) life_ = static_cast<const Object*>(object)->Life();
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const { return ptr_ && !token_.expired() ? ptr_ : nullptr; }
+    T* Get() const { return ptr_ && life_.Alive() ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -43,7 +67,7 @@ public:
 
 private:
     T* ptr_ = nullptr;
-    std::weak_ptr<char> token_;
+    LifeStamp life_;
 };
 
 }  // namespace engine

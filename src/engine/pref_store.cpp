@@ -152,7 +152,10 @@ std::unique_ptr<PrefStore> PrefStore::Prepare(sqlite3* db, fs::path path, Failur
         return nullptr;
     };
     if (std::string problem = QuickCheckProblem(db); !problem.empty()) return fail(std::move(problem));
-    if (!Exec(db, "PRAGMA synchronous = FULL") || !Exec(db, kCreateTable)) return fail(sqlite3_errmsg(db));
+    // Making the table in a new file goes unsynced: until the first commit of a value, whose syncs
+    // take every page before it along, the file holds nothing that a crash could lose.
+    if (!Exec(db, "PRAGMA synchronous = OFF") || !Exec(db, kCreateTable) || !Exec(db, "PRAGMA synchronous = FULL"))
+        return fail(sqlite3_errmsg(db));
     store->upsert_ = std::make_unique<Statement>(db, kUpsert);
     store->select_ = std::make_unique<Statement>(db, kSelect);
     store->delete_ = std::make_unique<Statement>(db, kDelete);
@@ -236,7 +239,13 @@ bool PrefStore::Queue(Change change) {
         }
     }
     unsaved_.push_back(std::move(change));
-    return Commit();
+    return holds_ > 0 || Commit();
+}
+
+PrefStore::CommitHold::CommitHold(PrefStore& store) : store_(store) { ++store_.holds_; }
+
+PrefStore::CommitHold::~CommitHold() {
+    if (--store_.holds_ == 0 && !store_.unsaved_.empty()) store_.Commit();
 }
 
 bool PrefStore::Apply(const Change& change) {

@@ -41,10 +41,11 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
     ~PrefStore();
 
-    // Writes are committed before they return. When the file refuses one (another program holds
-    // it), the change is kept, read back by this store, and committed with the next write or at
-    // close; that returns false and the outage is logged once. After a read has failed, nothing more
-    // goes to the file this run (what the game read may be wrong), which is logged once too.
+    // Writes are committed before they return, or while a CommitHold lives, when it ends. When the
+    // file refuses one (another program holds it), the change is kept, read back by this store, and
+    // committed with the next write or at close; that returns false and the outage is logged once.
+    // After a read has failed, nothing more goes to the file this run (what the game read may be
+    // wrong), which is logged once too.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -52,6 +53,19 @@ public:
     // Stores under `to` the value at `from` exactly as it is, of whatever kind (a backup); an
     // absent `from` deletes `to`.
     bool CopyKey(std::string_view from, std::string_view to);
+    // Holds back the commits of the writes made while it lives, and commits them in one transaction
+    // when it ends: the records a start writes cost one sync of the file instead of one each. Reads
+    // see the held writes at once.
+    class CommitHold {
+    public:
+        explicit CommitHold(PrefStore& store);
+        CommitHold(const CommitHold&) = delete;
+        CommitHold& operator=(const CommitHold&) = delete;
+        ~CommitHold();
+
+    private:
+        PrefStore& store_;
+    };
     // Runs after every commit to the file: where the file must be copied on to last (a browser).
     void SetAfterWrite(std::function<void()> afterWrite) { afterWrite_ = std::move(afterWrite); }
 
@@ -103,6 +117,7 @@ private:
     std::filesystem::path path_;
     std::unique_ptr<Statement> upsert_, select_, delete_, list_, copy_;
     std::vector<Change> unsaved_;
+    int holds_ = 0;                // live CommitHolds; writes wait for the last to end
     bool outageReported_ = false;  // the current refusal of writes has been logged
     mutable bool detached_ = false;
     std::function<void()> afterWrite_;

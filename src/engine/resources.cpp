@@ -48,18 +48,44 @@ const char* Resources::RefusalOf(std::string_view path) {
     return nullptr;
 }
 
+namespace {
+
+enum class Entry { Missing, File, Linked };
+
+// What `relative` (plain names) is under `root`, from one lstat a name: a regular file reached
+// without a link, something else, or a path through a link that needs resolving.
+Entry EntryUnder(const std::filesystem::path& root, const std::filesystem::path& relative) {
+    std::error_code ec;
+    std::filesystem::path at = root;
+    std::filesystem::file_status status;
+    for (const auto& name : relative) {
+        at /= name;
+        status = std::filesystem::symlink_status(at, ec);
+        if (std::filesystem::is_symlink(status)) return Entry::Linked;
+        if (ec || !std::filesystem::exists(status)) return Entry::Missing;
+    }
+    return std::filesystem::is_regular_file(status) ? Entry::File : Entry::Missing;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> Resources::Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
     if (const char* refusal = RefusalOf(path)) throw LoadError(std::string(path), "$", std::string("refused: the path ") + refusal);
     std::error_code ec;
-    const auto root = std::filesystem::weakly_canonical(Root(), ec);
     for (std::string_view ext : extensions) {
-        std::filesystem::path file = Root() / (std::string(path) + std::string(ext));
+        const std::filesystem::path relative = std::string(path) + std::string(ext);
+        const Entry entry = EntryUnder(Root(), relative);
+        if (entry == Entry::Missing) continue;
+        std::filesystem::path file = Root() / relative;
+        if (entry == Entry::File) return file;
+        // Through a link: wherever it leads must still be under the root.
         if (!std::filesystem::is_regular_file(file, ec)) continue;
+        const auto root = std::filesystem::weakly_canonical(Root(), ec);
         const auto real = std::filesystem::weakly_canonical(file, ec);
         if (ec) continue;
         auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
         if (rootEnd != root.end())
-            throw LoadError(file.lexically_relative(Root()).generic_string(), "$", "refused: a link that leaves the asset root");
+            throw LoadError(relative.generic_string(), "$", "refused: a link that leaves the asset root");
         return file;
     }
     return std::nullopt;

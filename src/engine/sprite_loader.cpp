@@ -12,8 +12,10 @@ void RegisterSpriteLoader() {
         const auto file = Resources::Find(path, {".svg", ".png"});
         if (!file) return nullptr;
         const auto size = ReadImageSize(*file);
-        const std::string shown = file->lexically_relative(Resources::Root()).generic_string();
-        if (!size) throw LoadError(shown, "$", "not a PNG or an SVG with a width and a height");
+        if (!size) {
+            const std::string shown = file->lexically_relative(Resources::Root()).generic_string();
+            throw LoadError(shown, "$", "not a PNG or an SVG with a width and a height");
+        }
         auto sprite = std::make_shared<Sprite>();
         sprite->path = std::string(path);
         sprite->file = file->string();

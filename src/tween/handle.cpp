@@ -33,7 +33,10 @@ Tween::Tween(uint32_t index) : index_(index), generation_(M().At(index).generati
 Node* Tween::Find() const { return index_ == kNoNode ? nullptr : M().Find(index_, generation_); }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (Node* n = Find()) n->ease = ease;
+    if (Node* n = Find()) {
+        n->ease = ease;
+        RootOf(index_).retimed = true;
+    }
     return *this;
 }
 
@@ -71,8 +74,9 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 Tween& Tween::LinkTo(const engine::Object& object) {
     if (Node* n = Find()) {
-        n->extras->linkToken = object.Token();
+        n->extras->link = object.Life();
         n->hasLink = true;
+        RootOf(index_).retimed = true;
     }
     return *this;
 }

@@ -39,7 +39,7 @@ void Manager::Update(float deltaTime, float unscaledDeltaTime) {
         r->quick.active = false;
         if (!n.alive || n.paused || n.parent != kNoNode) continue;
         Drive(r->index, std::max(n.elapsed, 0.0) + (n.unscaled ? realStep : step));
-        r->quick.Take(n);
+        r->quick.Take(pool_, n);
     }
     updating_ = false;
     Collect(true);
@@ -62,14 +62,14 @@ void Manager::Drive(uint32_t index, double to) {
 
 void Manager::Conclude(uint32_t index, bool reached) {
     Node& n = pool_[index];
-    const double total = n.Total();
-    while (n.alive && n.completeRequested) {
-        n.completeRequested = false;
+    // Completed once, however often what the completion runs (its setter, say) asks again.
+    if (n.alive && n.completeRequested) {
         const double from = n.elapsed;
-        n.elapsed = total;
-        Advance(pool_, n, from, total, 0, n);
+        n.elapsed = n.Total();
+        Advance(pool_, n, from, n.elapsed, 0, n);
         reached = true;
     }
+    n.completeRequested = false;
     n.busy = false;
     if (reached && n.alive) Finish(index);
     --depth_;

@@ -10,16 +10,11 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "tween/ease.h"
+#include "tween/kind.h"
 #include "tween/options.h"
+#include "tween/quick_lane.h"
 
 namespace tween {
-
-// What a node drives.
-enum class Kind : unsigned char {
-    Sequence, Callback,
-    Float, LocalMove, LocalMoveAxis, WorldY, LocalScale, Rotate, LocalJump, Shake,
-    SpriteAlpha, ImageAlpha, TextAlpha, GroupAlpha, FillAmount, OrthoSize,
-};
 
 inline constexpr uint32_t kNoNode = std::numeric_limits<uint32_t>::max();
 // Own time of a node that has never been advanced.
@@ -36,7 +31,7 @@ struct Child {
 
 // What a plain tween's per-frame step does not read, kept apart so the step touches less memory.
 struct NodeExtras {
-    std::weak_ptr<char> linkToken;      // another object whose destruction ends the tween
+    engine::LifeStamp link;             // another object whose destruction ends the tween
     std::function<float()> get;
     std::function<void()> callback;     // a Callback node's call
     std::function<void()> onComplete;
@@ -47,10 +42,11 @@ struct NodeExtras {
     float randomness = 90;
     std::vector<engine::Vec3> shakePath;
     std::vector<Child> children;        // a sequence's nodes, in the order added
+    std::vector<QuickLane> quickLanes;  // a sequence's quick step's lanes after its first
     double lastStart = 0;               // where Join places the next node
 };
 
-// Two cache lines. The first holds everything the quick step of a running plain tween reads.
+// Two cache lines. The first holds everything the quick step reads of the node it runs.
 struct alignas(64) Node {
     std::function<void(float)> set;      // a Float leaf's setter
     double elapsed = kFresh;             // own time, for a node the manager advances directly
@@ -65,9 +61,9 @@ struct alignas(64) Node {
     bool relative : 1 = false;           // `to` is an offset from the start values
     bool busy : 1 = false;               // being advanced by the manager
     bool completeRequested : 1 = false;
-    bool hasLink : 1 = false;            // extras->linkToken is set
+    bool hasLink : 1 = false;            // extras->link is set
     bool unscaled : 1 = false;           // advances on real time, unaffected by the time scale
-    bool retimed : 1 = false;            // delay or loops changed since the quick step took the node
+    bool retimed : 1 = false;            // delay, loops, a curve or a link changed since the quick step took it
 
     uint32_t parent = kNoNode;  // the sequence holding this node
     LoopType loopType = LoopType::Restart;
@@ -77,7 +73,7 @@ struct alignas(64) Node {
     float delay = 0;
     double duration = 0;                 // one cycle; for a sequence, the end of its last child
     engine::Vec3 from, to;               // scalar kinds use x
-    std::weak_ptr<char> targetToken;
+    engine::LifeStamp targetLife;        // the target's; an empty stamp without one
 
     bool IsEndless() const { return loops < 0; }
     // Delay plus every cycle; infinite when endless.
@@ -86,7 +82,7 @@ struct alignas(64) Node {
     }
     // Whether the target or the linked object has been destroyed.
     bool IsOrphaned() const {
-        return (target && targetToken.expired()) || (hasLink && extras->linkToken.expired());
+        return !targetLife.Alive() || (hasLink && !extras->link.Alive());
     }
 };
 static_assert(sizeof(Node) == 128);

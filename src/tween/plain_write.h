@@ -16,22 +16,27 @@ namespace tween {
 inline bool IsPlain(Kind kind) { return kind != Kind::Sequence && kind != Kind::Callback && kind != Kind::LocalJump && kind != Kind::Shake; }
 
 template <class T>
+T& TargetAs(engine::Object* target) {
+    return *static_cast<T*>(target);
+}
+template <class T>
 T& TargetAs(const Node& n) {
-    return *static_cast<T*>(n.target);
+    return TargetAs<T>(n.target);
 }
 
-// The scalar a leaf of a scalar kind reads, or null for the vector kinds.
-inline float* ScalarField(const Node& n) {
-    switch (n.kind) {
-        case Kind::SpriteAlpha: return &TargetAs<engine::SpriteRenderer>(n).color.a;
-        case Kind::ImageAlpha: return &TargetAs<engine::Image>(n).color.a;
-        case Kind::TextAlpha: return &TargetAs<engine::Text>(n).color.a;
-        case Kind::GroupAlpha: return &TargetAs<engine::CanvasGroup>(n).alpha;
-        case Kind::FillAmount: return &TargetAs<engine::Image>(n).fillAmount;
-        case Kind::OrthoSize: return &TargetAs<engine::Camera>(n).orthographicSize;
+// The scalar that a leaf of scalar kind `kind` drives on `target`, or null for the vector kinds.
+inline float* ScalarField(Kind kind, engine::Object* target) {
+    switch (kind) {
+        case Kind::SpriteAlpha: return &TargetAs<engine::SpriteRenderer>(target).color.a;
+        case Kind::ImageAlpha: return &TargetAs<engine::Image>(target).color.a;
+        case Kind::TextAlpha: return &TargetAs<engine::Text>(target).color.a;
+        case Kind::GroupAlpha: return &TargetAs<engine::CanvasGroup>(target).alpha;
+        case Kind::FillAmount: return &TargetAs<engine::Image>(target).fillAmount;
+        case Kind::OrthoSize: return &TargetAs<engine::Camera>(target).orthographicSize;
         default: return nullptr;
     }
 }
+inline float* ScalarField(const Node& n) { return ScalarField(n.kind, n.target); }
 
 inline float& Component(engine::Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
@@ -52,33 +57,44 @@ inline engine::Vec3 Blend(engine::Vec3 from, engine::Vec3 to, float eased) {
     return {Blend(from.x, to.x, eased), Blend(from.y, to.y, eased), Blend(from.z, to.z, eased)};
 }
 
-// Writes the plain leaf's value between `from` and `to` (scalar kinds use x) at `eased`.
-[[gnu::always_inline]] inline void WritePlain(Node& n, engine::Vec3 from, engine::Vec3 to, float eased) {
-    switch (n.kind) {
-        case Kind::Float: n.set(Blend(from.x, to.x, eased)); break;
-        case Kind::LocalMove: TargetAs<engine::Transform>(n).SetLocalPosition(Blend(from, to, eased)); break;
+// What a plain leaf writes into: its target, or for a Float leaf the leaf itself, for its setter.
+inline void* OutputOf(Node& n) { return n.kind == Kind::Float ? static_cast<void*>(&n) : n.target; }
+
+// Writes the value between `from` and `to` (scalar kinds use x) at `eased` into `out`, the
+// OutputOf a plain leaf of `kind`.
+[[gnu::always_inline]] inline void WritePlain(Kind kind, unsigned char axis, void* out, engine::Vec3 from,
+                                              engine::Vec3 to, float eased) {
+    using engine::Transform;
+    auto* target = static_cast<engine::Object*>(out);
+    switch (kind) {
+        case Kind::Float: static_cast<Node*>(out)->set(Blend(from.x, to.x, eased)); break;
+        case Kind::LocalMove: TargetAs<Transform>(target).SetLocalPosition(Blend(from, to, eased)); break;
         case Kind::LocalMoveAxis: {
-            auto& t = TargetAs<engine::Transform>(n);
+            auto& t = TargetAs<Transform>(target);
             engine::Vec3 p = t.localPosition();
-            Component(p, n.axis) = Blend(from.x, to.x, eased);
+            Component(p, axis) = Blend(from.x, to.x, eased);
             t.SetLocalPosition(p);
             break;
         }
         case Kind::WorldY: {
-            auto& t = TargetAs<engine::Transform>(n);
+            auto& t = TargetAs<Transform>(target);
             engine::Vec3 p = t.position();
             p.y = Blend(from.x, to.x, eased);
             t.SetPosition(p);
             break;
         }
-        case Kind::LocalScale: TargetAs<engine::Transform>(n).SetLocalScale(Blend(from, to, eased)); break;
-        case Kind::Rotate: TargetAs<engine::Transform>(n).SetEulerAngles(Blend(from, to, eased)); break;
+        case Kind::LocalScale: TargetAs<Transform>(target).SetLocalScale(Blend(from, to, eased)); break;
+        case Kind::Rotate: TargetAs<Transform>(target).SetEulerAngles(Blend(from, to, eased)); break;
         case Kind::Sequence:
         case Kind::Callback:
         case Kind::LocalJump:
         case Kind::Shake: break;
-        default: *ScalarField(n) = Blend(from.x, to.x, eased); break;
+        default: *ScalarField(kind, target) = Blend(from.x, to.x, eased); break;
     }
+}
+
+[[gnu::always_inline]] inline void WritePlain(Node& n, engine::Vec3 from, engine::Vec3 to, float eased) {
+    WritePlain(n.kind, n.axis, OutputOf(n), from, to, eased);
 }
 
 }  // namespace tween

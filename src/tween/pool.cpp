@@ -4,6 +4,15 @@
 #include <functional>
 
 namespace tween {
+namespace {
+
+template <class T>
+std::vector<T> Emptied(std::vector<T>& v) {
+    v.clear();
+    return std::move(v);
+}
+
+}  // namespace
 
 uint32_t Pool::Create(Kind kind) {
     uint32_t index;
@@ -35,14 +44,12 @@ void Pool::Release(uint32_t index) {
     Node& n = (*this)[index];
     NodeExtras& x = *n.extras;
     for (const Child& c : x.children) Release(c.node);
-    // Back to defaults, keeping the generation (old handles stay stale) and the extras' vector capacity.
-    std::vector<Child> children = std::move(x.children);
-    std::vector<engine::Vec3> path = std::move(x.shakePath);
-    children.clear();
-    path.clear();
-    x = NodeExtras{};
-    x.children = std::move(children);
-    x.shakePath = std::move(path);
+    // Back to defaults, keeping the generation (old handles stay stale) and the room of the extras' vectors.
+    NodeExtras kept;
+    kept.children = Emptied(x.children);
+    kept.shakePath = Emptied(x.shakePath);
+    kept.quickLanes = Emptied(x.quickLanes);
+    x = std::move(kept);
     std::unique_ptr<NodeExtras> extras = std::move(n.extras);
     const uint32_t generation = n.generation;
     n = Node{};

@@ -7,29 +7,130 @@
 #include "tween/timeline.h"
 
 namespace tween {
+namespace {
 
-bool QuickStep::Take(Node& n) {
-    active = false;
-    if (!n.alive || n.parent != kNoNode || !n.started || !IsPlain(n.kind) || n.duration <= 0) return false;
+// How far short of a moment where a sequence has more to do the quick step stops: more than the
+// rounding between its clock and the general step's, so that it never steps over such a moment.
+double Margin(double at) { return 1e-9 + std::abs(at) * 1e-13; }
+
+// A lane for `leaf` whose progress is offset + slope * (own time - origin), with `runs` whole changes.
+QuickLane LaneOf(Node& leaf, double offset, double slope, double runs, engine::LifeStamp life) {
+    QuickLane lane;
+    lane.offset = offset;
+    lane.slope = slope;
+    lane.from = leaf.from;
+    lane.to = leaf.to;
+    Shift(lane.from, lane.to, runs);
+    lane.out = OutputOf(leaf);
+    lane.life = life;
+    lane.kind = leaf.kind;
+    lane.ease = leaf.ease;
+    lane.axis = leaf.axis;
+    return lane;
+}
+
+// A plain tween: its delay, or the cycle it is in.
+bool TakePlain(QuickStep& q, Node& n) {
+    if (n.duration <= 0) return false;
     const double t = n.elapsed - n.delay;
-    if (t < 0) return false;
+    if (t < 0) {
+        if (n.started) return false;
+        q.lanes = 0;
+        q.first.life = n.targetLife;
+        q.limit = n.delay;
+        return true;
+    }
+    if (!n.started) return false;
     const long long cycle = static_cast<long long>(std::floor(t / n.duration));
     if (!n.IsEndless() && cycle >= n.loops) return false;
-    origin = double{n.delay} + static_cast<double>(cycle) * n.duration;
-    limit = std::min(origin + n.duration, n.Total() - kEndSlack);
-    rate = 1 / n.duration;
+    q.origin = double{n.delay} + static_cast<double>(cycle) * n.duration;
+    q.limit = q.origin + n.duration;
+    const double rate = 1 / n.duration;
     const bool reversed = Reversed(n, cycle);
-    base = reversed ? 1 : 0;
-    sign = reversed ? -1 : 1;
-    from = n.from;
-    to = n.to;
-    Shift(from, to, ContentRuns(n, 0, cycle));
-    life = n.targetToken;
+    q.first = LaneOf(n, reversed ? 1 : 0, reversed ? -rate : rate, ContentRuns(n, 0, cycle), n.targetLife);
+    q.lanes = 1;
+    return true;
+}
+
+// A sequence with straight time: its delay, or the stretch of its cycle up to the next moment where
+// a child starts or ends or a call is due, while every child playing in it is a started plain leaf.
+bool TakeSequence(QuickStep& q, Pool& pool, Node& s) {
+    if (s.duration <= 0 || s.ease != Ease::Linear) return false;
+    const double t = s.elapsed - s.delay;
+    if (t < 0) {
+        q.lanes = 0;
+        q.limit = s.delay;
+        return true;
+    }
+    const long long cycle = static_cast<long long>(std::floor(t / s.duration));
+    if (!s.IsEndless() && cycle >= s.loops) return false;
+    const double span = s.duration;
+    const bool reversed = Reversed(s, cycle);
+    // The sequence's local time now, as the general step has it; the yoyo's way back runs it down.
+    double x = std::clamp(t - static_cast<double>(cycle) * span, 0.0, span);
+    if (reversed) x = span - x;
+    const double runs = ContentRuns(s, 0, cycle);
+    q.origin = double{s.delay} + static_cast<double>(cycle) * span;
+
+    double next = reversed ? 0 : span;
+    std::vector<QuickLane>& more = s.extras->quickLanes;
+    more.clear();
+    q.lanes = 0;
+    for (const Child& c : s.extras->children) {
+        const double start = c.start, end = c.start + c.span;
+        // A child plays on from x the way time runs: from its start up to its end going forward,
+        // from its end down to its start on the way back.
+        if (reversed) {
+            if (end < x) next = std::max(next, end);
+            if (start < x) next = std::max(next, start);
+        } else {
+            if (start > x) next = std::min(next, start);
+            if (end > x) next = std::min(next, end);
+        }
+        const bool playing = reversed ? start < x && x <= end : start <= x && x < end;
+        if (!playing) continue;
+        Node& leaf = pool[c.node];
+        if (leaf.IsOrphaned()) continue;  // the general step skips it too
+        if (!IsPlain(leaf.kind) || leaf.loops != 1 || leaf.delay > 0 || !leaf.started) return false;
+        // Its end, when it has a target, or its link: a leaf with both is left to the general step.
+        if (leaf.target && leaf.hasLink) return false;
+        const engine::LifeStamp life = leaf.hasLink ? leaf.extras->link : leaf.targetLife;
+        const double rate = 1 / leaf.duration;
+        // Progress (local - start) * rate, local being x's line over own time.
+        const QuickLane lane = reversed ? LaneOf(leaf, (span - start) * rate, -rate, runs, life)
+                                        : LaneOf(leaf, -start * rate, rate, runs, life);
+        if (q.lanes == UINT16_MAX) return false;
+        if (q.lanes++ == 0) q.first = lane;
+        else more.push_back(lane);
+    }
+    const double until = q.origin + (reversed ? span - next : next);
+    q.limit = until - Margin(until);
+    return true;
+}
+
+}  // namespace
+
+bool QuickStep::Take(Pool& pool, Node& n) {
+    active = false;
+    if (!n.alive || n.parent != kNoNode || n.elapsed < 0) return false;
+    sequence = n.kind == Kind::Sequence;
+    const bool taken = sequence ? TakeSequence(*this, pool, n) : IsPlain(n.kind) && TakePlain(*this, n);
+    if (!taken) return false;
+    limit = std::min(limit, n.Total() - kEndSlack);
     node = &n;
     n.retimed = false;
     active = true;
     return true;
 }
+
+namespace {
+
+[[gnu::always_inline]] inline void Write(const QuickLane& lane, double since) {
+    const float progress = static_cast<float>(lane.offset + lane.slope * since);
+    WritePlain(lane.kind, lane.axis, lane.out, lane.from, lane.to, Evaluate(lane.ease, progress));
+}
+
+}  // namespace
 
 Running* StepQuick(Running* first, Running* last, double step, double realStep) {
     for (Running* r = first; r != last; ++r) {
@@ -38,14 +139,25 @@ Running* StepQuick(Running* first, Running* last, double step, double realStep) 
         Node& n = *q.node;
         if (!n.alive || n.paused) continue;
         const double to = n.elapsed + (n.unscaled ? realStep : step);
-        if (to >= q.limit || n.retimed || (n.target && q.life.expired()) ||
-            (n.hasLink && n.extras->linkToken.expired()))
-            return r;
+        if (to >= q.limit || n.retimed || (n.hasLink && !n.extras->link.Alive())) return r;
+        if (!q.sequence && !q.first.life.Alive()) return r;  // the general step ends it
+        if (q.sequence && to == n.elapsed) continue;  // the general step writes nothing either
         n.elapsed = to;
-        const float progress = static_cast<float>(q.base + q.sign * ((to - q.origin) * q.rate));
+        if (q.lanes == 0) continue;
+        const double since = to - q.origin;
         // Busy like a general step, so that a setter completing its own tween asks rather than recurses.
         n.busy = true;
-        WritePlain(n, q.from, q.to, Evaluate(n.ease, progress));
+        if (!q.sequence) {
+            Write(q.first, since);
+        } else {
+            if (q.first.life.Alive()) Write(q.first, since);
+            if (q.lanes > 1) {
+                for (const QuickLane& lane : n.extras->quickLanes) {
+                    if (!n.alive) break;  // a setter killed it
+                    if (lane.life.Alive()) Write(lane, since);
+                }
+            }
+        }
         n.busy = false;
         if (n.completeRequested) return r;
     }

@@ -1,29 +1,32 @@
 #pragma once
-// The quick step of a running plain tween: its state for the cycle it is in worked out once, so that a
-// frame costs a multiplication, the curve and the write, with no division, no loop arithmetic and no
-// walk through the general timeline.
+// The quick step of a running top-level node. Over a stretch of its time in which a frame does
+// nothing but plain writes (a plain tween within one cycle or its delay; a sequence between two
+// moments where a step starts or ends or a call is due), each leaf it writes gets its progress as a
+// line over the node's own time, worked out once. A frame then costs a multiplication, the curve
+// and the write per leaf: no division, no loop arithmetic, no walk through the timeline.
 
 #include <cstdint>
-#include <memory>
 
-#include "engine/math.h"
 #include "tween/node.h"
+#include "tween/pool.h"
+#include "tween/quick_lane.h"
 
 namespace tween {
 
+// What a running node steps quickly by, while it can.
 struct QuickStep {
-    // Takes `n` on when it can step quickly from its current time: a started, top-level plain leaf past
-    // its delay and short of its cycle's end. Returns whether it did.
-    bool Take(Node& n);
+    // Takes `n` on when it can step quickly from its current time; returns whether it did.
+    bool Take(Pool& pool, Node& n);
 
     bool active = false;
+    // A sequence skips a lane whose target has gone; a plain tween then ends. A sequence's frame that
+    // moves no time writes nothing.
+    bool sequence = false;
+    uint16_t lanes = 0;                // the first is `first`, the rest are in the node's extras
     Node* node = nullptr;
-    std::weak_ptr<char> life;   // the target's token, read when the node has a target
-    double origin = 0;          // own time where the current cycle starts
-    double limit = 0;           // own time from which the general step takes over: the cycle's end, or the end
-    double rate = 0;            // cycles a second
-    double base = 0, sign = 1;  // time progress is base + sign * cycle progress: backwards on a yoyo's way back
-    engine::Vec3 from, to;      // with the cycle's incremental shift
+    double origin = 0;                 // own time the lanes' lines count from
+    double limit = 0;                  // own time from which the general step takes over
+    QuickLane first;
 };
 
 // A node the manager runs at top level, with its quick step while it has one.

@@ -22,7 +22,7 @@ Node& Make(Kind kind, engine::Object* target, Vec3 to, float duration, uint32_t&
     Node& n = m.At(index);
     if (target) {
         n.target = target;
-        n.targetToken = target->Token();
+        n.targetLife = target->Life();
     }
     n.to = to;
     n.duration = std::max(0.0f, duration);

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"}),
     [](const testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
 
-TEST(FrameStats, ListEachFrameThenTheMedianPercentileAndWorst) {
+TEST(FrameStats, ListEachFrameThenTheMedianPercentileWorstAndBoot) {
     GameRunner runner;
     const auto file = runner.dataDir().parent_path() / "frames.txt";
     GameRun run = runner.Run("--seconds 0.5 --frame-stats " + file.string());
@@ -67,6 +67,8 @@ TEST(FrameStats, ListEachFrameThenTheMedianPercentileAndWorst) {
     EXPECT_LE(summary["median_ms"], summary["p95_ms"]);
     EXPECT_LE(summary["p95_ms"], worst);
     EXPECT_GT(worst, 0);
+    ASSERT_TRUE(summary.count("boot_to_first_frame_ms"));
+    EXPECT_GT(summary["boot_to_first_frame_ms"], 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "e2e/png_pixels.h"
 #include "e2e/run_game.h"
 
 namespace {
@@ -171,5 +172,58 @@ TEST(InterstitialTest, AnInterstitialThatFailsToDisplayReleasesTheStageAtOnce) {
     EXPECT_EQ(run.dump["currentStage"], 1);
     EXPECT_EQ(run.dump["attribution"], nlohmann::json::array()) << "no ad was seen";
 }
+
+// Mean brightness of a screenshot, 0 (black) to 1 (white); -1 when it cannot be read.
+double Brightness(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    const std::vector<Rgb> pixels = ReadPng(file, width, height);
+    if (pixels.empty()) return -1;
+    double sum = 0;
+    for (const Rgb& p : pixels) sum += p.r + p.g + p.b;
+    return sum / (3.0 * 255 * static_cast<double>(pixels.size()));
+}
+
+struct AfterAnAd {
+    const char* name;
+    bool earlyInterstitials;
+    const char* toTheAd;  // script steps from the first choice to the ad's card
+};
+
+void PrintTo(const AfterAnAd& c, std::ostream* os) { *os << c.name; }
+
+class AfterAnAdTest : public testing::TestWithParam<AfterAnAd> {};
+
+// The game comes back from an ad onto the stage, never onto a blacked-out screen: every other frame from
+// just before the 2 s ad ends to a second after it is measured.
+TEST_P(AfterAnAdTest, NoFrameInTheSecondAfterTheAdIsNearlyBlack) {
+    const AfterAnAd& c = GetParam();
+    GameRunner runner;
+    if (c.earlyInterstitials) EarlyInterstitials(runner);
+    const auto dir = runner.dataDir().parent_path();
+    std::string shots;
+    constexpr int kShots = 40;
+    for (int i = 0; i < kShots; ++i) shots += "screenshot " + (dir / ("frame" + std::to_string(i) + ".png")).string() + "\nwait 0.033\n";
+    GameRun run = runner.Run(runner.Services(kAdsFill) + " --script " +
+                             runner.Script(std::string(kToTheFirstChoice) + c.toTheAd + "wait 1.9\n" + shots));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["currentStage"], 1) << "the ad ended and the stage went on";
+    for (int i = 0; i < kShots; ++i) {
+        const double brightness = Brightness(dir / ("frame" + std::to_string(i) + ".png"));
+        ASSERT_GE(brightness, 0) << "frame " << i;
+        EXPECT_GT(brightness, 0.15) << "frame " << i << " of the second after the ad is nearly black";
+    }
+    EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfterAnAdTest,
+    testing::Values(
+        // The interstitial between level 1's first two stages, then the second stage's opening.
+        AfterAnAd{"InterstitialBetweenStages", true, "choose right 30\nwait_active AdCard/Card 30\n"},
+        // A rewarded video watched to its end: the failed stage opens again.
+        AfterAnAd{"RewardedContinue", false,
+                  "choose right 30\nchoose wrong 30\nwait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\n"
+                  "tap Main/UI/FailPopup/Continue/ContinueButton\nwait_active AdCard/Card 10\n"}),
+    [](const testing::TestParamInfo<AfterAnAd>& info) { return info.param.name; });
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST(PauseTest, ThePauseFreezesGameTimeUntilResumedAndTheButtonPausesToo) {
     EXPECT_TRUE(std::any_of(run.dump["openPopups"].begin(), run.dump["openPopups"].end(), isPause))
         << "the pause button opens it as Escape does";
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << "the run ended paused: " << run.output;
 }
 
 TEST(PauseTest, RestartFromThePauseStartsTheLevelAgainUnpaused) {

@@ -82,7 +82,8 @@ const ScriptedRun kRuns[] = {
      {{"continue.png",
        {{"banner, left", 150, 235, {166, 139, 214}},
         {"banner, right", 400, 240, {166, 139, 214}},
-        {"countdown ring", 205, 445, {90, 72, 96}},
+        // A second into the offer the ring has drained from the top back to half past nine: its left still shows.
+        {"countdown ring, left", 205, 445, {62, 181, 176}},
         // No video is ready in these runs: the button is dimmed.
         {"continue button, dimmed", 210, 965, {40, 81, 51}}}}}},
     // The card just chosen lights up in gold before its clip tells how the choice went.

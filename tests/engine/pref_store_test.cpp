@@ -80,6 +80,34 @@ TEST_F(PrefStoreTest, TheAfterWriteHookSeesEachWriteAlreadyCommitted) {
     EXPECT_EQ(seen, (std::vector<std::string>{"saved", "int", "gone"}));
 }
 
+TEST_F(PrefStoreTest, WritesUnderAHoldAreReadAtOnceAndCommittedTogetherWhenTheLastHoldEnds) {
+    auto writer = PrefStore::Open(file);
+    auto reader = PrefStore::Open(file);
+    int commits = 0;
+    writer->SetAfterWrite([&] { ++commits; });
+    writer->SetInt("Gone", 1);
+    {
+        PrefStore::CommitHold outer(*writer);
+        {
+            PrefStore::CommitHold inner(*writer);
+            EXPECT_TRUE(writer->SetString("Data", "first"));
+            EXPECT_TRUE(writer->SetString("Data", "second"));
+            EXPECT_TRUE(writer->DeleteKey("Gone"));
+        }
+        EXPECT_TRUE(writer->CopyKey("Data", "Backup"));
+        EXPECT_EQ(writer->GetString("Data"), "second") << "the store reads its held writes";
+        EXPECT_FALSE(writer->HasKey("Gone"));
+        EXPECT_EQ(commits, 1);
+        EXPECT_FALSE(reader->HasKey("Data")) << "nothing reaches the file while a hold lives";
+        EXPECT_EQ(reader->GetInt("Gone"), 1);
+    }
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(reader->GetString("Data"), "second");
+    EXPECT_EQ(reader->GetString("Backup"), "second");
+    EXPECT_FALSE(reader->HasKey("Gone"));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(PrefStoreTest, ValuesSurviveClosingAndReopening) {
     PrefStore::Open(file)->SetString("DataLevelNormal", R"({"LastWin":-1})");
     EXPECT_EQ(PrefStore::Open(file)->GetString("DataLevelNormal"), R"({"LastWin":-1})");
@@ -246,6 +274,20 @@ TEST_F(PrefStoreTest, AWriteRefusedByALockIsKeptAndSavedWithTheNextWrite) {
     EXPECT_EQ(reopened->GetString("s"), "x");
     EXPECT_EQ(reopened->GetInt("j"), 4);
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(PrefStoreTest, HeldWritesRefusedByALockWhenTheHoldEndsAreKeptForTheNextWrite) {
+    auto store = PrefStore::Open(file, kShortWait);
+    {
+        ForeignLock other(file, "BEGIN IMMEDIATE");
+        PrefStore::CommitHold hold(*store);
+        EXPECT_TRUE(store->SetString("Data", "held"));
+    }
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("cannot write key 'Data'"));
+    EXPECT_EQ(store->GetString("Data"), "held");
+    EXPECT_TRUE(store->SetInt("k", 1));
+    EXPECT_EQ(PrefStore::Open(file)->GetString("Data"), "held");
 }
 
 TEST_F(PrefStoreTest, KeptChangesAreSavedAtCloseWhenTheLockIsGone) {

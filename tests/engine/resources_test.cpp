@@ -63,6 +63,14 @@ TEST_F(ResourcesTest, PathsAreConfinedToTheRoot) {
     EXPECT_NE(RefusalOf([] { Resources::Find("Escape/hostname", {""}); }).find("a link that leaves the asset root"), std::string::npos);
     EXPECT_NE(RefusalOf([] { Resources::Load<Template>("LevelNormal/Level7"); }).find("LevelNormal/Level7.json: $: refused: a link"),
               std::string::npos);
+    // Links that stay inside the root are followed, and a link to nothing is a missing file.
+    fs::create_directory_symlink(root / "Sprites", root / "Alias");
+    fs::create_symlink("../Sprites/Star.svg", root / "LevelNormal/Star.svg");
+    fs::create_symlink(root / "Nowhere.svg", root / "Sprites/Dangling.svg");
+    EXPECT_EQ(Resources::Find("Alias/Star", {".png", ".svg"}), root / "Alias/Star.svg");
+    EXPECT_EQ(Resources::Find("LevelNormal/Star", {".svg"}), root / "LevelNormal/Star.svg");
+    EXPECT_EQ(Resources::Find("Sprites/Dangling", {".svg"}), std::nullopt);
+    EXPECT_EQ(Resources::Find("Sprites", {""}), std::nullopt) << "a folder is no resource";
 }
 
 TEST_F(ResourcesTest, LoadsAndCachesSpritesAndTemplates) {

@@ -189,10 +189,10 @@ TEST_F(ActionTweenTest, ShakeShakesForItsTimeOnlyAndReportsOnce) {
     }
     EXPECT_GT(farthest, 0.1f);
     EXPECT_THAT(recorder->times, ElementsAre(FloatNear(t0 + 0.6f, kTime)));
-    // The shake was cut, not finished: the object stays where it was left.
-    const engine::Vec3 left = camera.localPosition();
+    // Only the first cycle plays, and it ends where the shake started.
+    ExpectNear(camera.localPosition(), {1, 1, -10});
     Play(1);
-    ExpectNear(camera.localPosition(), left, 0);
+    ExpectNear(camera.localPosition(), {1, 1, -10});
     EXPECT_EQ(recorder->count(), 1);
 }
 

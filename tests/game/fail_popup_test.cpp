@@ -125,26 +125,37 @@ TEST_F(FailPopupTest, TheOfferCountsDownShowsTheNoButtonAtThreeSecondsAndExpires
     EXPECT_FALSE(fail->isClickReward);
     EXPECT_EQ(fail->continueButton->interactable, Torvane::Ads::AdManagerFactory::GetAdManager()->IsRewardedVideoAvailable());
 
-    // The number reads 4 at 0.5 s, 3 at 1.5 s, ... 0 at 4.5 s into the offer.
-    const std::pair<float, const char*> ticks[] = {{0.5f, "4"}, {1.0f, "3"}, {1.0f, "2"}, {1.0f, "1"}, {1.0f, "0"}};
+    // The number reads 4 at 0.5 s, 3 at 1.5 s, ... 0 at 4.5 s into the offer. The ring's picture has a
+    // segment per number, each a sixth of a turn, and leaves the last twelfth empty: a new number comes
+    // in with a punch just as the ring's end crosses into its segment.
+    const engine::Transform& number = fail->ContinueText->transform();
+    const std::pair<float, int> ticks[] = {{0.5f, 4}, {1.5f, 3}, {2.5f, 2}, {3.5f, 1}, {4.5f, 0}};
     float elapsed = 0;
-    for (const auto& [wait, shown] : ticks) {
-        elapsed += wait;
-        SCOPED_TRACE(elapsed);
-        Seconds(wait - 0.05f);
-        EXPECT_NE(Count(), shown);
+    for (const auto& [at, shown] : ticks) {
+        SCOPED_TRACE(at);
+        Seconds(at - 0.05f - elapsed);
+        EXPECT_NE(Count(), std::to_string(shown));
         Seconds(0.05f);
-        EXPECT_EQ(Count(), shown);
-        EXPECT_EQ(NoButton()->activeSelf(), elapsed > 3);
+        EXPECT_EQ(Count(), std::to_string(shown));
+        EXPECT_NEAR(fail->ContinueImage->fillAmount, (shown + 1.5f) / 6, 0.01f);
+        EXPECT_GT(number.localScale().x, 1.1f);
+        EXPECT_EQ(NoButton()->activeSelf(), at > 3);
+        elapsed = at;
+        if (shown > 0) {
+            Seconds(0.3f);
+            elapsed += 0.3f;
+            EXPECT_NEAR(number.localScale().x, 1, 1e-3f) << "settled";
+        }
     }
-    EXPECT_GT(fail->ContinueImage->fillAmount, 0);  // 4.5 of 6 s: not yet empty
-    EXPECT_LT(fail->ContinueImage->fillAmount, 0.5f);
     EXPECT_NEAR(GroupAlpha(), 1, 1e-4f);
     // No video is ready here: the continue button can be neither pressed nor calls for a press.
     EXPECT_FALSE(fail->continueButton->interactable);
     EXPECT_FALSE(fail->tweener.IsPlaying());
     Seconds(0.95f);
     EXPECT_TRUE(fail->IsOpening());
+    // The last number has gone with the ring's last segment.
+    EXPECT_LT(fail->ContinueText->color.a, 0.2f);
+    EXPECT_NEAR(fail->ContinueImage->fillAmount, 0.5f / 6, 0.01f);
     Seconds(0.1f);  // 5.5 s: expired
     EXPECT_FALSE(fail->IsOpening());
     EXPECT_FALSE(fail->tweener.IsPlaying());

@@ -226,4 +226,29 @@ TEST_F(LevelSelectTest, ReopeningDuringTheCloseFadeKeepsTheListOpen) {
     EXPECT_FLOAT_EQ(list->GetComponent<engine::CanvasGroup>()->alpha, 1);
 }
 
+TEST_F(LevelSelectTest, WhatTheListOpensOverFadesOutBeforeThePanelShowsAndReturnsAfterIt) {
+    engine::GameObject* title = world->CreateObject("Title");
+    const auto* group = title->AddComponent<engine::CanvasGroup>();
+    list->fadedBehind = {title};
+    menu->OnLevelButtonClick();
+    Seconds(0.25f);
+    EXPECT_NEAR(group->alpha, 0, 0.01f) << "gone by the time the panel begins to show";
+    Seconds(0.55f);
+    list->OnClose();
+    Seconds(0.2f);
+    EXPECT_NEAR(group->alpha, 0, 1e-3f) << "still away while the panel fades";
+    Seconds(0.25f);
+    EXPECT_NEAR(group->alpha, 1, 0.01f);
+
+    // Tapping the current row closes the list at once, and what it covered is back with it.
+    OpenList();
+    EXPECT_NEAR(group->alpha, 0, 1e-3f);
+    const engine::TapResult current = events->Tap(Row(2));
+    ASSERT_TRUE(current.error.empty()) << current.error;
+    EXPECT_FALSE(list->IsOpening());
+    EXPECT_EQ(group->alpha, 1);
+    Seconds(0.5f);
+    EXPECT_EQ(group->alpha, 1);
+}
+
 }  // namespace

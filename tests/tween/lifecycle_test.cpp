@@ -231,4 +231,37 @@ TEST_F(Lifecycle, ASequenceMayKillOrCompleteItselfFromItsOwnCallback) {
     EXPECT_FALSE(completed.IsPlaying());
 }
 
+TEST_F(Lifecycle, ASetterThatCompletesItsOwnTweenEachTimeCompletesItOnce) {
+    for (const bool inSequence : {false, true}) {
+        SCOPED_TRACE(inSequence ? "in a sequence" : "alone");
+        tween::KillAll();
+        completions = 0;
+        int sets = 0;
+        float value = 0;
+        tween::Tween t;
+        tween::Tween step = tween::Float([] { return 0.0f; },
+                                         [&](float v) {
+                                             value = v;
+                                             ++sets;
+                                             t.Complete();
+                                         },
+                                         1, 1);
+        if (inSequence) {
+            tween::Sequence s = tween::NewSequence();
+            s.Append(step).Append(MoveX(2, 1));
+            t = s;
+        } else {
+            t = step;
+        }
+        t.OnComplete([&] { ++completions; });
+        Begin();
+        Frames(2);
+        EXPECT_EQ(value, 1);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(t.IsPlaying());
+        EXPECT_FLOAT_EQ(target.localPosition().x, inSequence ? 2 : 0);
+        EXPECT_EQ(sets, 2) << "the step that asked, and the end";
+    }
+}
+
 }  // namespace

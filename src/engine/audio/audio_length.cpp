@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <span>
+
+#include "engine/file_bytes.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 uint64_t Le64(const unsigned char* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
 
-std::optional<float> WavLength(const std::vector<unsigned char>& d) {
+std::optional<float> WavLength(std::span<const unsigned char> d) {
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0) return std::nullopt;
     uint32_t byteRate = 0;
     for (size_t at = 12; at + 8 <= d.size();) {
@@ -25,7 +25,7 @@ std::optional<float> WavLength(const std::vector<unsigned char>& d) {
 }
 
 // The sample rate is in the identification header; the last page's granule position is the sample count.
-std::optional<float> OggLength(const std::vector<unsigned char>& d) {
+std::optional<float> OggLength(std::span<const unsigned char> d) {
     if (d.size() < 58 || std::memcmp(d.data(), "OggS", 4) != 0) return std::nullopt;
     const unsigned char* ident = d.data() + 28;  // after a 27-byte page header with one segment
     if (std::memcmp(ident, "\x01vorbis", 7) != 0) return std::nullopt;
@@ -39,9 +39,9 @@ std::optional<float> OggLength(const std::vector<unsigned char>& d) {
 }  // namespace
 
 std::optional<float> ReadAudioLength(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const FileBytes read = ReadFileBytes(file);
+    if (read.error) return std::nullopt;
+    const std::span<const unsigned char> data(reinterpret_cast<const unsigned char*>(read.bytes.data()), read.bytes.size());
     if (file.extension() == ".wav") return WavLength(data);
     if (file.extension() == ".ogg") return OggLength(data);
     return std::nullopt;

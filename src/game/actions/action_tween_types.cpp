@@ -71,7 +71,9 @@ void ActionController::OnActionShake() {
 }
 
 void ActionController::OnCompletedShake() {
-    tweener.Kill(false);
+    // This call comes before the shake's step in the frame its time is up, so the shake is one step
+    // short of the end of its path, which is its rest: a camera left there bares the screen's edge.
+    tweener.Kill(true);
     InvokeCallBack();
 }
 

@@ -183,6 +183,8 @@ void SoundController::ResumeMusic() {
     if (!IsMusic || isShowingFullscreenAds || !bgSoundSource) return;
     bgSoundSource->UnPause();
     StopAllRoutines();
+    // A pause closed by the scene's teardown: this controller may already be gone from the scene.
+    if (!isActiveAndEnabled()) return;
     StartRoutine(LoopAfterResume(bgSoundSource->clip));
 }
 

@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kGameOverAnimation = "animation";
 constexpr const char* kTimerCall = "InvokeTimer";
 constexpr float kAfterAnimationSeconds = 2.0f;
+constexpr float kTimerPeriod = 1.0f;   // seconds between the countdown's numbers
+constexpr float kNumberPunch = 1.3f;   // the size a new number comes in at
+constexpr float kNumberSettle = 0.25f; // seconds it takes to settle
 }  // namespace
 
 void FailPopup::OnEnable() {
@@ -123,13 +126,19 @@ void FailPopup::ShowContinueStage() {
     FadeGroup(ParentContinue.Get(), 1, 0.25f);
     if (ContinueImage) {
         ContinueImage->fillAmount = 1;
-        tween::FillAmount(*ContinueImage, 0, 6.0f);
+        // At an even pace, so that the ring's segments pass at the number's steps.
+        tween::FillAmount(*ContinueImage, 0, 6.0f).SetEase(tween::Ease::Linear);
     }
     timeCounter = 5;
-    if (ContinueText) ContinueText->text = std::to_string(timeCounter);
+    numberTween_.Kill();
+    if (ContinueText) {
+        ContinueText->text = std::to_string(timeCounter);
+        ContinueText->transform().SetLocalScale({1, 1, 1});
+        ContinueText->color.a = 1;
+    }
     isClickReward = false;
     if (continueButton) continueButton->interactable = Ads::AdManagerFactory::GetAdManager()->IsRewardedVideoAvailable();
-    InvokeRepeating(kTimerCall, 0.5f, 1.0f, [this] { InvokeTimer(); });
+    InvokeRepeating(kTimerCall, 0.5f, kTimerPeriod, [this] { InvokeTimer(); });
 }
 
 void FailPopup::InvokeTimer() {
@@ -139,7 +148,26 @@ void FailPopup::InvokeTimer() {
         return;
     }
     --timeCounter;
-    if (ContinueText) ContinueText->text = std::to_string(timeCounter);
+    if (ContinueText) {
+        ContinueText->text = std::to_string(timeCounter);
+        PunchNumber();
+    }
+}
+
+void FailPopup::PunchNumber() {
+    engine::Transform& number = ContinueText->transform();
+    numberTween_.Kill();
+    number.SetLocalScale({kNumberPunch, kNumberPunch, 1});
+    tween::Sequence ticks = tween::NewSequence();
+    ticks.Append(tween::LocalScale(number, {1, 1, 1}, kNumberSettle).SetEase(tween::Ease::OutBack));
+    // The last number goes with the ring's last segment, so nothing is left showing when the offer ends.
+    if (timeCounter == 0) {
+        const float rest = kTimerPeriod - kNumberSettle;
+        ticks.Append(tween::LocalScale(number, {0.4f, 0.4f, 1}, rest).SetEase(tween::Ease::InQuad));
+        ticks.Join(tween::Fade(*ContinueText, 0, rest).SetEase(tween::Ease::InQuad));
+    }
+    ticks.LinkTo(*this);
+    numberTween_ = ticks;
 }
 
 void FailPopup::OnNoButtonClicked() {
@@ -159,6 +187,7 @@ void FailPopup::RestartLevel() {
 
 void FailPopup::OnClose() {
     tweener.Kill();
+    numberTween_.Kill();
     Popup::OnClose();
 }
 

@@ -64,10 +64,13 @@ private:
     void OnGameOverAnimCompleted();
     void ShowContinueStage();
     void InvokeTimer();
+    // A new countdown number comes in with a punch; the last one then shrinks away.
+    void PunchNumber();
     void AttemptToRestartLevel();
     void RestartLevel();
     void ContinueCurrentStage();
 
+    tween::Sequence numberTween_;  // the countdown number's punch
     skeleton::AnimationState* listenedState_ = nullptr;
     skeleton::Listeners<skeleton::TrackEntry&>::Id completeListener_ = 0;
 };

@@ -12,6 +12,12 @@
 
 namespace Torvane::Dralen {
 
+namespace {
+// How long what the list opens over takes to fade out, and back.
+constexpr float kBehindFadeSeconds = 0.25f;
+constexpr float kBehindReturnDelay = 0.2f;
+}  // namespace
+
 void UILevelsPopup::InitData(const std::vector<Level>& levels) {
     totalLevelNum = static_cast<int>(levels.size());
     if (totalLevelNum == 0) return;
@@ -59,22 +65,41 @@ void UILevelsPopup::OnOpen() {
     FadeGroup(contentGO.Get(), 1, 0.5f).SetDelay(0.25f).SetUnscaled();
     SetCanvasOrder(&gameObject(), 5);
     FadeGroup(&gameObject(), 1, 0.5f).SetUnscaled();
+    // The panel fades in as a whole, so a title left under it would show through while it opens.
+    FadeBehind(0, kBehindFadeSeconds);
 }
 
 void UILevelsPopup::OnClose() {
     if (contentGO) closingScale_ = tween::LocalScale(contentGO->transform(), {0.8f, 0.8f, 0.8f}, 0.25f).SetEase(tween::Ease::OutExpo).SetUnscaled();
     closingFade_ = FadeGroup(&gameObject(), 0, 0.25f, [this] { Popup::OnClose(); });
     closingFade_.SetUnscaled();
+    // Back once the panel is nearly gone, so the two are not seen through each other.
+    FadeBehind(1, kBehindFadeSeconds, kBehindReturnDelay);
 }
 
-void UILevelsPopup::OnSelectLevelInLevelPopup() { Popup::OnClose(); }
+void UILevelsPopup::OnSelectLevelInLevelPopup() {
+    FadeBehind(1, 0);
+    Popup::OnClose();
+}
+
+void UILevelsPopup::FadeBehind(float alpha, float seconds, float delay) {
+    for (tween::Tween& fade : behindFades_) fade.Kill();
+    behindFades_.clear();
+    for (const auto& behind : fadedBehind) {
+        if (seconds <= 0)
+            SetGroupAlpha(behind.Get(), alpha);
+        else
+            behindFades_.push_back(FadeGroup(behind.Get(), alpha, seconds).SetDelay(delay).SetUnscaled());
+    }
+}
 
 void UILevelsPopup::Reflect(engine::TypeBuilder<UILevelsPopup>& t) {
     t.Base<Popup>()
         .Field("contentContainer", &UILevelsPopup::contentContainer)
         .Field("levelItemPrefab", &UILevelsPopup::levelItemPrefab)
         .Field("contentGO", &UILevelsPopup::contentGO)
-        .Field("scrollRect", &UILevelsPopup::scrollRect);
+        .Field("scrollRect", &UILevelsPopup::scrollRect)
+        .Field("fadedBehind", &UILevelsPopup::fadedBehind);
 }
 
 }  // namespace Torvane::Dralen

@@ -19,6 +19,7 @@ public:
     std::shared_ptr<const engine::Template> levelItemPrefab;   // one row, with a UILevelItem
     engine::Ref<engine::GameObject> contentGO;                 // the panel that scales in and out, with a canvas group
     engine::Ref<engine::ScrollRect> scrollRect;
+    std::vector<engine::Ref<engine::GameObject>> fadedBehind;  // what the list opens over, each with a canvas group: faded out meanwhile
     bool isInitiated = false;                                  // the rows have been built
     int totalLevelNum = 0;                                     // rows built
 
@@ -37,9 +38,13 @@ public:
     static void Reflect(engine::TypeBuilder<UILevelsPopup>& t);
 
 private:
+    // Fades `fadedBehind` to `alpha` after `delay`, or sets it at once when `seconds` is 0.
+    void FadeBehind(float alpha, float seconds, float delay = 0);
+
     // The closing animation, stopped by a quick reopening so that its end does not hide the list again.
     tween::Tween closingScale_;
     tween::Tween closingFade_;
+    std::vector<tween::Tween> behindFades_;
 };
 
 }  // namespace Torvane::Dralen
