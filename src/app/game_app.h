@@ -38,14 +38,10 @@ public:
     void Frame();
     // Set when the player closed the window or pressed Escape on the menu.
     bool quitRequested() const { return quit_; }
-    void RequestQuit() { quit_ = true; }
 
     engine::World& world() { return *world_; }
     engine::Backend& backend() { return *backend_; }
     engine::EventSystem& events() { return *events_; }
-    // The developer's log console; null before Boot.
-    LogConsole* console() { return console_; }
-    const Options& options() const { return options_; }
     // Writes the state dump; false with an error logged when the file cannot be written.
     bool DumpState(const std::string& file) const;
     // Writes the frame times to --frame-stats, when asked; false with an error logged when it cannot.

@@ -9,7 +9,6 @@
 #include "engine/world.h"
 #include "game/core/clip_controller.h"
 #include "game/core/stage_controller.h"
-#include "game/core/story_stage_controller.h"
 
 namespace app {
 
@@ -43,7 +42,6 @@ std::optional<LevelOutline> OutlineLevel(int number, std::string& error) {
     // Stages play in the order they register: the order of the root's children.
     for (engine::Transform* child : root.transform().children()) {
         const engine::GameObject& object = child->gameObject();
-        if (object.GetComponent<Torvane::Dralen::StoryStageController>()) outline.opensWithStory = true;
         const auto* stage = object.GetComponent<Torvane::Dralen::StageController>();
         if (!stage) continue;
         StageOutline& out = outline.stages.emplace_back();

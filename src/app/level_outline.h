@@ -25,7 +25,6 @@ struct StageOutline {
 
 struct LevelOutline {
     int number = 0;  // one-based, as in "LevelNormal/Level<N>"
-    bool opensWithStory = false;
     std::vector<StageOutline> stages;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"

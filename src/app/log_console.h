@@ -9,7 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 class GameObject;

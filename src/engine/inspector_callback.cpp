@@ -1,6 +1,7 @@
 #include "engine/inspector_callback.h"
 
 #include "engine/game_object.h"
+#include "engine/registry.h"
 
 namespace engine {
 

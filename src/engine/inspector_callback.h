@@ -4,8 +4,9 @@
 
 #include <vector>
 
+#include "engine/call_argument.h"
 #include "engine/object.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

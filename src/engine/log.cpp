@@ -10,7 +10,6 @@ struct LogState {
     std::mutex mutex;  // the analytics start-up check may log from its worker thread
     std::vector<LogEntry> entries;
     bool echo = true;
-    std::function<void(const LogEntry&)> listener;
 };
 LogState& State() {
     static LogState state;
@@ -32,10 +31,7 @@ void Log::Write(LogLevel level, std::string text) {
     std::lock_guard lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
     s.entries.push_back({level, std::move(text)});
-    if (s.listener) s.listener(s.entries.back());
 }
-
-const std::vector<LogEntry>& Log::Entries() { return State().entries; }
 
 std::vector<std::string> Log::Lines(LogLevel level) {
     std::lock_guard lock(State().mutex);
@@ -63,6 +59,5 @@ void Log::Clear() {
     State().entries.clear();
 }
 void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::SetListener(std::function<void(const LogEntry&)> listener) { State().listener = std::move(listener); }
 
 }  // namespace engine

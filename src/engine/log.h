@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,7 @@ public:
     template <class... A>
     static void ErrorF(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
 
-    // Every entry written since start-up (or the last Clear), oldest first.
-    static const std::vector<LogEntry>& Entries();
+    // The texts of every entry of `level` written since start-up (or the last Clear), oldest first.
     static std::vector<std::string> Lines(LogLevel level);
     // The number of entries, and a copy of entries [begin, end): safe while another thread logs.
     static size_t Count();
@@ -39,8 +37,6 @@ public:
     static void Clear();
     // Whether entries are echoed to stderr (on by default; tests turn it off).
     static void SetEcho(bool echo);
-    // Extra sink called for every entry (the on-screen console, tests).
-    static void SetListener(std::function<void(const LogEntry&)> listener);
 };
 
 const char* LogLevelName(LogLevel level);

@@ -60,8 +60,6 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    // True for a Ref that was set and whose object has since been destroyed.
-    bool IsDangling() const { return ptr_ && !life_.Alive(); }
     void Reset() { *this = Ref(); }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }

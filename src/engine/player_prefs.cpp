@@ -31,7 +31,6 @@ double ShortestDecimal(float value) {
 }  // namespace
 
 void PlayerPrefs::SetStore(PrefStore* store) { current = store; }
-PrefStore* PlayerPrefs::Store() { return current; }
 
 bool PlayerPrefs::SetInt(std::string_view key, int value) {
     PrefStore* store = StoreForWrite(key);
@@ -46,11 +45,6 @@ bool PlayerPrefs::SetFloat(std::string_view key, float value) {
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     PrefStore* store = StoreForWrite(key);
     return store && store->SetString(key, value);
-}
-
-bool PlayerPrefs::DeleteKey(std::string_view key) {
-    PrefStore* store = StoreForWrite(key);
-    return store && store->DeleteKey(key);
 }
 
 bool PlayerPrefs::CopyKey(std::string_view from, std::string_view to) {

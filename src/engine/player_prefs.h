@@ -16,13 +16,11 @@ public:
 
     // Makes `store` (not owned; may be null) the store every call below goes to.
     static void SetStore(PrefStore* store);
-    static PrefStore* Store();
 
     // Writes return false when the store refuses them or no store is set (both logged).
     static bool SetInt(std::string_view key, int value);
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
-    static bool DeleteKey(std::string_view key);
     // Stores under `to` the value at `from` exactly as it is, of whatever kind.
     static bool CopyKey(std::string_view from, std::string_view to);
 

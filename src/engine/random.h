@@ -20,8 +20,6 @@ public:
     float Range(float minInclusive, float maxInclusive);
     // Uniform float in [0, 1).
     float Value();
-    // Raw 64 random bits.
-    uint64_t Bits() { return engine_(); }
 
 private:
     std::mt19937_64 engine_;

@@ -11,8 +11,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/call_argument.h"
 #include "engine/component_kind.h"
 #include "engine/object.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 
@@ -31,10 +33,6 @@ public:
     virtual nlohmann::json Dump(const void* field) const = 0;
 };
 
-// Codec<T>::Get() returns the codec of field type T; specialised in codecs.h and by other layers.
-template <class T, class Enable = void>
-struct Codec;
-
 // The values an authored number may take: counts and sizes that allocate or loop get one, so that a
 // typo such as 2147483647 is a load error rather than gigabytes of progress cells.
 struct FieldRange {
@@ -46,18 +44,6 @@ struct FieldInfo {
     const FieldCodec* codec;
     std::function<void*(void* owner)> access;  // owner: the component or record holding the field
     std::optional<FieldRange> range;           // checked before the codec, for numbers only
-};
-
-// The argument kinds an inspector callback can carry.
-enum class ArgKind { None, Bool, Int, Float, String, Object };
-
-struct Argument {
-    ArgKind kind = ArgKind::None;
-    bool b = false;
-    int i = 0;
-    float f = 0;
-    std::string s;
-    Ref<GameObject> object;
 };
 
 struct MethodInfo {

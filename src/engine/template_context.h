@@ -40,7 +40,6 @@ public:
 
     [[noreturn]] void Fail(const std::string& message) const { throw LoadError(file_, JsonPath(), message); }
     std::string JsonPath() const { return "$" + path_; }
-    const std::string& file() const { return file_; }
 
     // The node a reference such as "@Stage1/Intro" ("@" alone is the root) points at; fails when there is none.
     int ResolveNode(std::string_view reference) const;

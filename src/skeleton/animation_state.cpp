@@ -33,11 +33,6 @@ float TrackEntry::MixFraction() const {
     return std::min(1.0f, mixTime_ / mixDuration);
 }
 
-float TrackEntry::StartThreshold() const {
-    if (delay_ > 0) return delay_;
-    return std::max(0.0f, previousEnd_ + delay_ - mixDuration);
-}
-
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
 TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
@@ -49,38 +44,8 @@ TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, boo
     return Begin(track, *animation, loop, defaultMix);
 }
 
-TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
-    const Animation* animation = data_->FindAnimation(name);
-    if (!animation) {
-        engine::Log::ErrorF("Skeleton {} has no animation \"{}\"", data_->path, name);
-        return nullptr;
-    }
-    if (!GetCurrent(track)) return Begin(track, *animation, loop, defaultMix);
-    TrackEntry* last = tracks_[track].get();
-    while (last->next_) last = last->next_.get();
-    TrackEntryPtr entry(new TrackEntry(*animation, track, loop));
-    entry->mixDuration = defaultMix;
-    entry->delay_ = delay;
-    const float duration = last->animation_->duration;
-    entry->previousEnd_ = last->loop_ && duration > 0 ? duration * std::max(1.0f, std::ceil(last->trackTime_ / duration)) : duration;
-    last->next_ = entry;
-    return entry;
-}
-
 TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float mixDuration) {
     return Begin(track, EmptyAnimation(), false, mixDuration);
-}
-
-void AnimationState::ClearTrack(int track) {
-    if (!GetCurrent(track)) return;
-    TrackEntryPtr current = std::move(tracks_[track]);
-    current->next_ = nullptr;
-    EndChain(std::move(current));
-    Deliver();
-}
-
-void AnimationState::ClearTracks() {
-    for (size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int>(i));
 }
 
 TrackEntry* AnimationState::GetCurrent(int track) const {
@@ -94,10 +59,9 @@ TrackEntryPtr AnimationState::Begin(int track, const Animation& animation, bool 
         return nullptr;
     }
     if (track >= static_cast<int>(tracks_.size())) tracks_.resize(track + 1);
-    TrackEntryPtr entry(new TrackEntry(animation, track, loop));
+    TrackEntryPtr entry(new TrackEntry(animation, loop));
     entry->mixDuration = mix;
     if (TrackEntryPtr current = tracks_[track]) {
-        current->next_ = nullptr;
         if (current->updated_) {
             entry->from_ = std::move(current);
         } else {
@@ -127,20 +91,7 @@ void AnimationState::UpdateTrack(int track, float delta) {
         from->mixTime_ += delta;
     }
     entry->mixTime_ += delta;
-    if (entry->next_ && entry->trackTime_ + delta >= entry->next_->StartThreshold()) {
-        const float before = std::clamp(entry->next_->StartThreshold() - entry->trackTime_, 0.0f, delta);
-        Play(entry, before);
-        entry->trackTime_ += delta - before;
-        TrackEntryPtr next = std::move(entry->next_);
-        next->from_ = std::move(entry);
-        tracks_[track] = next;
-        Queue(NoticeKind::Start, next);
-        Play(next, delta - before);
-        next->mixTime_ = delta - before;
-        entry = std::move(next);
-    } else {
-        Play(entry, delta);
-    }
+    Play(entry, delta);
     entry->updated_ = true;
     // Once an entry has faded in fully, everything it faded from leaves the track.
     for (TrackEntry* e = entry.get(); e->from_; e = e->from_.get()) {
@@ -149,7 +100,7 @@ void AnimationState::UpdateTrack(int track, float delta) {
             break;
         }
     }
-    if (entry->IsEmptyAnimation() && !entry->from_ && !entry->next_) {
+    if (entry->IsEmptyAnimation() && !entry->from_) {
         tracks_[track] = nullptr;
         Queue(NoticeKind::End, std::move(entry));
     }

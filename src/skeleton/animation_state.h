@@ -1,9 +1,9 @@
 #pragma once
-// Plays animations on numbered tracks over a skeleton: queued entries, cross-fades, time scale, and
-// notices when an entry starts, completes a loop, passes an event and ends.
+// Plays animations on numbered tracks over a skeleton: cross-fades, time scale, and notices when an
+// entry starts, completes a loop, passes an event and ends.
 //
 // Tracks apply in index order, each over the pose the tracks below it left. Notices are raised in
-// Update (never in Apply) and after Set/Add/Clear calls; a listener may set animations while notified.
+// Update (never in Apply) and after Set calls; a listener may set animations while notified.
 
 #include <memory>
 #include <string_view>
@@ -34,7 +34,6 @@ public:
     const Animation& animation() const { return *animation_; }
     // True for the empty animation, which keys nothing and is used to fade a track out.
     bool IsEmptyAnimation() const;
-    int trackIndex() const { return track_; }
     bool loop() const { return loop_; }
 
     // Seconds this entry takes to cross-fade from the one it replaced; starts as the state's default mix.
@@ -44,8 +43,6 @@ public:
     float trackTime() const { return trackTime_; }
     // Where in the animation it is: wraps when looping, stays at the end otherwise.
     float animationTime() const;
-    // Seconds since it began to fade in.
-    float mixTime() const { return mixTime_; }
     // The entry it is still fading in over, or null.
     const TrackEntry* mixingFrom() const { return from_.get(); }
 
@@ -53,42 +50,27 @@ public:
 
 private:
     friend class AnimationState;
-    TrackEntry(const Animation& animation, int track, bool loop) : animation_(&animation), track_(track), loop_(loop) {}
+    TrackEntry(const Animation& animation, bool loop) : animation_(&animation), loop_(loop) {}
     float MixFraction() const;
-    float StartThreshold() const;
 
     const Animation* animation_;
-    int track_;
     bool loop_;
     float trackTime_ = 0;
-    float mixTime_ = 0;
-    float delay_ = 0;        // queued entries: the delay asked for
-    float previousEnd_ = 0;  // queued entries: where the entry before ends (its loop end when queued)
+    float mixTime_ = 0;      // seconds since it began to fade in
     bool updated_ = false;   // it has been through an update as the current entry
     bool completed_ = false; // a one-shot entry has reached its end
     TrackEntryPtr from_;
-    TrackEntryPtr next_;
 };
 
 class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
-    const SkeletonData& data() const { return *data_; }
-
     // Plays the named animation on `track` now, cross-fading from what played there over the entry's
-    // mix duration and dropping anything queued. A name the skeleton lacks logs an error naming both,
-    // changes nothing and returns null.
+    // mix duration. A name the skeleton lacks logs an error naming both, changes nothing and returns null.
     TrackEntryPtr SetAnimation(int track, std::string_view name, bool loop);
-    // Queues the named animation after the track's last entry. `delay` > 0 starts it that many seconds
-    // after that entry started; otherwise it starts so that its mix ends when that entry ends, plus
-    // `delay`. On an empty track it starts at once.
-    TrackEntryPtr AddAnimation(int track, std::string_view name, bool loop, float delay);
     // Fades the track out to the pose below it over `mixDuration`; the track then becomes empty.
     TrackEntryPtr SetEmptyAnimation(int track, float mixDuration);
-    // Ends everything on the track at once.
-    void ClearTrack(int track);
-    void ClearTracks();
     // The track's current entry, or null.
     TrackEntry* GetCurrent(int track) const;
 

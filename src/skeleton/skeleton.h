@@ -32,7 +32,6 @@ public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& data() const { return *data_; }
-    const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
 
     // Uses the named skin, falling back to the default skin for slots it leaves out. A name the
     // skeleton lacks logs an error naming both and changes nothing; returns whether the skin changed.

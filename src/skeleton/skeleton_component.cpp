@@ -28,11 +28,6 @@ LiveSkeletons& Live() {
 
 SkeletonComponent::~SkeletonComponent() = default;
 
-void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
-    data_ = std::move(data);
-    if (awake_) Build();
-}
-
 void SkeletonComponent::SetInitialSkinName(std::string name) {
     initialSkinName_ = std::move(name);
     if (!skeleton_ || initialSkinName_.empty()) return;
@@ -50,8 +45,15 @@ void SkeletonComponent::CollectQuads(std::vector<Quad>& out) const {
 }
 
 void SkeletonComponent::Awake() {
-    awake_ = true;
-    Build();
+    if (!data_) {
+        engine::Log::ErrorF("{}: skeleton component without skeleton data", gameObject().Path());
+        return;
+    }
+    skeleton_ = std::make_unique<Skeleton>(data_);
+    if (!initialSkinName_.empty()) skeleton_->SetSkin(initialSkinName_);
+    state_ = std::make_unique<AnimationState>(data_);
+    if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+    Pose();
 }
 
 void SkeletonComponent::OnEnable() { Live().items.push_back(this); }
@@ -87,21 +89,6 @@ void SkeletonComponent::Paint(engine::Painter& painter) const {
         const engine::Vertex triangles[6] = {tl, tr, br, tl, br, bl};
         painter.Triangles(it->second->file, triangles);
     }
-}
-
-void SkeletonComponent::Build() {
-    state_.reset();
-    skeleton_.reset();
-    sprites_.clear();
-    if (!data_) {
-        engine::Log::ErrorF("{}: skeleton component without skeleton data", gameObject().Path());
-        return;
-    }
-    skeleton_ = std::make_unique<Skeleton>(data_);
-    if (!initialSkinName_.empty()) skeleton_->SetSkin(initialSkinName_);
-    state_ = std::make_unique<AnimationState>(data_);
-    if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
-    Pose();
 }
 
 void SkeletonComponent::Pose() {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/sprite.h"
 #include "skeleton/animation_state.h"
 #include "skeleton/skeleton.h"
@@ -27,13 +27,8 @@ public:
     ~SkeletonComponent() override = 0;
 
     const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
-    // A component already built rebuilds from the new data at once (listeners on the old state are
-    // dropped); not to be called from a notice of this component's own state.
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
-
     // The skin applied when the skeleton is built. Set on a built skeleton it is applied at once, so
     // whoever picks a character's starting skin need not be created before the character.
-    const std::string& initialSkinName() const { return initialSkinName_; }
     void SetInitialSkinName(std::string name);
 
     // 1 plays at normal speed; 0 freezes the skeleton in its pose.
@@ -63,14 +58,12 @@ protected:
     void OnDisable() override;
 
 private:
-    void Build();
     void Pose();
 
     std::shared_ptr<const SkeletonData> data_;
     std::string initialSkinName_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
-    bool awake_ = false;
     // Attachment images by resource path (keys live in the skeleton data); null when missing.
     mutable std::unordered_map<std::string_view, std::shared_ptr<const engine::Sprite>> sprites_;
     mutable std::vector<Quad> quads_;

@@ -1,5 +1,6 @@
 #include "skeleton/skeleton_types.h"
 
+#include "engine/registry.h"
 #include "skeleton/canvas_skeleton.h"
 #include "skeleton/scene_skeleton.h"
 #include "skeleton/skeleton_loader.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/layout_group.h"
-#include "engine/ui/ui_frame.h"
 #include "ui_test_scene.h"
 
 using namespace engine;
@@ -20,7 +19,7 @@ protected:
     GameObject* AddChild(Vec2 size) { return AddBox("Child", group, {size, {123, 456}, {0, 0}, {1, 1}}); }
     // Child rectangles relative to the group's top-left corner, in pixels (y down).
     Rect Local(GameObject* child) {
-        LayoutUi(world);
+        Layout();
         const Rect r = *ScreenRect(*child->GetComponent<RectTransform>());
         return {r.x - 240, r.y - 940, r.width, r.height};
     }
@@ -85,7 +84,7 @@ TEST_F(LayoutGroupTest, FittingGroupsTakeTheLengthOfTheirContent) {
     auto* inner = nested->AddComponent<VerticalLayoutGroup>();
     inner->fitToContent = true;
     for (int i = 0; i < 4; ++i) AddBox("Row", nested, {{80, 25}});
-    LayoutUi(world);
+    Layout();
     // Inner: four rows of 25; outer: 5 + 100 + 10 + 100.
     EXPECT_FLOAT_EQ(ScreenRect(*nested->GetComponent<RectTransform>())->height, 100);
     EXPECT_FLOAT_EQ(ScreenRect(*group->GetComponent<RectTransform>())->height, 215);

@@ -4,7 +4,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_frame.h"
 #include "ui_test_scene.h"
 
 using namespace engine;
@@ -32,7 +31,7 @@ protected:
     }
     // How far the content's top is above the viewport's top, in pixels.
     float Offset() {
-        LayoutUi(world);
+        Layout();
         return 640 - ScreenRect(*scroll->content)->y;
     }
     void Drag(Vec2 from, Vec2 to, int frames) {

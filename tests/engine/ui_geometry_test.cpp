@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_geometry.h"
 #include "ui_test_scene.h"
 
@@ -96,7 +95,7 @@ TEST_F(UiGeometryTest, WorldPositionOnAScreenCanvasIsInPixelsFromTheBottomLeft) 
     GameObject* canvas = AddCanvas("Canvas");
     test::ScreenSize::Set(540, 1140);
     GameObject* notice = AddBox("Notice", canvas, {{100, 40}});
-    LayoutUi(world);
+    Layout();
     notice->transform().SetPosition({270, 570 * 1.1f, 0});
     const auto r = ScreenRect(*notice->GetComponent<RectTransform>());
     ASSERT_TRUE(r);

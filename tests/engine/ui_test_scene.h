@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_frame.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -63,6 +64,11 @@ protected:
         o->AddComponent<engine::Canvas>()->sortingOrder = order;
         o->AddComponent<engine::CanvasScaler>();
         return o;
+    }
+    // Lays every canvas out for the current screen, as a frame does before it draws.
+    void Layout() {
+        engine::UiFrame frame;
+        engine::CollectUi(world, frame);
     }
     engine::GameObject* AddBox(const std::string& name, engine::GameObject* parent, const Box& box = {}) {
         engine::GameObject* o = world.CreateObject(name, &parent->transform());

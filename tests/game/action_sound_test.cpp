@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/registry.h"
 #include "game/actions/action_controller.h"
 #include "ui_rig.h"
 

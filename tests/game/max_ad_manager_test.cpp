@@ -307,7 +307,7 @@ TEST_F(MaxAdManagerTest, FailedLoadsFromStartUpRetryAfterADoublingDelayCappedAtA
         ExpectRetryAfter(seconds, [this] { return Loads(AdFormat::Interstitial); });
         EXPECT_EQ(Loads(AdFormat::Rewarded), before + 1);
     }
-    for (const auto& entry : engine::Log::Entries())
+    for (const auto& entry : engine::Log::Slice(0, engine::Log::Count()))
         for (const auto& secret : {settings.accountKey, settings.interstitialUnitId, settings.rewardedUnitId, settings.bannerUnitId})
             EXPECT_EQ(entry.text.find(secret), std::string::npos) << entry.text;
 }

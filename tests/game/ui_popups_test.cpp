@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"

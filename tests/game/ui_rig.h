@@ -200,7 +200,8 @@ protected:
         for (int i = 0; i < n; ++i) {
             ads->queue.Drain();
             world->Step(kFrame);
-            engine::LayoutUi(*world);  // as drawing the frame does
+            engine::UiFrame layout;  // laid out as drawing the frame does
+            engine::CollectUi(*world, layout);
             audio.Advance(kFrame);
         }
     }

@@ -130,7 +130,7 @@ TEST_F(AnalyticsTest, TheLogLevelDecidesWhetherEventsAreEchoedToTheLog) {
     Check(analytics);
     analytics.SetLogLevel(AnalyticsLogLevel::Error);
     analytics.LogEvent("quiet");
-    EXPECT_TRUE(engine::Log::Entries().empty());
+    EXPECT_EQ(engine::Log::Count(), 0u);
     analytics.SetLogLevel(AnalyticsLogLevel::Debug);
     analytics.LogEvent("chatty");
     auto lines = engine::Log::Lines(engine::LogLevel::Info);

@@ -387,7 +387,7 @@ TEST_F(SimulatedAdNetworkTest, TheKeyAndUnitIdsNeverReachTheLog) {
     }
     network->SetAccountKey(settings.accountKey.substr(1));
     network->Initialise();
-    for (const auto& entry : engine::Log::Entries())
+    for (const auto& entry : engine::Log::Slice(0, engine::Log::Count()))
         for (const auto& secret : {settings.accountKey, settings.interstitialUnitId, settings.rewardedUnitId, settings.bannerUnitId})
             EXPECT_EQ(entry.text.find(secret), std::string::npos) << entry.text;
 }

@@ -204,8 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "Skeleton skeleton/Hero has no animation \"run\""},
         MissingName{"SetAnimationOnAnotherTrack", [](AnimationState& s, Skeleton&) { return s.SetAnimation(1, "run", false) != nullptr; },
                     "Skeleton skeleton/Hero has no animation \"run\""},
-        MissingName{"AddAnimation", [](AnimationState& s, Skeleton&) { return s.AddAnimation(0, "fly", true, 0) != nullptr; },
-                    "Skeleton skeleton/Hero has no animation \"fly\""},
         MissingName{"SetSkin", [](AnimationState&, Skeleton& k) { return k.SetSkin("Wizard"); },
                     "Skeleton skeleton/Hero has no skin \"Wizard\""}),
     [](const ::testing::TestParamInfo<MissingName>& info) { return std::string(info.param.what); });
@@ -239,58 +237,6 @@ TEST_F(AnimationStateTest, AListenerMaySetAnAnimationWhileNotified) {
     // The notices already raised for walk are still delivered; wave's start comes after them.
     EXPECT_EQ(notices, (std::vector<std::string>{"event step 1 0.5 left", "event step 2 0.5 right", "event shout 0 0 ", "complete walk",
                                                  "event step 1 0.5 left", "end animation", "start wave"}));
-}
-
-struct Queued {
-    const char* what;
-    bool previousLoops;
-    float playedBefore;  // seconds the previous entry has played when the next is queued
-    float delay, mix;
-    float startsAt;  // the previous entry's track time when the queued one starts
-};
-
-class QueueTest : public AnimationStateTest, public ::testing::WithParamInterface<Queued> {};
-
-TEST_P(QueueTest, AQueuedEntryStartsWhenThePreviousOneReachesItsDelay) {
-    const Queued& q = GetParam();
-    const auto walk = state.SetAnimation(0, "walk", q.previousLoops);
-    state.Update(q.playedBefore);
-    const auto wave = state.AddAnimation(0, "wave", true, q.delay);
-    wave->mixDuration = q.mix;
-    EXPECT_EQ(state.GetCurrent(0), walk.get());
-    float startedAt = -1;
-    wave->notices.start.Add([&](TrackEntry&) { startedAt = walk->trackTime(); });
-    for (int i = 0; i < 40 && startedAt < 0; ++i) state.Update(0.125f);
-    EXPECT_EQ(startedAt, q.startsAt);
-    EXPECT_EQ(state.GetCurrent(0), wave.get());
-    // Without a mix the previous entry leaves at once.
-    EXPECT_EQ(wave->mixingFrom(), q.mix > 0 ? walk.get() : nullptr);
-    EXPECT_EQ(wave->trackTime(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Delays, QueueTest,
-                         ::testing::Values(Queued{"AtTheEnd", false, 0, 0, 0, 1}, Queued{"MixEndsAtTheEnd", false, 0, 0, 0.25f, 0.75f},
-                                           Queued{"BeforeTheEnd", false, 0, -0.25f, 0, 0.75f},
-                                           Queued{"AfterADelay", false, 0.25f, 0.5f, 0.25f, 0.5f},
-                                           Queued{"AtTheEndOfTheCurrentLoop", true, 1.25f, 0, 0, 2}),
-                         [](const ::testing::TestParamInfo<Queued>& info) { return std::string(info.param.what); });
-
-TEST_F(AnimationStateTest, AddingToAnEmptyTrackStartsAtOnce) {
-    notices.clear();
-    const auto wave = state.AddAnimation(2, "wave", false, 1);
-    EXPECT_EQ(state.GetCurrent(2), wave.get());
-    EXPECT_EQ(notices, std::vector<std::string>{"start wave"});
-}
-
-TEST_F(AnimationStateTest, SettingAnAnimationDropsWhatWasQueued) {
-    state.SetAnimation(0, "walk", false);
-    const auto queued = state.AddAnimation(0, "wave", true, 0);
-    int started = 0;
-    queued->notices.start.Add([&](TrackEntry&) { ++started; });
-    state.SetAnimation(0, "animation", false);
-    Run(3, 0.25f);
-    EXPECT_EQ(started, 0);
-    EXPECT_EQ(state.GetCurrent(0)->animation().name, "animation");
 }
 
 TEST_F(AnimationStateTest, TimeScaleSpeedsUpEveryTrackAndZeroFreezes) {
@@ -340,19 +286,6 @@ TEST_F(AnimationStateTest, TimelinesSharingKeyTimesKeepTheirOwnCurves) {
     EXPECT_EQ(Bone(test::kHead).scaleY, 1);
     EXPECT_NEAR(Slot(test::kArmSlot).color.r, 0.5f, 1e-5);
     EXPECT_NEAR(Slot(test::kArmSlot).color.b, 0.5f, 1e-5);
-}
-
-TEST_F(AnimationStateTest, ClearingATrackEndsEverythingOnItAtOnce) {
-    state.SetAnimation(0, "walk", true);
-    Step(0.25f);
-    state.SetAnimation(0, "wave", true)->mixDuration = 1;
-    Step(0.25f);
-    notices.clear();
-    state.ClearTracks();
-    EXPECT_EQ(notices, (std::vector<std::string>{"end wave", "end walk"}));
-    EXPECT_EQ(state.GetCurrent(0), nullptr);
-    state.Apply(skeleton);
-    EXPECT_NEAR(ArmRotation(), 90, 1e-4);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/load_error.h"
 #include "engine/log.h"
+#include "engine/registry.h"
 #include "engine/template.h"
 #include "engine/world.h"
 #include "skeleton/canvas_skeleton.h"
@@ -123,7 +124,7 @@ TEST_F(SkeletonComponentTest, NoticesMayEnableAndDisableSkeletonsDuringUpdateAll
     EXPECT_EQ(TrackTime(*third), 0.125f);
 }
 
-TEST_F(SkeletonComponentTest, WithoutSkeletonDataThereIsNothingToPlayUntilDataArrives) {
+TEST_F(SkeletonComponentTest, WithoutSkeletonDataThereIsNothingToPlay) {
     engine::GameObject* object = world.CreateObject("Ghost");
     auto* ghost = object->AddComponent<SceneSkeleton>();
     EXPECT_EQ(ghost->state(), nullptr);
@@ -132,10 +133,6 @@ TEST_F(SkeletonComponentTest, WithoutSkeletonDataThereIsNothingToPlayUntilDataAr
     std::vector<Quad> quads;
     ghost->CollectQuads(quads);
     EXPECT_TRUE(quads.empty());
-    ghost->SetSkeletonData(HeroData());
-    ASSERT_NE(ghost->state(), nullptr);
-    ghost->CollectQuads(quads);
-    EXPECT_EQ(quads.size(), 3u);
 }
 
 TEST_F(SkeletonComponentTest, QuadsAreInWorldSpaceThroughTheObjectTransform) {

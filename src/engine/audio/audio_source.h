@@ -6,7 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

@@ -17,11 +17,6 @@ public:
     Painter(DrawList& list, const Affine2D& toScreen, float alpha, int clip, Color tint = {})
         : list_(list), toScreen_(toScreen), alpha_(alpha), clip_(clip), tint_(tint) {}
 
-    // The map from the drawable's local units to screen pixels.
-    const Affine2D& toScreen() const { return toScreen_; }
-    // Alpha inherited from canvas groups (1 in the world pass).
-    float alpha() const { return alpha_; }
-
     // Triangles in local units (a multiple of 3 vertices), textured from an image file (empty: flat colour).
     void Triangles(const std::string& imageFile, std::span<const Vertex> local);
     // A local rectangle (y up) showing the part `uv` of an image (0..1, v down), tinted.

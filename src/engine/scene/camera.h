@@ -3,7 +3,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 
@@ -17,9 +17,6 @@ public:
     float aspect() const;
     // The enabled camera with the lowest depth, or null.
     static Camera* main();
-    // Screen pixel (origin top-left) to world point on the z = 0 plane.
-    Vec3 ScreenToWorldPoint(Vec2 pixel) const;
-    Vec2 WorldToScreenPoint(Vec3 world) const;
 
     static void Reflect(TypeBuilder<Camera>& t);
 };

@@ -2,7 +2,7 @@
 // Sorts a whole subtree of renderers as one unit, by its own sorting order.
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

@@ -27,8 +27,6 @@ void Localization::Use(std::shared_ptr<const Catalogue> catalogue) {
     s.reported.clear();
 }
 
-const Catalogue* Localization::Current() { return Shared().catalogue.get(); }
-
 uint64_t Localization::Generation() { return Shared().generation; }
 
 std::string Localization::Text(std::string_view key, std::span<const std::string> args) {

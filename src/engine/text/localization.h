@@ -16,7 +16,6 @@ class Localization {
 public:
     // Shows every text in `catalogue` from now on (null: texts show their keys).
     static void Use(std::shared_ptr<const Catalogue> catalogue);
-    static const Catalogue* Current();
     // Rises with each Use, so that a label knows its text is out of date.
     static uint64_t Generation();
     // `key`'s text with `args` in the current catalogue; the key itself, with an error logged once per

@@ -38,7 +38,6 @@ Rect Affine2D::MapBounds(const Rect& r) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-float Affine2D::ScaleX() const { return std::hypot(a, b); }
 float Affine2D::ScaleY() const { return std::hypot(c, d); }
 
 }  // namespace engine

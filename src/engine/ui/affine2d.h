@@ -28,8 +28,7 @@ struct Affine2D {
     std::optional<Affine2D> Inverse() const;
     // Axis-aligned bounds of a rectangle's four mapped corners.
     Rect MapBounds(const Rect& r) const;
-    // Length of the mapped unit x and y vectors: how much the map scales each axis.
-    float ScaleX() const;
+    // Length of the mapped unit y vector: how much the map scales the y axis.
     float ScaleY() const;
 };
 

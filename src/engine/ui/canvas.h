@@ -2,7 +2,7 @@
 // Root of a UI tree drawn over the world; canvases draw in increasing sorting order.
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

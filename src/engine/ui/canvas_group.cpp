@@ -24,10 +24,6 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     return alpha;
 }
 
-bool CanvasGroup::AllowsInput(const GameObject& object) {
-    return EveryGroup(object, [](const CanvasGroup& g) { return g.interactable && g.blocksRaycasts; });
-}
-
 bool CanvasGroup::Interactable(const GameObject& object) {
     return EveryGroup(object, [](const CanvasGroup& g) { return g.interactable; });
 }

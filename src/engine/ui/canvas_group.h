@@ -2,7 +2,7 @@
 // Fades and blocks input for a whole UI subtree at once.
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 
@@ -14,8 +14,6 @@ public:
 
     // Product of the alphas of this object's groups and its parents' groups.
     static float EffectiveAlpha(const GameObject& object);
-    // False when a group on the object or a parent blocks interaction.
-    static bool AllowsInput(const GameObject& object);
     // False when a group on the object or a parent makes its controls non-interactable.
     static bool Interactable(const GameObject& object);
     // False when a group on the object or a parent lets taps pass through.

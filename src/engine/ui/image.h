@@ -5,7 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/sprite.h"
 
 namespace engine {

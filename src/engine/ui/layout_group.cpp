@@ -126,4 +126,8 @@ void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
         .Field("fitToContent", &LayoutGroup::fitToContent);
 }
 
+void HorizontalLayoutGroup::Reflect(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
+
+void VerticalLayoutGroup::Reflect(TypeBuilder<VerticalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
+
 }  // namespace engine

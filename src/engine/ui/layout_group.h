@@ -5,7 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 
@@ -45,14 +45,14 @@ public:
 class HorizontalLayoutGroup final : public LayoutGroup {
 public:
     bool vertical() const override { return false; }
-    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
+    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& t);
 };
 
 // Children one under another, top to bottom.
 class VerticalLayoutGroup final : public LayoutGroup {
 public:
     bool vertical() const override { return true; }
-    static void Reflect(TypeBuilder<VerticalLayoutGroup>& t) { t.Base<LayoutGroup>(); }
+    static void Reflect(TypeBuilder<VerticalLayoutGroup>& t);
 };
 
 // The active layout group on an object, or null.

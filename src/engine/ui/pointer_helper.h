@@ -6,7 +6,7 @@
 #include "engine/component.h"
 #include "engine/inspector_callback.h"
 #include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Clips the drawing and the taps of a UI subtree to this object's rectangle (the viewport of a scroll view).
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

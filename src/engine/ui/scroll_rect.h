@@ -7,7 +7,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace engine {
 

@@ -92,9 +92,4 @@ void CollectUi(World& world, UiFrame& out) {
     });
 }
 
-void LayoutUi(World& world) {
-    UiFrame scratch;
-    CollectUi(world, scratch);
-}
-
 }  // namespace engine

@@ -30,7 +30,5 @@ struct UiFrame {
 // Lays out every canvas for the current screen (root canvas transforms, fitting and layout groups)
 // and lists its active objects back to front.
 void CollectUi(World& world, UiFrame& out);
-// The same layout without keeping the list; for frames that draw nothing (headless runs).
-void LayoutUi(World& world);
 
 }  // namespace engine

@@ -12,13 +12,6 @@
 
 namespace engine {
 
-Canvas* RootCanvasOf(const GameObject& object) {
-    Canvas* root = nullptr;
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
-    return root;
-}
-
 float CanvasScale(const Canvas& canvas) {
     const auto* scaler = canvas.GetComponent<CanvasScaler>();
     if (!scaler || Screen::width <= 0 || Screen::height <= 0) return 1;

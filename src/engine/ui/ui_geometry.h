@@ -19,8 +19,6 @@ struct UiPlacement {
     Rect rect;          // the object's rectangle in its local units (its pivot at the origin)
 };
 
-// The canvas at the root of the object's UI tree (the outermost one above it or on it), or null.
-Canvas* RootCanvasOf(const GameObject& object);
 // A root canvas: the whole screen.
 UiPlacement RootCanvasPlacement(const Canvas& canvas);
 // Screen pixels per canvas unit of a root canvas.

@@ -10,7 +10,7 @@
 #include "engine/component.h"
 #include "engine/inspector_callback.h"
 #include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "game/actions/action_type.h"
 #include "game/actions/anim_type.h"
 #include "game/actions/loop_direction.h"

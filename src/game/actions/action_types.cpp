@@ -1,5 +1,6 @@
 #include "game/actions/action_types.h"
 
+#include "engine/registry.h"
 #include "game/actions/action_controller.h"
 #include "game/actions/action_loop_controller.h"
 #include "game/actions/background_controller.h"

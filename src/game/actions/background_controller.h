@@ -3,7 +3,7 @@
 // it exists so level files that carry it still load.
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace Torvane::Dralen {
 

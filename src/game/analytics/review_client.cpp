@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/registry.h"
+
 namespace Torvane::Dralen {
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "services/review_service.h"
 
 namespace Torvane::Dralen {

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/routine.h"
 
 namespace Torvane::Dralen {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/object.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/sprite.h"
 
 namespace Torvane::Dralen {

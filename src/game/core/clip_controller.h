@@ -3,7 +3,7 @@
 
 #include "engine/component.h"
 #include "engine/inspector_callback.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "game/core/clip_type.h"
 
 namespace Torvane::Dralen {

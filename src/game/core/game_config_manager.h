@@ -2,7 +2,7 @@
 // Holds the loaded configuration for everyone else, from the first scene on.
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "game/core/game_config.h"
 
 namespace Torvane::Dralen {

@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "game/core/game_state.h"
 #include "game/progress/level_data.h"
 #include "game/progress/user_data.h"

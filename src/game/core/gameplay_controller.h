@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/template.h"
 #include "engine/transform.h"
 #include "game/core/game_status.h"

@@ -5,7 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/inspector_callback.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "game/core/choose_item.h"
 
 namespace Torvane::Dralen {

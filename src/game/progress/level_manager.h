@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "game/progress/level.h"
 
 namespace Torvane::Dralen {

@@ -3,7 +3,7 @@
 
 #include "engine/component.h"
 #include "engine/inspector_callback.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace Torvane::Dralen {
 

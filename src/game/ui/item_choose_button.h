@@ -8,7 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/ui/image.h"
 #include "game/core/choose_item.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/template.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text.h"

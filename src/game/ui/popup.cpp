@@ -1,6 +1,7 @@
 #include "game/ui/popup.h"
 
 #include "engine/game_object.h"
+#include "engine/registry.h"
 
 namespace Torvane::Dralen {
 

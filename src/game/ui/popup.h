@@ -2,7 +2,7 @@
 // Base of every overlay: open exactly while its object is active; open and close can be overridden.
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 
 namespace Torvane::Dralen {
 

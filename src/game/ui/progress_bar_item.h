@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/sprite.h"
 #include "engine/ui/image.h"
 #include "game/ui/progress_bar_item_type.h"

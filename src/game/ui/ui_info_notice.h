@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/ui/text.h"
 #include "tween/handle.h"
 

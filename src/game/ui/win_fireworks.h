@@ -7,7 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/registry.h"
+#include "engine/registry_fwd.h"
 #include "engine/sprite.h"
 #include "engine/ui/image.h"
 #include "tween/handle.h"

@@ -16,10 +16,8 @@ public:
     // A screen of this size in pixels, with these insets, as a phone's would be.
     explicit HeadlessBackend(int width = 1080, int height = 2280, engine::Insets safeArea = {});
 
-    // Queues input for the next frame (the script runner taps and presses keys through this).
-    void Push(engine::InputEvent event) { pending_.push_back(std::move(event)); }
-
-    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    // No input of its own: scripts tap and press keys through the event system.
+    void PollEvents(std::vector<engine::InputEvent>&) override {}
     float NextFrameDelta() override { return kFrameStep; }
     void Present(engine::World&) override {}
     bool SaveScreenshot(const std::string& file) override;
@@ -28,7 +26,6 @@ public:
     std::vector<std::string> PreferredLocales() const override;
 
 private:
-    std::vector<engine::InputEvent> pending_;
     SimulatedAudio audio_;
 };
 

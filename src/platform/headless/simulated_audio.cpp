@@ -2,8 +2,8 @@
 
 namespace headless {
 
-engine::AudioDevice::Voice SimulatedAudio::Play(const engine::AudioClip& clip, float volume, bool loop) {
-    SimVoice v{clip.length, 0, volume, loop, false, true};
+engine::AudioDevice::Voice SimulatedAudio::Play(const engine::AudioClip& clip, float, bool loop) {
+    SimVoice v{clip.length, 0, loop, false, true};
     for (size_t i = 0; i < voices_.size(); ++i)
         if (!voices_[i].active) {
             voices_[i] = v;
@@ -33,18 +33,9 @@ void SimulatedAudio::Resume(Voice voice) {
     if (auto* v = Find(voice)) v->paused = false;
 }
 
-void SimulatedAudio::SetVolume(Voice voice, float volume) {
-    if (auto* v = Find(voice)) v->volume = volume;
-}
-
 bool SimulatedAudio::IsPlaying(Voice voice) const {
     const SimVoice* v = Find(voice);
     return v && !v->paused;
-}
-
-float SimulatedAudio::VolumeOf(Voice voice) const {
-    const SimVoice* v = Find(voice);
-    return v ? v->volume : 0;
 }
 
 void SimulatedAudio::Advance(float realDelta) {

@@ -1,5 +1,5 @@
 #pragma once
-// Audio without a sound device: voices play for their clip's length on the frame clock.
+// Audio without a sound device: voices play for their clip's length on the frame clock, at no volume.
 
 #include <vector>
 
@@ -13,18 +13,14 @@ public:
     void Stop(Voice voice) override;
     void Pause(Voice voice) override;
     void Resume(Voice voice) override;
-    void SetVolume(Voice voice, float volume) override;
+    void SetVolume(Voice, float) override {}
     bool IsPlaying(Voice voice) const override;
     void Advance(float realDelta) override;
-
-    // Volume of a voice (for tests), 0 for an unknown one.
-    float VolumeOf(Voice voice) const;
 
 private:
     struct SimVoice {
         float length = 0;
         float position = 0;
-        float volume = 1;
         bool loop = false;
         bool paused = false;
         bool active = false;

@@ -21,9 +21,6 @@ public:
     // world is drawn again, enlarged and dimmed, as a backdrop.
     void Draw(const engine::DrawList& list);
 
-    ImageCache& images() { return images_; }
-    TextCache& text() { return text_; }
-
 private:
     // Draws commands [begin, end), their positions passed through `place` (column pixels to target pixels).
     void DrawRange(const engine::DrawList& list, size_t begin, size_t end, bool clipped, engine::Affine2D place);

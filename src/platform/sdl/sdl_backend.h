@@ -58,8 +58,6 @@ public:
     // SDL's list of the user's locales, as "language_COUNTRY".
     std::vector<std::string> PreferredLocales() const override;
 
-    // What the last Present drew.
-    const engine::DrawList& lastFrame() const { return builder_.list(); }
     // The window, which the desktop may resize.
     SDL_Window* window() const { return window_; }
 

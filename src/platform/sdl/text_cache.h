@@ -27,8 +27,6 @@ public:
     void Draw(const engine::TextLabel& label);
     // Ends a frame: frees the textures of labels that have not been drawn for two seconds of frames.
     void EndFrame();
-    // Label textures kept now.
-    size_t size() const { return textures_.size(); }
     // The narrowest wrap width, at most `wrap`, at which `text` takes no more lines than at `wrap`: lines
     // of even length, with no lone word or character left on the last one.
     int BalancedWrap(const std::string& text, bool bold, int pixelSize, int wrap);
