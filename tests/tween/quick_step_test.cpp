@@ -1,8 +1,11 @@
-// A running plain tween or sequence steps on a quick path from its second frame; whatever happens to
-// it midway (pause, kill, complete, a new delay or curve, a destroyed target, a setter ending it)
-// hands it back to the general step with the same outcome.
+// A running plain tween or sequence steps on a quick path from its second frame, plain tweens next to
+// each other in batches; whatever happens to it midway (pause, kill, complete, a new delay or curve, a
+// destroyed target, a setter ending it) hands it back to the general step with the same outcome.
+
+#include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "fixture.h"
@@ -94,6 +97,19 @@ TEST_F(QuickStep, SettersMayEndTweensInTheMiddleOfAQuickRun) {
     Play(0.5);
     EXPECT_NEAR(second, 0.5f - 1.0f / 60, 1e-4f);
     EXPECT_EQ(completions, 1);
+}
+
+using Frames = std::vector<std::vector<float>>;
+
+// Fails at the first field of the first frame where the quick path's frames part from the general path's.
+void ExpectSameFrames(const Frames& quick, const Frames& general, const std::function<std::string(size_t)>& field) {
+    ASSERT_EQ(quick.size(), general.size());
+    for (size_t f = 0; f < quick.size(); ++f)
+        for (size_t i = 0; i < quick[f].size(); ++i)
+            if (std::abs(quick[f][i] - general[f][i]) > 1e-5f) {
+                ADD_FAILURE() << field(i) << " at frame " << f << ": quick " << quick[f][i] << ", general " << general[f][i];
+                return;
+            }
 }
 
 // What a sequence case works on, and what each frame of it is read from.
@@ -256,15 +272,7 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
                                   "value", "sets", "calls", "completions", "playing"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto quick = run(c, false), general = run(c, true);
-        bool same = true;
-        for (int f = 0; f < kFrames && same; ++f)
-            for (size_t i = 0; i < quick[f].size() && same; ++i)
-                if (std::abs(quick[f][i] - general[f][i]) > 1e-5f) {
-                    ADD_FAILURE() << fields[i] << " at frame " << f << ": quick " << quick[f][i] << ", general "
-                                  << general[f][i];
-                    same = false;
-                }
+        ExpectSameFrames(run(c, false), run(c, true), [&fields](size_t i) { return std::string(fields[i]); });
     }
 }
 
@@ -405,15 +413,10 @@ TEST_F(QuickStep, BatchesGiveTheFramesOfTheGeneralStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto quick = run(c, false), general = run(c, true);
-        bool same = true;
-        for (int f = 0; f < kFrames && same; ++f)
-            for (size_t i = 0; i < quick[f].size() && same; ++i)
-                if (std::abs(quick[f][i] - general[f][i]) > 1e-5f) {
-                    ADD_FAILURE() << "field " << i << " at frame " << f << ": quick " << quick[f][i] << ", general "
-                                  << general[f][i];
-                    same = false;
-                }
+        ExpectSameFrames(run(c, false), run(c, true), [](size_t i) {
+            const size_t movers = 2 * BatchScene::kMovers;
+            return i < movers ? fmt::format("mover {} {}", i / 2, i % 2 ? "scale" : "x") : fmt::format("value {}", i - movers);
+        });
     }
 }
 
