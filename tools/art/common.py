@@ -5,6 +5,8 @@ One style for everything: flat fills, a dark ink outline, a soft highlight. Spri
 100 pixels per world unit.
 """
 
+import ctypes
+import ctypes.util
 import json
 import math
 from pathlib import Path
@@ -41,6 +43,129 @@ def svg(width, height, *parts, defs=""):
     if defs:
         head += f"<defs>{defs}</defs>\n"
     return head + "\n".join(p for p in parts if p) + "\n</svg>\n"
+
+
+# How far a picture that fills the view reaches past the 1080 x 2280 reference view on each side, in
+# pixels: a camera shake may move the view by at most this much (0.5 world units) on each axis.
+BLEED = 50
+# The most flat strips along one side of the bleed; the tolerance of "near-equal" grows until it fits.
+MOST_STRIPS = 32
+
+
+def backdrop(width, height, *parts, defs="", sides="ltrb"):
+    """A picture that fills the view, drawn in the view's own pixels (0..width, 0..height), on a canvas
+    BLEED larger on every side (so its centre stays put); on `sides` (of "ltrb") flat strips carry
+    its edge colours on across the bleed."""
+    picture = svg(width, height, *parts, defs=defs)
+    gradients, strips = bleed_strips(rasterise(picture, width, height), width, height, sides)
+    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width + 2 * BLEED}" height="{height + 2 * BLEED}" '
+            f'viewBox="{-BLEED} {-BLEED} {width + 2 * BLEED} {height + 2 * BLEED}">\n')
+    if defs or gradients:
+        head += f"<defs>{defs}{''.join(gradients)}</defs>\n"
+    return head + "\n".join(strips + [p for p in parts if p]) + "\n</svg>\n"
+
+
+class _Surface(ctypes.Structure):
+    _fields_ = [("flags", ctypes.c_uint32), ("format", ctypes.c_void_p), ("w", ctypes.c_int), ("h", ctypes.c_int),
+                ("pitch", ctypes.c_int), ("pixels", ctypes.c_void_p)]
+
+
+def _library(*names):
+    for name in names:
+        found = ctypes.util.find_library(name)
+        if found:
+            return ctypes.CDLL(found)
+    raise SystemExit(f"make_art: cannot find the library {names[0]} (install SDL2 and SDL2_image)")
+
+
+def rasterise(text, width, height):
+    """The SVG's pixels as the game's own rasteriser (SDL_image) draws them: rows of RGBA bytes."""
+    sdl, image = _library("SDL2-2.0", "SDL2"), _library("SDL2_image-2.0", "SDL2_image")
+    sdl.SDL_RWFromConstMem.restype = ctypes.c_void_p
+    sdl.SDL_RWFromConstMem.argtypes = [ctypes.c_char_p, ctypes.c_int]
+    sdl.SDL_ConvertSurfaceFormat.restype = ctypes.POINTER(_Surface)
+    sdl.SDL_ConvertSurfaceFormat.argtypes = [ctypes.POINTER(_Surface), ctypes.c_uint32, ctypes.c_uint32]
+    sdl.SDL_FreeSurface.argtypes = [ctypes.POINTER(_Surface)]
+    sdl.SDL_GetError.restype = ctypes.c_char_p
+    image.IMG_LoadTyped_RW.restype = ctypes.POINTER(_Surface)
+    image.IMG_LoadTyped_RW.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_char_p]
+    data = text.encode()
+    loaded = image.IMG_LoadTyped_RW(sdl.SDL_RWFromConstMem(data, len(data)), 1, b"SVG")
+    if not loaded:
+        raise SystemExit(f"make_art: cannot rasterise a picture: {sdl.SDL_GetError().decode()}")
+    rgba = sdl.SDL_ConvertSurfaceFormat(loaded, 0x16762004, 0)  # SDL_PIXELFORMAT_RGBA32 on little-endian
+    sdl.SDL_FreeSurface(loaded)
+    if not rgba or (rgba.contents.w, rgba.contents.h) != (width, height):
+        raise SystemExit(f"make_art: a {width} x {height} picture did not rasterise at its size")
+    s = rgba.contents
+    rows = b"".join(ctypes.string_at(s.pixels + y * s.pitch, width * 4) for y in range(height))
+    sdl.SDL_FreeSurface(rgba)
+    return rows
+
+
+def edge_runs(line, most=MOST_STRIPS):
+    """A line of RGBA pixels as at most `most` runs of near-equal colour: (start, end, (r, g, b, a))."""
+    # Colour means nothing where nothing is drawn.
+    line = [p if p[3] else (0, 0, 0, 0) for p in line]
+    tolerance = 6
+    while True:
+        cuts = [0]
+        low = high = line[0]
+        for i, p in enumerate(line):
+            low, high = tuple(map(min, low, p)), tuple(map(max, high, p))
+            if max(h - l for h, l in zip(high, low)) > tolerance:
+                cuts.append(i)
+                low = high = p
+        # An antialiased pixel or two where an outline crosses the edge joins the run beside it.
+        cuts = [c for n, c in enumerate(cuts) if n == 0 or c - cuts[n - 1] > 2]
+        if len(cuts) <= most:
+            break
+        tolerance *= 1.5
+    runs = []
+    for start, end in zip(cuts, cuts[1:] + [len(line)]):
+        part = line[start:end]
+        alpha = sum(p[3] for p in part)
+        colour = tuple(round(sum(p[c] * p[3] for p in part) / alpha) if alpha else 0 for c in range(3))
+        runs.append((start, end, colour + (round(alpha / len(part)),)))
+    return runs
+
+
+def bleed_strips(rows, width, height, sides):
+    """Per side of `sides`, a rect BLEED deep beyond the picture coloured like the picture's outermost
+    pixels along it, with a step between runs of near-equal colour; the left and right ones reach
+    over the corners where the top or bottom bleeds too. Returns the gradients and the rects."""
+    # One shape per side: the rasteriser walks every row of the canvas for each shape it draws, so a
+    # rect per run would cost more than the strips' pixels do.
+    def pixel(x, y):
+        at = (y * width + x) * 4
+        return tuple(rows[at:at + 4])
+
+    defs, out = [], []
+    for side in sides:
+        across = side in "lr"
+        length = height if across else width
+        line = [pixel(0 if side == "l" else width - 1, y) for y in range(height)] if across else \
+               [pixel(x, 0 if side == "t" else height - 1) for x in range(width)]
+        runs = edge_runs(line)
+        if across:
+            top, bottom = -BLEED if "t" in sides else 0, height + (BLEED if "b" in sides else 0)
+            box = (-BLEED if side == "l" else width, top, BLEED, bottom - top)
+        else:
+            box = (0, -BLEED if side == "t" else height, width, BLEED)
+        if len(runs) == 1:
+            (r, g, b, a), = [run[2] for run in runs]
+            if a:
+                opacity = f'fill-opacity="{a / 255:.3f}"' if a < 255 else ""
+                out.append(rect(*box, f"#{r:02X}{g:02X}{b:02X}", stroke=None, extra=opacity))
+            continue
+        stops = "".join(f'<stop offset="{at / length:.4f}" stop-color="#{r:02X}{g:02X}{b:02X}"'
+                        + (f' stop-opacity="{a / 255:.3f}"' if a < 255 else "") + "/>"
+                        for start, end, (r, g, b, a) in runs for at in (start, end))
+        # The gradient spans the picture's edge; past its ends (the corners) it keeps its end colours.
+        x2, y2 = (0, height) if across else (width, 0)
+        defs.append(f'<linearGradient id="bleed_{side}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{x2}" y2="{y2}">{stops}</linearGradient>')
+        out.append(rect(*box, f"url(#bleed_{side})", stroke=None))
+    return defs, out
 
 
 def attrs(fill, stroke, sw, extra):

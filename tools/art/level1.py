@@ -31,7 +31,7 @@ def park_background():
     for i in range(26):
         x, y = rnd.uniform(40, 1040), rnd.uniform(1580, 2240)
         parts.append(flower(x, y, rnd.uniform(9, 14), rnd.choice([PINK, CREAM, CORAL, WHITE])))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def clouds_tile(seed):
@@ -78,7 +78,7 @@ def rain_tile():
 
 
 def gloom():
-    return svg(1080, 2280, rect(0, 0, 1080, 2280, NAVY, stroke=None))
+    return backdrop(1080, 2280, rect(0, 0, 1080, 2280, NAVY, stroke=None))
 
 
 def rainbow():

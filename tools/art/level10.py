@@ -36,7 +36,7 @@ def camp_background():
         parts.append(tuft(rnd.uniform(20, 1060), rnd.uniform(1900, 2260), rnd.uniform(9, 15), NIGHT_GRASS_DARK))
     for x, y in ((140, 2000), (860, 2140), (500, 2220)):
         parts.append(ellipse(x, y, 40, 22, GREY, sw=5))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def river_tile():
@@ -98,7 +98,7 @@ def ice_block():
 
 
 def darkness():
-    return svg(1080, 2280, rect(0, 0, 1080, 2280, "#0A0F2A", stroke=None, extra='opacity="0.72"'))
+    return backdrop(1080, 2280, rect(0, 0, 1080, 2280, "#0A0F2A", stroke=None, extra='opacity="0.72"'))
 
 
 def fireflies(seed, count):
@@ -193,7 +193,7 @@ def hearts():
 
 def dawn():
     defs = vgradient("dawn", [(0, "#F6A25A"), (0.6, "#F4A7B0"), (1, "#FFE3B0")], 0, 1460)
-    return svg(1080, 1460, rect(0, 0, 1080, 1460, "url(#dawn)", stroke=None, extra='opacity="0.75"'), defs=defs)
+    return backdrop(1080, 1460, rect(0, 0, 1080, 1460, "url(#dawn)", stroke=None, extra='opacity="0.75"'), defs=defs, sides="ltr")
 
 
 def fish():

@@ -37,11 +37,11 @@ def classroom():
         parts.append(path(f"M-10 {y} L1090 {y}", stroke=FLOOR_DARK, sw=5))
         for x in range(rnd.randrange(0, 200), 1080, 360):
             parts.append(path(f"M{x} {y - 120} L{x} {y}", stroke=FLOOR_DARK, sw=5))
-    return svg(1080, 2280, *parts)
+    return backdrop(1080, 2280, *parts)
 
 
 def sky_behind():
-    return svg(1080, 1460, rect(0, 0, 1080, 1460, SKY, stroke=None))
+    return backdrop(1080, 1460, rect(0, 0, 1080, 1460, SKY, stroke=None), sides="ltr")
 
 
 def clouds_tile():
@@ -68,7 +68,7 @@ def playground():
     parts.append(ellipse(740, 1480, 330, 50, SAND, sw=5))
     for i in range(40):
         parts.append(tuft(rnd.uniform(20, 1060), rnd.uniform(1560, 2260), rnd.uniform(9, 15), "#57A64B"))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 

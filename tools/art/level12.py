@@ -34,7 +34,7 @@ def big_top():
     parts.append(path("M-10 1440 L1090 1440", stroke=INK, sw=7))
     for i in range(30):
         parts.append(circle(rnd.uniform(20, 1060), rnd.uniform(1860, 2260), rnd.uniform(4, 8), "#6E4A36", stroke=None))
-    return svg(1080, 2280, *parts)
+    return backdrop(1080, 2280, *parts)
 
 
 def curtain(left):

@@ -36,7 +36,7 @@ def night_background():
         x, y = rnd.uniform(40, 1040), rnd.uniform(1580, 2240)
         parts.append(flower(x, y, rnd.uniform(8, 12), rnd.choice([LAVENDER, CREAM, PINK])))
     parts.append(path("M-10 1520 Q300 1500 540 1530 Q800 1560 1090 1520", stroke="#356F50", sw=10))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def moon_big():
@@ -61,7 +61,7 @@ def space_background():
               path("M900 330 Q940 360 930 420", stroke="#FFC07A", sw=12),
               path("M700 420 Q860 480 1010 380", stroke=INK, sw=26), path("M700 420 Q860 480 1010 380", stroke=YELLOW, sw=14),
               circle(150, 1700, 54, TEAL, sw=6), circle(132, 1684, 12, "#2E8F8B", stroke=None), circle(170, 1720, 8, "#2E8F8B", stroke=None)]
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def stars_tile():
@@ -86,7 +86,7 @@ def moon_ground():
     for i in range(30):
         parts.append(circle(rnd.uniform(20, 1060), rnd.uniform(160, 880), rnd.uniform(4, 9), MOON_DARK, stroke=None))
     parts.append(path("M40 120 Q260 40 520 60", stroke=WHITE, sw=10, extra='opacity="0.6"'))
-    return svg(1080, 1000, *parts, defs=defs)
+    return backdrop(1080, 1000, *parts, defs=defs, sides="lrb")
 
 
 def rocket():

@@ -43,7 +43,7 @@ def bakery():
             if (row + col) % 2:
                 parts.append(rect(col * 120 - 20, 1440 + row * 110, 120, 110, TILE_B, stroke=None))
     parts.append(path("M-10 1440 L1090 1440", stroke=INK, sw=7))
-    return svg(1080, 2280, *parts)
+    return backdrop(1080, 2280, *parts)
 
 
 def counter():
@@ -87,7 +87,7 @@ def frost_badge():
 
 
 def smog():
-    return svg(1080, 2280, rect(0, 0, 1080, 2280, "#6E6A78", stroke=None))
+    return backdrop(1080, 2280, rect(0, 0, 1080, 2280, "#6E6A78", stroke=None))
 
 
 def letter():

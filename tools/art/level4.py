@@ -33,7 +33,7 @@ def snow_background():
     for i in range(40):
         x, y = rnd.uniform(20, 1060), rnd.uniform(1600, 2260)
         parts.append(ellipse(x, y, rnd.uniform(20, 40), rnd.uniform(5, 9), SNOW_SHADE, stroke=None))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def snowflakes():

@@ -22,7 +22,7 @@ def sea_background():
     for i in range(26):
         x, y = rnd.uniform(20, 1060), rnd.uniform(1060, 2240)
         parts.append(path(f"M{x - 30:.0f} {y:.0f} Q{x:.0f} {y - 14:.0f} {x + 30:.0f} {y:.0f}", stroke="#8FD3F0", sw=5))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def waves_tile(y0, fill, crest=True):

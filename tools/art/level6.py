@@ -31,11 +31,11 @@ def hallway():
     parts += [path(f"M80 {y} L1000 {y}", stroke="#A84E5E", sw=6) for y in range(1520, 2280, 120)]
     parts.append(path("M-10 1440 L1090 1440", stroke=INK, sw=7))
     parts += [circle(rnd.uniform(20, 1060), rnd.uniform(30, 1000), 2.5, "#B8B0D8", stroke=None, extra='opacity="0.4"') for _ in range(20)]
-    return svg(1080, 2280, *parts)
+    return backdrop(1080, 2280, *parts)
 
 
 def full(fill):
-    return svg(1080, 2280, rect(0, 0, 1080, 2280, fill, stroke=None))
+    return backdrop(1080, 2280, rect(0, 0, 1080, 2280, fill, stroke=None))
 
 
 def ghost(mood):

@@ -26,7 +26,7 @@ def seabed():
         parts.append(ellipse(rnd.uniform(20, 1060), rnd.uniform(1520, 2260), rnd.uniform(10, 22), rnd.uniform(4, 8), "#D4B27A", stroke=None))
     for x, y in ((200, 1700), (820, 1900), (460, 2100)):
         parts.append(star(x, y, 40, 16, CORAL, INK, 5, points=5))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def bubbles_tile():

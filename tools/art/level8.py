@@ -32,7 +32,7 @@ def desert_background():
                              stroke=None, extra='opacity="0.6"'))
     for x, y in ((120, 1900), (920, 2050)):
         parts.append(cactus(x, y, 1.3))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def cactus(x, y, s):

@@ -44,7 +44,7 @@ def city_background():
     parts += [rect(760, 1900, 280, 110, BROWN, rx=12, sw=6), bush(900, 1910, 250)]
     for x in (800, 860, 940, 1000):
         parts.append(flower(x, 1870 + (x % 3) * 10, 12, rnd.choice([PINK, CORAL, YELLOW])))
-    return svg(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, 2280, *parts, defs=defs)
 
 
 def clouds_tile():
