@@ -48,8 +48,11 @@ def svg(width, height, *parts, defs=""):
 # How far a picture that fills the view reaches past the 1080 x 2280 reference view on each side, in
 # pixels: a camera shake may move the view by at most this much (0.5 world units) on each axis.
 BLEED = 50
-# The most flat strips along one side of the bleed; the tolerance of "near-equal" grows until it fits.
-MOST_STRIPS = 32
+# The most colour stops along one side of the bleed; the tolerance of the fit grows until it fits.
+MOST_STOPS = 128
+# How far in from the edge the strips take their colours: past an outline that runs along the edge,
+# which would read as a bar beside the picture.
+INSET = 4
 
 
 def backdrop(width, height, *parts, defs="", sides="ltrb"):
@@ -103,39 +106,43 @@ def rasterise(text, width, height):
     return rows
 
 
-def edge_runs(line, most=MOST_STRIPS):
-    """A line of RGBA pixels as at most `most` runs of near-equal colour: (start, end, (r, g, b, a))."""
-    # Colour means nothing where nothing is drawn.
-    line = [p if p[3] else (0, 0, 0, 0) for p in line]
-    tolerance = 6
+def edge_stops(line, most=MOST_STOPS):
+    """At most `most` pixels of a line of RGBA pixels, (index, colour) each, such that blending
+    straight from each to the next redraws the line within a tolerance: flat runs, gradients and
+    sharp steps alike."""
+    line = [p if p[3] else (0, 0, 0, 0) for p in line]  # colour means nothing where nothing is drawn
+
+    def fits(a, b, tolerance):
+        span = b - a
+        return all(abs(line[a][c] + (line[b][c] - line[a][c]) * (i - a) / span - line[i][c]) <= tolerance
+                   for i in range(a + 1, b) for c in range(4))
+
+    tolerance = 4
     while True:
-        cuts = [0]
-        low = high = line[0]
-        for i, p in enumerate(line):
-            low, high = tuple(map(min, low, p)), tuple(map(max, high, p))
-            if max(h - l for h, l in zip(high, low)) > tolerance:
-                cuts.append(i)
-                low = high = p
-        # An antialiased pixel or two where an outline crosses the edge joins the run beside it.
-        cuts = [c for n, c in enumerate(cuts) if n == 0 or c - cuts[n - 1] > 2]
-        if len(cuts) <= most:
-            break
+        stops, a = [0], 0
+        while a < len(line) - 1:
+            # The farthest pixel the blend from `a` reaches: double the step while it fits, then halve.
+            step, b = 1, a + 1
+            while b + step < len(line) and fits(a, b + step, tolerance):
+                b += step
+                step *= 2
+            while step > 1:
+                step //= 2
+                if b + step < len(line) and fits(a, b + step, tolerance):
+                    b += step
+            stops.append(b)
+            a = b
+        if len(stops) <= most:
+            return [(i, line[i]) for i in stops]
         tolerance *= 1.5
-    runs = []
-    for start, end in zip(cuts, cuts[1:] + [len(line)]):
-        part = line[start:end]
-        alpha = sum(p[3] for p in part)
-        colour = tuple(round(sum(p[c] * p[3] for p in part) / alpha) if alpha else 0 for c in range(3))
-        runs.append((start, end, colour + (round(alpha / len(part)),)))
-    return runs
 
 
 def bleed_strips(rows, width, height, sides):
-    """Per side of `sides`, a rect BLEED deep beyond the picture coloured like the picture's outermost
-    pixels along it, with a step between runs of near-equal colour; the left and right ones reach
-    over the corners where the top or bottom bleeds too. Returns the gradients and the rects."""
+    """Per side of `sides`, a rect BLEED deep beyond the picture whose colour follows the picture's
+    outermost pixels along it; the left and right ones reach over the corners where the top or
+    bottom bleeds too. Returns the gradients and the rects."""
     # One shape per side: the rasteriser walks every row of the canvas for each shape it draws, so a
-    # rect per run would cost more than the strips' pixels do.
+    # rect per run of colour would cost more than the strips' pixels do.
     def pixel(x, y):
         at = (y * width + x) * 4
         return tuple(rows[at:at + 4])
@@ -144,26 +151,25 @@ def bleed_strips(rows, width, height, sides):
     for side in sides:
         across = side in "lr"
         length = height if across else width
-        line = [pixel(0 if side == "l" else width - 1, y) for y in range(height)] if across else \
-               [pixel(x, 0 if side == "t" else height - 1) for x in range(width)]
-        runs = edge_runs(line)
+        line = [pixel(INSET if side == "l" else width - 1 - INSET, y) for y in range(height)] if across else \
+               [pixel(x, INSET if side == "t" else height - 1 - INSET) for x in range(width)]
+        stops = edge_stops(line)
         if across:
             top, bottom = -BLEED if "t" in sides else 0, height + (BLEED if "b" in sides else 0)
             box = (-BLEED if side == "l" else width, top, BLEED, bottom - top)
         else:
             box = (0, -BLEED if side == "t" else height, width, BLEED)
-        if len(runs) == 1:
-            (r, g, b, a), = [run[2] for run in runs]
+        if len({colour for _, colour in stops}) == 1:
+            (r, g, b, a) = stops[0][1]
             if a:
                 opacity = f'fill-opacity="{a / 255:.3f}"' if a < 255 else ""
                 out.append(rect(*box, f"#{r:02X}{g:02X}{b:02X}", stroke=None, extra=opacity))
             continue
-        stops = "".join(f'<stop offset="{at / length:.4f}" stop-color="#{r:02X}{g:02X}{b:02X}"'
-                        + (f' stop-opacity="{a / 255:.3f}"' if a < 255 else "") + "/>"
-                        for start, end, (r, g, b, a) in runs for at in (start, end))
         # The gradient spans the picture's edge; past its ends (the corners) it keeps its end colours.
         x2, y2 = (0, height) if across else (width, 0)
-        defs.append(f'<linearGradient id="bleed_{side}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{x2}" y2="{y2}">{stops}</linearGradient>')
+        marks = "".join(f'<stop offset="{(at + 0.5) / length:.4f}" stop-color="#{r:02X}{g:02X}{b:02X}"'
+                        + (f' stop-opacity="{a / 255:.3f}"' if a < 255 else "") + "/>" for at, (r, g, b, a) in stops)
+        defs.append(f'<linearGradient id="bleed_{side}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{x2}" y2="{y2}">{marks}</linearGradient>')
         out.append(rect(*box, f"url(#bleed_{side})", stroke=None))
     return defs, out
 
