@@ -57,8 +57,8 @@ INSET = 4
 
 def backdrop(width, height, *parts, defs="", sides="ltrb"):
     """A picture that fills the view, drawn in the view's own pixels (0..width, 0..height), on a canvas
-    BLEED larger on every side (so its centre stays put); on `sides` (of "ltrb") flat strips carry
-    its edge colours on across the bleed."""
+    BLEED larger on every side (so its centre stays put); on `sides` (of "ltrb") strips carry its
+    edge colours on across the bleed."""
     picture = svg(width, height, *parts, defs=defs)
     gradients, strips = bleed_strips(rasterise(picture, width, height), width, height, sides)
     head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width + 2 * BLEED}" height="{height + 2 * BLEED}" '
