@@ -4,7 +4,7 @@ A skin changes the fur, the clothes and one accessory; the face slot changes the
 """
 
 from common import *
-from skeleton import BIPED_REST, att, cycle, poser, write_skeleton
+from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 SKINS = {
     "kelo": {"fur": ORANGE, "inner": PINK, "muzzle": CREAM, "shirt": TEAL, "shorts": YELLOW, "shoe": CORAL},
@@ -210,28 +210,9 @@ def draw_kelo():
 
 # --- Kelo: the skeleton ----------------------------------------------------------------------------
 
-BONES = [
-    {"name": "root"},
-    {"name": "hip", "parent": "root", "y": 0.66},
-    {"name": "body", "parent": "hip", "length": 0.95},
-    {"name": "head", "parent": "body", "y": 0.95, "length": 1.4},
-    {"name": "arm_l", "parent": "body", "x": -0.5, "y": 0.8, "rotation": -10, "length": 0.7},
-    {"name": "arm_r", "parent": "body", "x": 0.5, "y": 0.8, "rotation": 10, "length": 0.7},
-    {"name": "leg_l", "parent": "hip", "x": -0.25, "y": 0.04, "length": 0.66},
-    {"name": "leg_r", "parent": "hip", "x": 0.25, "y": 0.04, "length": 0.66},
-]
-# Back to front.
-SLOTS = [
-    {"name": "leg_l", "bone": "leg_l", "attachment": "leg"},
-    {"name": "leg_r", "bone": "leg_r", "attachment": "leg"},
-    {"name": "body", "bone": "body", "attachment": "body"},
-    {"name": "arm_l", "bone": "arm_l", "attachment": "arm"},
-    {"name": "arm_r", "bone": "arm_r", "attachment": "arm"},
-    {"name": "head", "bone": "head", "attachment": "head"},
-    {"name": "face", "bone": "head", "attachment": "face_normal"},
-    {"name": "accessory", "bone": "head", "attachment": "bow"},
-    {"name": "helmet", "bone": "head", "attachment": "helmet"},
-]
+BONES = biped_bones(0.66, 0.95, 0.95, 1.4, arm=(0.5, 0.8, -10, 0.7), leg=(0.25, 0.66))
+SLOTS = slots("leg_l::leg", "leg_r::leg", "body", "arm_l::arm", "arm_r::arm", "head", "face:head:face_normal",
+              "accessory:head:bow", "helmet:head")
 
 
 def skin_parts(suffix):

@@ -3,7 +3,7 @@ of their own: they perk up when she is glad and droop when she is sad."""
 
 from common import *
 from kelo import eyes
-from skeleton import BIPED_REST, att, cycle, poser, write_skeleton
+from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 FUR = "#FBE3EA"
 INNER = "#F29BB0"
@@ -67,30 +67,9 @@ def flower_clip():
                          for a in (i * 2 * math.pi / 5 for i in range(5))], circle(28, 28, 8, CORAL, sw=3))
 
 
-BONES = [
-    {"name": "root"},
-    {"name": "hip", "parent": "root", "y": 0.52},
-    {"name": "body", "parent": "hip", "length": 0.8},
-    {"name": "head", "parent": "body", "y": 0.82, "length": 1.2},
-    {"name": "ear_l", "parent": "head", "x": -0.28, "y": 1.1, "rotation": 8, "length": 1.0},
-    {"name": "ear_r", "parent": "head", "x": 0.28, "y": 1.1, "rotation": -8, "length": 1.0},
-    {"name": "arm_l", "parent": "body", "x": -0.3, "y": 0.66, "rotation": -14, "length": 0.6},
-    {"name": "arm_r", "parent": "body", "x": 0.3, "y": 0.66, "rotation": 14, "length": 0.6},
-    {"name": "leg_l", "parent": "hip", "x": -0.2, "y": 0.04, "length": 0.5},
-    {"name": "leg_r", "parent": "hip", "x": 0.2, "y": 0.04, "length": 0.5},
-]
-SLOTS = [
-    {"name": "leg_l", "bone": "leg_l", "attachment": "leg"},
-    {"name": "leg_r", "bone": "leg_r", "attachment": "leg"},
-    {"name": "ear_l", "bone": "ear_l", "attachment": "ear"},
-    {"name": "ear_r", "bone": "ear_r", "attachment": "ear"},
-    {"name": "body", "bone": "body", "attachment": "body"},
-    {"name": "arm_l", "bone": "arm_l", "attachment": "arm"},
-    {"name": "arm_r", "bone": "arm_r", "attachment": "arm"},
-    {"name": "head", "bone": "head", "attachment": "head"},
-    {"name": "face", "bone": "head", "attachment": "face_normal"},
-    {"name": "accessory", "bone": "head", "attachment": "flower"},
-]
+BONES = biped_bones(0.52, 0.8, 0.82, 1.2, arm=(0.3, 0.66, -14, 0.6), leg=(0.2, 0.5), ears=(0.28, 1.1, 8, 1.0))
+SLOTS = slots("leg_l::leg", "leg_r::leg", "ear_l::ear", "ear_r::ear", "body", "arm_l::arm", "arm_r::arm", "head",
+              "face:head:face_normal", "accessory:head:flower")
 # The ears swing on bones of their own.
 pose = poser({**BIPED_REST, "ear_l": {"rotate": 0}, "ear_r": {"rotate": 0}})
 

@@ -5,7 +5,7 @@ the face slot changes the expression.
 """
 
 from common import *
-from skeleton import BIPED_REST, att, cycle, poser, write_skeleton
+from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 FUR = WHITE
 PATCH = "#3A3440"
@@ -84,30 +84,9 @@ def leg():
     return svg(32, 62, rect(6, 2, 20, 48, PATCH, rx=10), ellipse(16, 51, 14, 9, SHOE), highlight(9, 46, 9, 4, 0.7))
 
 
-BONES = [
-    {"name": "root"},
-    {"name": "hip", "parent": "root", "y": 0.56},
-    {"name": "body", "parent": "hip", "length": 0.9},
-    {"name": "head", "parent": "body", "y": 0.92, "length": 1.2},
-    {"name": "ear_l", "parent": "head", "x": -0.52, "y": 1.1, "rotation": 20, "length": 0.4},
-    {"name": "ear_r", "parent": "head", "x": 0.52, "y": 1.1, "rotation": -20, "length": 0.4},
-    {"name": "arm_l", "parent": "body", "x": -0.36, "y": 0.78, "rotation": -12, "length": 0.62},
-    {"name": "arm_r", "parent": "body", "x": 0.36, "y": 0.78, "rotation": 12, "length": 0.62},
-    {"name": "leg_l", "parent": "hip", "x": -0.22, "y": 0.04, "length": 0.56},
-    {"name": "leg_r", "parent": "hip", "x": 0.22, "y": 0.04, "length": 0.56},
-]
-# Back to front.
-SLOTS = [
-    {"name": "ear_l", "bone": "ear_l", "attachment": "ear"},
-    {"name": "ear_r", "bone": "ear_r", "attachment": "ear"},
-    {"name": "leg_l", "bone": "leg_l", "attachment": "leg"},
-    {"name": "leg_r", "bone": "leg_r", "attachment": "leg"},
-    {"name": "body", "bone": "body", "attachment": "body"},
-    {"name": "arm_l", "bone": "arm_l", "attachment": "arm"},
-    {"name": "arm_r", "bone": "arm_r", "attachment": "arm"},
-    {"name": "head", "bone": "head", "attachment": "head"},
-    {"name": "face", "bone": "head", "attachment": "face_normal"},
-]
+BONES = biped_bones(0.56, 0.9, 0.92, 1.2, arm=(0.36, 0.78, -12, 0.62), leg=(0.22, 0.56), ears=(0.52, 1.1, 20, 0.4))
+SLOTS = slots("ear_l::ear", "ear_r::ear", "leg_l::leg", "leg_r::leg", "body", "arm_l::arm", "arm_r::arm", "head",
+              "face:head:face_normal")
 
 
 def skins():

@@ -19,6 +19,42 @@ BIPED_REST = {
     "leg_r": {"rotate": 0},
 }
 
+def biped_bones(hip_y, body_length, head_y, head_length, arm, leg, ears=None):
+    """The bones of the biped rig: `arm` (x, y, rotation, length) mirrored for both arms, `leg`
+    (x, length) for both legs, `ears` (x, y, rotation, length) for a pair of ears on the head."""
+    def pair(name, parent, x, y, rotation, length):
+        mirrored = []
+        for side, sign in (("l", -1), ("r", 1)):
+            bone = {"name": f"{name}_{side}", "parent": parent, "x": sign * x, "y": y}
+            if rotation is not None:
+                bone["rotation"] = -sign * rotation
+            bone["length"] = length
+            mirrored.append(bone)
+        return mirrored
+
+    bones = [
+        {"name": "root"},
+        {"name": "hip", "parent": "root", "y": hip_y},
+        {"name": "body", "parent": "hip", "length": body_length},
+        {"name": "head", "parent": "body", "y": head_y, "length": head_length},
+    ]
+    if ears:
+        bones += pair("ear", "head", *ears)
+    bones += pair("arm", "body", *arm)
+    bones += pair("leg", "hip", leg[0], 0.04, None, leg[1])
+    return bones
+
+
+def slots(*names):
+    """Slots back to front, each "name" (its own bone and attachment) or "name:bone:attachment"
+    with empty parts taken from the name."""
+    out = []
+    for entry in names:
+        name, bone, attachment = (entry.split(":") + ["", ""])[:3]
+        out.append({"name": name, "bone": bone or name, "attachment": attachment or name})
+    return out
+
+
 def att(image, w, h, x=0.0, y=0.0, rotation=0.0):
     a = {"image": image}
     if x:
