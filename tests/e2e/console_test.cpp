@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 
 // Assets in the stage-building mode, whose analytics log every event they send.
 std::filesystem::path Verbose(GameRunner& runner) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 
 TEST(KeysTest, EscapeClosesTheTopmostPopupThenQuitsFromTheMenu) {
     GameRunner runner;

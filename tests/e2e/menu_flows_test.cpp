@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 
 // The menu has finished its entrance (the level-list button grows in last, 1.5 s).
 constexpr const char* kMenuShown = "wait_active Main/UI/UIMenu/TapToStart 30\nwait 1.5\n";

@@ -9,8 +9,6 @@
 
 namespace {
 
-// No ad ever loads: the flow runs without interstitials.
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 // Every ad loads at once and runs 2 s; none fails.
 constexpr const char* kAdsFill = R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 2000, "displayFailureRate": 0,
                                       "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })";

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 constexpr const char* kAdsFill = R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000, "displayFailureRate": 0,
                                       "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })";
 

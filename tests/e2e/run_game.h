@@ -9,6 +9,9 @@
 
 #include "engine/scratch_dir.h"
 
+// Services under which no ad ever loads: a flow without interstitials or rewarded videos.
+inline constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
+
 // The level count the shipped configuration declares.
 inline int ShippedLevelCount() {
     std::ifstream in(std::string(DRALEN_ASSETS) + "/0GameConfig/GameConfig.json");

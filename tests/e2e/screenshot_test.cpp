@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 // Every ad loads at once and runs 2 s.
 constexpr const char* kAdsFill = R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 2000, "displayFailureRate": 0,
                                       "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })";

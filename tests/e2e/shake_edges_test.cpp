@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 // The camera clears to magenta in this test; the level's dimming curtain may darken it, to (k, 0, k).
 bool Bare(Rgb p) { return p.r > 40 && p.g * 4 < p.r && std::abs(p.r - p.b) * 10 < p.r + 80; }
 // The rumble starts 1.3 s into the clip and lasts 0.5 s; the frames bracket it.

@@ -12,8 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-// No ad ever loads: nothing but the level runs between the choices.
-constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 constexpr const char* kStart = "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\n";
 constexpr const char* kRight = "choose right 30\n";
 
