@@ -23,6 +23,25 @@ bool IsSvg(const std::string& file) {
     return ext == ".svg";
 }
 
+// Whether a picture hides what lies under it: every pixel opaque but for its outermost ring, where
+// the rasteriser's coverage of a fractional edge may leave it half opaque. Such a picture is drawn
+// without blending, which software GL does at a fraction of the cost.
+bool HidesWhatIsUnder(const SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->Amask) return true;
+    if (f->BytesPerPixel != 4) return false;
+    const int w = surface->w, h = surface->h;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const bool edgeRow = y == 0 || y == h - 1;
+        for (int x = 0; x < w; ++x) {
+            const Uint32 alpha = (row[x] & f->Amask) >> f->Ashift;
+            if (alpha < (edgeRow || x == 0 || x == w - 1 ? 128u : 255u)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ImageCache::~ImageCache() {
@@ -45,13 +64,14 @@ int ImageCache::RasterCount() const {
 
 SDL_Texture* ImageCache::Upload(const std::string& file, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const bool opaque = HidesWhatIsUnder(surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         engine::Log::ErrorF("Cannot make a texture of image {}: {}", file, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 

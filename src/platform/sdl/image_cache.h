@@ -1,7 +1,8 @@
 #pragma once
 // Textures for image files. An SVG is rasterised at the size it is drawn, rounded up to one of four
 // steps per doubling, and each size is kept; a PNG is loaded once. A missing or broken file is
-// logged once and drawn as nothing.
+// logged once and drawn as nothing. A picture with no see-through pixels gets a texture that does not
+// blend (SDL_BLENDMODE_NONE), which the renderer turns back on only while it draws it faded.
 
 #include <SDL2/SDL.h>
 
