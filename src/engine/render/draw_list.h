@@ -48,6 +48,7 @@ struct DrawList {
     std::vector<Rect> clips;          // screen pixels, x, y the top-left corner
     std::vector<DrawCommand> commands;
     size_t worldCommands = 0;         // the commands before this one draw the world, the rest the canvases
+    bool releaseUndrawnImages = false;  // a level was removed: images this list does not draw may be freed
 
     // Empties the list, keeping its storage.
     void Clear();

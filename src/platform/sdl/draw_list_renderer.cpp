@@ -72,6 +72,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     text_.EndFrame();
+    images_.EndFrame(list.releaseUndrawnImages);
 }
 
 void DrawListRenderer::DrawBackdrop(const engine::DrawList& list) {
