@@ -51,6 +51,7 @@ struct DrawList {
     std::vector<Rect> clips;          // screen pixels, x, y the top-left corner
     std::vector<DrawCommand> commands;
     size_t worldCommands = 0;         // the commands before this one draw the world, the rest the canvases
+    bool releaseUndrawnImages = false;  // a level was removed: images this list does not draw may be freed
 
     // Empties the list, keeping its storage.
     void Clear();
@@ -66,7 +67,8 @@ struct DrawList {
     // Whether two lists draw the same picture: a frame equal to the last one shown need not be drawn.
     friend bool operator==(const DrawList& a, const DrawList& b) {
         return a.clearColor == b.clearColor && a.worldCommands == b.worldCommands && a.commands == b.commands &&
-               a.vertices == b.vertices && a.labels == b.labels && a.clips == b.clips && a.images == b.images;
+               a.vertices == b.vertices && a.labels == b.labels && a.clips == b.clips && a.images == b.images &&
+               a.releaseUndrawnImages == b.releaseUndrawnImages;
     }
 
 private:

@@ -127,6 +127,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     text_.EndFrame();
+    images_.EndFrame(list.releaseUndrawnImages);
     const double surface = static_cast<double>(engine::Screen::surfaceWidth) * engine::Screen::surfaceHeight;
     lastFill_ = surface > 0 ? static_cast<float>(filled_ / surface) : 0.0f;
 }

@@ -49,6 +49,49 @@ ImageCache::~ImageCache() {
         for (const Raster& r : entry.rasters) SDL_DestroyTexture(r.texture);
 }
 
+void ImageCache::Keep(Entry& entry, int width, SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const int64_t bytes = int64_t{w} * h * 4;
+    entry.rasters.push_back({width, bytes, frame_, texture});
+    bytes_ += bytes;
+}
+
+SDL_Texture* ImageCache::Drawn(Raster& raster) {
+    raster.lastDrawn = frame_;
+    return raster.texture;
+}
+
+void ImageCache::Free(Entry& entry, size_t raster) {
+    SDL_DestroyTexture(entry.rasters[raster].texture);
+    bytes_ -= entry.rasters[raster].bytes;
+    entry.rasters.erase(entry.rasters.begin() + static_cast<std::ptrdiff_t>(raster));
+}
+
+void ImageCache::EndFrame(bool releaseUndrawn) {
+    struct Candidate {
+        uint64_t lastDrawn;
+        const std::string* file;
+        int width;
+    };
+    std::vector<Candidate> undrawn;
+    if (releaseUndrawn || bytes_ > budget_)
+        for (const auto& [file, entry] : entries_)
+            for (const Raster& r : entry.rasters)
+                if (r.lastDrawn != frame_) undrawn.push_back({r.lastDrawn, &file, r.width});
+    std::sort(undrawn.begin(), undrawn.end(), [](const Candidate& a, const Candidate& b) { return a.lastDrawn < b.lastDrawn; });
+    for (const Candidate& c : undrawn) {
+        if (!releaseUndrawn && bytes_ <= budget_) break;
+        const auto it = entries_.find(*c.file);
+        auto& rasters = it->second.rasters;
+        const auto r = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& k) { return k.width == c.width; });
+        Free(it->second, static_cast<size_t>(r - rasters.begin()));
+    }
+    // A file with nothing left is read again when next drawn; a broken one stays, so it is logged once.
+    std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty() && !item.second.broken; });
+    ++frame_;
+}
+
 int ImageCache::SizeStep(float pixels) {
     if (!(pixels > 8)) return 8;
     if (pixels >= 4096) return 4096;
@@ -94,17 +137,22 @@ ImageCache::Entry& ImageCache::Open(const std::string& file) {
         }
         return entry;
     }
+    LoadPng(file, entry);
+    return entry;
+}
+
+SDL_Texture* ImageCache::LoadPng(const std::string& file, Entry& entry) {
     SDL_Surface* surface = IMG_Load(file.c_str());
     SDL_Texture* texture = surface ? Upload(file, surface) : nullptr;
     if (!surface) engine::Log::ErrorF("Cannot load image {}: {}", file, IMG_GetError());
-    if (texture) {
-        int w = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
-        entry.rasters.push_back({w, texture});
-    } else {
+    if (!texture) {
         entry.broken = true;
+        return nullptr;
     }
-    return entry;
+    int w = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
+    Keep(entry, w, texture);
+    return texture;
 }
 
 SDL_Texture* ImageCache::Rasterise(const std::string& file, Entry& entry, int width) {
@@ -125,25 +173,24 @@ SDL_Texture* ImageCache::Rasterise(const std::string& file, Entry& entry, int wi
     if (entry.rasters.size() >= kMaxRasters) {
         auto worst = std::max_element(entry.rasters.begin(), entry.rasters.end(),
                                       [&](const Raster& a, const Raster& b) { return std::abs(a.width - width) < std::abs(b.width - width); });
-        SDL_DestroyTexture(worst->texture);
-        entry.rasters.erase(worst);
+        Free(entry, static_cast<size_t>(worst - entry.rasters.begin()));
     }
-    entry.rasters.push_back({made, texture});
+    Keep(entry, made, texture);
     return texture;
 }
 
 SDL_Texture* ImageCache::Get(const std::string& file, engine::Vec2 drawn) {
     Entry& entry = Open(file);
     if (entry.broken) return nullptr;
-    if (!entry.svg) return entry.rasters.front().texture;
+    if (!entry.svg) return Drawn(entry.rasters.front());
     // The width that gives enough pixels in both directions at the picture's own proportions.
     const float wanted = std::max(drawn.x, drawn.y * entry.nativeSize.x / entry.nativeSize.y);
     const int step = SizeStep(wanted);
-    const Raster* best = nullptr;
-    for (const Raster& r : entry.rasters)
+    Raster* best = nullptr;
+    for (Raster& r : entry.rasters)
         if (r.width >= step && (!best || r.width < best->width)) best = &r;
     // A raster more than twice too big would shimmer when shrunk: make one closer in size.
-    if (best && best->width <= 2 * step) return best->texture;
+    if (best && best->width <= 2 * step) return Drawn(*best);
     return Rasterise(file, entry, step);
 }
 
