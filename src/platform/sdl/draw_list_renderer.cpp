@@ -77,6 +77,15 @@ SDL_Texture* DrawListRenderer::TextureOf(const engine::DrawList& list, const eng
     return c.image >= 0 ? images_.Get(list.images[c.image], c.imageSize) : nullptr;
 }
 
+void DrawListRenderer::PrepareImages(const engine::DrawList& list, size_t first) {
+    requests_.clear();
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const engine::DrawCommand& c = list.commands[i];
+        if (c.image >= 0) requests_.push_back({&list.images[c.image], c.imageSize});
+    }
+    images_.Prepare(requests_);
+}
+
 size_t DrawListRenderer::FirstVisible(const engine::DrawList& list) {
     const engine::Rect screen = ToRect(ScreenRect());
     const float screenArea = screen.width * screen.height;
@@ -106,6 +115,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     const SDL_Color bg = ToSdl(list.clearColor);
     const bool column = engine::Screen::width < engine::Screen::surfaceWidth;
     const size_t first = FirstVisible(list);
+    PrepareImages(list, first);
     if (!column && FillsTheOutput(renderer_)) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         if (first == 0) FillRect(nullptr, outputWidth, outputHeight);

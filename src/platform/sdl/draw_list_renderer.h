@@ -42,11 +42,14 @@ private:
     // The first world command that must be drawn: later ones cover the whole screen with an opaque picture.
     size_t FirstVisible(const engine::DrawList& list);
     SDL_Texture* TextureOf(const engine::DrawList& list, const engine::DrawCommand& c);
+    // Makes, before drawing starts, every raster the pictures from command `first` on still lack.
+    void PrepareImages(const engine::DrawList& list, size_t first);
 
     SDL_Renderer* renderer_;
     ImageCache images_;
     TextCache text_;
     std::vector<SDL_Vertex> pending_;
+    std::vector<ImageRequest> requests_;
     SDL_Texture* pendingTexture_ = nullptr;
     bool pendingSeeThrough_ = false;  // some vertex of the pending triangles is not fully opaque
     SDL_Texture* backdrop_ = nullptr;  // the world beside the column, at a third of the surface's size

@@ -3,9 +3,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "engine/image_info.h"
 #include "engine/log.h"
@@ -15,6 +18,8 @@ namespace {
 
 // Sizes of one SVG kept at once; beyond it the size furthest from the one wanted is dropped.
 constexpr size_t kMaxRasters = 6;
+// Threads that rasterise a frame's new pictures side by side, this one included.
+constexpr size_t kMaxRasterThreads = 8;
 
 bool IsSvg(const std::string& file) {
     if (file.size() < 4) return false;
@@ -155,17 +160,21 @@ SDL_Texture* ImageCache::LoadPng(const std::string& file, Entry& entry) {
     return texture;
 }
 
-SDL_Texture* ImageCache::Rasterise(const std::string& file, Entry& entry, int width) {
+ImageCache::Made ImageCache::RasteriseSurface(const Entry& entry, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(entry.svgText.data(), static_cast<int>(entry.svgText.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!surface) {
-        engine::Log::ErrorF("Cannot rasterise image {}: {}", file, IMG_GetError());
+    return {surface, surface ? std::string() : std::string(IMG_GetError())};
+}
+
+SDL_Texture* ImageCache::Adopt(const std::string& file, Entry& entry, int width, Made made) {
+    if (!made.surface) {
+        engine::Log::ErrorF("Cannot rasterise image {}: {}", file, made.error);
         entry.broken = true;
         return nullptr;
     }
-    const int made = surface->w;  // the rasteriser may round up by a pixel
-    SDL_Texture* texture = Upload(file, surface);
+    const int madeWidth = made.surface->w;  // the rasteriser may round up by a pixel
+    SDL_Texture* texture = Upload(file, made.surface);
     if (!texture) {
         entry.broken = true;
         return nullptr;
@@ -175,23 +184,60 @@ SDL_Texture* ImageCache::Rasterise(const std::string& file, Entry& entry, int wi
                                       [&](const Raster& a, const Raster& b) { return std::abs(a.width - width) < std::abs(b.width - width); });
         Free(entry, static_cast<size_t>(worst - entry.rasters.begin()));
     }
-    Keep(entry, made, texture);
+    Keep(entry, madeWidth, texture);
     return texture;
+}
+
+int ImageCache::StepFor(const Entry& entry, engine::Vec2 drawn) {
+    // The width that gives enough pixels in both directions at the picture's own proportions.
+    return SizeStep(std::max(drawn.x, drawn.y * entry.nativeSize.x / entry.nativeSize.y));
+}
+
+ImageCache::Raster* ImageCache::Fitting(Entry& entry, int step) {
+    Raster* best = nullptr;
+    for (Raster& r : entry.rasters)
+        if (r.width >= step && (!best || r.width < best->width)) best = &r;
+    // A raster more than twice too big would shimmer when shrunk: one closer in size is made.
+    return best && best->width <= 2 * step ? best : nullptr;
+}
+
+void ImageCache::Prepare(const std::vector<ImageRequest>& requests) {
+    struct Job {
+        const std::string* file;
+        Entry* entry;
+        int width;
+        Made made;
+    };
+    std::vector<Job> jobs;
+    for (const ImageRequest& r : requests) {
+        Entry& entry = Open(*r.file);
+        if (entry.broken || !entry.svg) continue;
+        const int step = StepFor(entry, r.drawn);
+        if (Fitting(entry, step)) continue;
+        const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.entry == &entry && j.width == step; });
+        if (!queued) jobs.push_back({r.file, &entry, step, {}});
+    }
+    // One alone is made where it is drawn; the thread would only add its own start.
+    if (jobs.size() < 2) return;
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].made = RasteriseSurface(*jobs[i].entry, jobs[i].width);
+    };
+    const size_t helpers = std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxRasterThreads}) - 1;
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (Job& j : jobs) Adopt(*j.file, *j.entry, j.width, std::move(j.made));
 }
 
 SDL_Texture* ImageCache::Get(const std::string& file, engine::Vec2 drawn) {
     Entry& entry = Open(file);
     if (entry.broken) return nullptr;
     if (!entry.svg) return Drawn(entry.rasters.front());
-    // The width that gives enough pixels in both directions at the picture's own proportions.
-    const float wanted = std::max(drawn.x, drawn.y * entry.nativeSize.x / entry.nativeSize.y);
-    const int step = SizeStep(wanted);
-    Raster* best = nullptr;
-    for (Raster& r : entry.rasters)
-        if (r.width >= step && (!best || r.width < best->width)) best = &r;
-    // A raster more than twice too big would shimmer when shrunk: make one closer in size.
-    if (best && best->width <= 2 * step) return Drawn(*best);
-    return Rasterise(file, entry, step);
+    const int step = StepFor(entry, drawn);
+    if (Raster* fitting = Fitting(entry, step)) return Drawn(*fitting);
+    return Adopt(file, entry, step, RasteriseSurface(entry, step));
 }
 
 }  // namespace sdl

@@ -17,6 +17,12 @@
 
 namespace sdl {
 
+// A picture a frame is about to draw, and the size it is drawn at in pixels.
+struct ImageRequest {
+    const std::string* file;
+    engine::Vec2 drawn;
+};
+
 class ImageCache {
 public:
     // Raster bytes kept by default: the menu, the popups and the largest level fit with room.
@@ -30,6 +36,9 @@ public:
     // The texture for an image drawn `drawn` pixels wide and high; null when it cannot be loaded.
     // It stays valid until the next EndFrame.
     SDL_Texture* Get(const std::string& file, engine::Vec2 drawn);
+    // Makes the rasters these pictures lack side by side on worker threads, so that a frame which
+    // first shows many pictures waits for the slowest of them rather than for their sum.
+    void Prepare(const std::vector<ImageRequest>& requests);
     // Ends a frame's drawing: frees rasters past the budget, least recently drawn first, or with
     // `releaseUndrawn` every raster this frame did not draw. What this frame drew is always kept.
     void EndFrame(bool releaseUndrawn);
@@ -57,7 +66,17 @@ private:
     };
     Entry& Open(const std::string& file);
     SDL_Texture* LoadPng(const std::string& file, Entry& entry);
-    SDL_Texture* Rasterise(const std::string& file, Entry& entry, int width);
+    // A surface from a rasteriser run, or why there is none. Safe on any thread.
+    struct Made {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    static Made RasteriseSurface(const Entry& entry, int width);
+    // Turns a rasteriser's surface into a kept texture (or logs why not), on the render thread.
+    SDL_Texture* Adopt(const std::string& file, Entry& entry, int width, Made made);
+    static int StepFor(const Entry& entry, engine::Vec2 drawn);
+    // The kept raster that serves `step` without shimmering, or null.
+    static Raster* Fitting(Entry& entry, int step);
     SDL_Texture* Upload(const std::string& file, SDL_Surface* surface);
     void Keep(Entry& entry, int width, SDL_Texture* texture);
     SDL_Texture* Drawn(Raster& raster);
