@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -225,7 +226,11 @@ void ImageCache::Prepare(const std::vector<ImageRequest>& requests) {
     };
     const size_t helpers = std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxRasterThreads}) - 1;
     std::vector<std::thread> threads;
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    try {
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No threads to be had (a browser build without them): this one does the rest.
+    }
     work();
     for (std::thread& t : threads) t.join();
     for (Job& j : jobs) Adopt(*j.file, *j.entry, j.width, std::move(j.made));
