@@ -133,10 +133,11 @@ void GameApp::Frame() {
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
     const auto shown = FrameStats::Clock::now();
+    if (console_) console_->NoteFill(backend_->LastFrameFill());
     startWrites_.reset();
     if (!options_.frameStats.empty()) {
         if (frameStats_.empty()) frameStats_.SetBoot(bootStart_, shown);
-        frameStats_.Add(start, FrameStats::Clock::now());
+        frameStats_.Add(start, FrameStats::Clock::now(), backend_->LastFrameFill());
     }
     TakeDueScreenshots();
 }

@@ -93,6 +93,7 @@ void GamePlayController::RemoveLevel() {
     if (!transParentLevel) return;
     const auto& children = transParentLevel->children();
     for (size_t i = children.size(); i-- > 0;) world().Destroy(&children[i]->gameObject());
+    if (!children.empty()) world().ReleasePictures();
 }
 
 void GamePlayController::UpdateLevelData(Level& level) {
