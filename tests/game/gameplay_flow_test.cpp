@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ResumeCase{"FurthestUnlockedWins", true, 0, 1, 1, "Level2", GameState::StoryIntro, false, nullptr},
                     ResumeCase{"UnstartableFurthestFallsBackToThePrevious", true, 0, 2, 1, "Level2", GameState::StoryIntro,
                                false, "has no LevelController"},
-                    ResumeCase{"NothingToResumeStartsOver", true, 3, 5, 0, "Level1", GameState::LevelIntro, true, nullptr}),
+                    ResumeCase{"NothingToResumeStartsOver", true, 3, 5, 0, "Level1", GameState::LevelIntro, true, nullptr},
+                    // Ids at the int limit: the template numbers are counted past it, not wrapped.
+                    ResumeCase{"ProgressAtTheIntLimitStartsOver", true, 2147483647, 2147483647, 0, "Level1", GameState::LevelIntro, true,
+                               nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayFlowTest, LoadLevelReplacesTheHostedLevel) {

@@ -60,8 +60,8 @@ void GameManager::LoadLevelData() {
     const int levelCount = GameConfigManager::instance ? GameConfigManager::instance->gameconfig.levelCount : GameConfig{}.levelCount;
     if (auto loaded = LoadSavedRecord(SectionSettings::LevelDataKey, &LevelData::FromJson)) {
         levelData = std::move(*loaded);
-        // Repaired in the store too, so a bad id is not met again at the next start.
-        if (levelData.ClampTo(levelCount)) SaveLevelData();
+        // In memory only: the repair reaches the store with the next save.
+        levelData.RepairNegativeIds();
         return;
     }
     levelData = LevelData{};

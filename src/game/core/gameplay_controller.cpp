@@ -27,7 +27,8 @@ namespace Torvane::Dralen {
 
 GamePlayController* GamePlayController::instance = nullptr;
 
-std::string GamePlayController::LevelPath(int levelId) { return std::string(ObjTag::LevelPath) + std::to_string(levelId + 1); }
+// Wide arithmetic: a stored id may be the largest int.
+std::string GamePlayController::LevelPath(int levelId) { return std::string(ObjTag::LevelPath) + std::to_string(int64_t{levelId} + 1); }
 
 void GamePlayController::Start() {
     if (!instance) instance = this;
