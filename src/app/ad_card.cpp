@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -39,6 +40,12 @@ engine::Text& Label(engine::World& world, engine::GameObject& parent, const char
     text->color = {1, 1, 1, 1};
     text->fontSize = size;
     return *text;
+}
+
+// The reward's name in the player's language.
+std::string RewardName(const std::string& label) {
+    const std::string key = AdCard::kRewardNamePrefix + label;
+    return engine::Localization::Has(key) ? engine::Localization::Text(key) : label;
 }
 
 }  // namespace
@@ -103,7 +110,7 @@ void AdCard::Update() {
     if (shown) {
         const int seconds = static_cast<int>(std::ceil(static_cast<double>(shown->remainingMs) / 1000.0));
         if (shown->format == services::AdFormat::Rewarded)
-            countdown_->SetKey(kRewardInKey, {std::to_string(seconds), shown->reward.label, std::to_string(shown->reward.amount)});
+            countdown_->SetKey(kRewardInKey, {std::to_string(seconds), RewardName(shown->reward.label), std::to_string(shown->reward.amount)});
         else
             countdown_->SetKey(kEndsInKey, {std::to_string(seconds)});
     }

@@ -151,6 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
                 nlohmann::json::array({"failPopup"}), "GamePlay", 0}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
+// The simulated rewarded ad names its reward in the run's language.
+TEST(RewardedCardTest, TheRewardIsNamedInThePlayersLanguage) {
+    const struct {
+        const char* lang;
+        const char* shown;
+    } cases[] = {{"en", "seconds: a continue × 1"}, {"zh", "秒后获得奖励：继续机会 × 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        GameRunner runner;
+        GameRun run = runner.Run(
+            runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000, "displayFailureRate": 0,
+                                          "initialisationDelayMs": 50, "bannerRefreshMs": 0, "rewardLabel": "continue" } })") +
+            " --lang " + c.lang + " --script " + runner.Script(std::string(kToTheOffer) + "key return\nwait_active AdCard/Card 5\nwait 1\n"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto& texts = run.dump["texts"];
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const nlohmann::json& t) {
+            return t.get<std::string>().find(c.shown) != std::string::npos;
+        })) << texts;
+        EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+    }
+}
+
 // Past the last level the coming-soon popup opens; Enter is its OK, which starts over from level 1.
 TEST(PopupKeyTest, EnterOnComingSoonStartsOverFromTheFirstLevel) {
     GameRunner runner;
