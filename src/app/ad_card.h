@@ -58,6 +58,7 @@ private:
     engine::Ref<engine::GameObject> card_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::GameObject> banner_;
+    engine::Ref<engine::Text> bannerText_;
 };
 
 }  // namespace app

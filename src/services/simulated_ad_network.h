@@ -4,6 +4,7 @@
 // draw it as a full-screen card with a countdown; left alone it ends by itself after its length.
 
 #include "engine/random.h"
+#include "engine/screen.h"
 #include "services/ad_network.h"
 #include "services/clock.h"
 #include "services/config_reader.h"
@@ -79,6 +80,8 @@ public:
     // Banners that are shown and have a frame.
     std::vector<BannerView> VisibleBanners() const;
     void SetScreenSize(engine::Vec2 screenPixels) { screen_ = screenPixels; }
+    // The screen's safe-area insets in pixels: a banner stands inside them, as a device lays it out.
+    void SetSafeArea(engine::Insets insets) { safeArea_ = insets; }
     // How many loads were asked for on a full-screen unit, including refused ones.
     int LoadRequestCount(const std::string& adUnitId) const;
 
@@ -117,6 +120,7 @@ private:
     engine::Random& random_;
     Clock& clock_;
     engine::Vec2 screen_;
+    engine::Insets safeArea_;
     bool hasKey_ = false;
     bool initialising_ = false;
     bool initialised_ = false;

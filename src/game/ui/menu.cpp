@@ -409,7 +409,8 @@ void Menu::SetUIChooseStagePosY() {
     const auto screenWidth = static_cast<float>(engine::Screen::width);
     const float canvasWidth =
         canvasScaler ? screenWidth / canvasScaler->ScaleFactor(screenWidth, static_cast<float>(engine::Screen::height)) : screenWidth;
-    const float y = Utils::GetBannerOptionsGapY() + rect.height * (canvasWidth / rect.width);
+    // A banner standing on the home bar's inset is that much higher.
+    const float y = Utils::GetBannerOptionsGapY() + (rect.y + rect.height) * (canvasWidth / rect.width);
     if (y <= Utils::CHOOSE_STAGE_OPTION_POS_Y || !selectStagePopup) return;
     if (auto* rectTransform = selectStagePopup->GetComponent<engine::RectTransform>()) rectTransform->SetAnchoredPosition({0, y});
 }
