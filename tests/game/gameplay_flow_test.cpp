@@ -268,6 +268,24 @@ TEST_F(GameplayFlowTest, TheLastStagesRightChoiceWinsTheLevelOnce) {
     EXPECT_EQ(Count(analytics.Calls(), "event completed_level_1"), 1);
 }
 
+TEST_F(GameplayFlowTest, EachWinKeepsTheLevelsBestStarsBesideTheLevelRecord) {
+    Boot();
+    const struct {
+        int failures;
+        int kept;
+    } wins[] = {{1, 2}, {2, 2}, {0, 3}, {5, 3}};
+    for (const auto& win : wins) {
+        SCOPED_TRACE(win.failures);
+        manager().currentState = GameState::GamePlay;
+        gameplay().gameStatus = GameStatus::Playing;
+        gameplay().failCount = win.failures;
+        Signals::Get<WinEvent>().Dispatch();
+        EXPECT_EQ(prefs->GetInt("Stars_0"), win.kept);
+    }
+    EXPECT_FALSE(prefs->HasKey("Stars_1"));
+    EXPECT_EQ(SectionSettings::LevelData(), (LevelData{1, 0, 0, 5}.ToJson())) << "the record keeps its form";
+}
+
 struct LoseCase {
     const char* name;
     int stages;          // stages passed before the wrong choice

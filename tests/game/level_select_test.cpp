@@ -116,6 +116,20 @@ TEST_F(LevelSelectTest, RowLooksAndNumbers) {
     }
 }
 
+TEST_F(LevelSelectTest, AWonRowShowsTheLevelsBestStarsAndOneWonBeforeStarsWereKeptShowsThree) {
+    prefs->SetInt("Stars_0", 2);
+    OpenList();
+    const auto lit = [&](int row) {
+        int n = 0;
+        for (const auto& star : Rows().at(static_cast<size_t>(row))->starsLit) n += star->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(lit(0), 2);
+    EXPECT_EQ(lit(1), 3) << "won before stars were kept";
+    Rows()[5]->UpdateDisplay({5, false, false, true});
+    EXPECT_EQ(lit(5), 0) << "unlocked, never won";
+}
+
 TEST_F(LevelSelectTest, TheListOpensScrolledToTheCurrentLevelOnceItHasGrownIn) {
     const std::pair<int, float> cases[] = {{2, 0.85f}, {0, 0.95f}, {19, 0.0f}, {9, 0.5f}};
     for (const auto& [current, position] : cases) {

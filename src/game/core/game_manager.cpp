@@ -108,6 +108,21 @@ bool GameManager::HasWatchedStoryIntroOfLevel(int levelId) const { return Sectio
 
 void GameManager::SetWatchedStoryIntroOfLevel(int levelId) { SectionSettings::SetWatchedStory(levelId); }
 
+namespace {
+constexpr int kMostStars = 3;
+}  // namespace
+
+void GameManager::RecordStarsOfLevel(int levelId, int stars) {
+    if (stars > SectionSettings::Stars(levelId)) SectionSettings::SetStars(levelId, std::min(stars, kMostStars));
+}
+
+int GameManager::BestStarsOfLevel(const Level& level) const {
+    if (!level.passed) return 0;
+    // Nothing kept (or a value no win gives): won before stars were kept.
+    const int kept = SectionSettings::Stars(level.id);
+    return kept >= 1 && kept <= kMostStars ? kept : kMostStars;
+}
+
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) { t.Field("IsTestApp", &GameManager::IsTestApp); }
 
 }  // namespace Torvane::Dralen

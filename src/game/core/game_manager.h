@@ -8,6 +8,7 @@
 #include "engine/registry_fwd.h"
 #include "game/core/game_config.h"
 #include "game/core/game_state.h"
+#include "game/progress/level.h"
 #include "game/progress/level_data.h"
 #include "game/progress/user_data.h"
 
@@ -41,6 +42,10 @@ public:
     void RequestInAppReview();
     bool HasWatchedStoryIntroOfLevel(int levelId) const;
     void SetWatchedStoryIntroOfLevel(int levelId);
+    // Keeps `stars` (1 to 3) as the level's best when they beat the stars kept.
+    void RecordStarsOfLevel(int levelId, int stars);
+    // The stars a won level shows: its best, or 3 for a level won before stars were kept; 0 when not won.
+    int BestStarsOfLevel(const Level& level) const;
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

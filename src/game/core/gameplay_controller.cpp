@@ -22,6 +22,7 @@
 #include "game/ui/fail_popup.h"
 #include "game/ui/menu.h"
 #include "game/ui/win_popup.h"
+#include "game/ui/win_result.h"
 
 namespace Torvane::Dralen {
 
@@ -118,6 +119,7 @@ void GamePlayController::OnWin() {
         Menu::instance->winPopup->levelId = level->id;
         Menu::instance->winPopup->OnOpen();
         UpdateLevelData(*level);
+        GameManager::instance->RecordStarsOfLevel(level->id, WinResult::StarsFor(failCount));
     } else {
         engine::Log::Error("A level was won with no current level in the level list");
     }
