@@ -207,6 +207,8 @@ TEST(RestartTest, ARestartPlaysTheLevelIntroFastAndTheNextChoiceComesSooner) {
     const double restartIntro = RealSeconds(ReadDump(again)) - RealSeconds(ReadDump(failed)) - 3.15;
     EXPECT_GT(restartIntro, 0);
     EXPECT_LT(restartIntro, firstIntro * 0.75) << "first " << firstIntro << " s, on the restart " << restartIntro << " s";
+    // The clips play fast, not the clock: game time, which paces interstitials, gained nothing.
+    EXPECT_NEAR(ReadDump(again)["time"].get<double>(), RealSeconds(ReadDump(again)), 0.05);
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 

@@ -85,7 +85,7 @@ void GamePlayController::StartLevelWithGameObject(const engine::Template& levelG
     isReplay = levelId == lastStartedLevelId_;
     lastStartedLevelId_ = levelId;
     // A fast intro of the level replaced ends here, whether or not its clip ever did.
-    world().SetTimeScale(1);
+    actionPace = 1;
     Signals::Get<ShowProgressBarEvent>().Dispatch(currentLevel->countStageShowInLevel, levelId);
     gameStatus = GameStatus::Playing;
     currentLevel->GameOn();
