@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -185,6 +187,21 @@ TEST_F(LevelSelectTest, TappingALockedRowDoesNothingAndTheCurrentRowOnlyCloses) 
     Frames(1);
     EXPECT_EQ(Hosted(), before);
     EXPECT_TRUE(list->IsInitiated());
+}
+
+TEST_F(LevelSelectTest, AClickOnALockedRowShakesItsLookWithTheLockSoundAndLeavesItWhereItRests) {
+    OpenList();
+    UILevelItem* row = Rows().at(5);
+    row->lockedSound = MakeClip("Audio/Locked", 0.3f);
+    const engine::Vec3 rest = row->lockedComponent->transform().localPosition();
+    // Down and up where it landed, as a mouse click in the window comes.
+    ASSERT_TRUE(events->Tap(Row(5)).error.empty());
+    EXPECT_EQ(audio.PlaysOf("Audio/Locked"), 1);
+    Frames(3);
+    EXPECT_GT(std::abs(row->lockedComponent->transform().localPosition().x - rest.x), 1) << "the look shakes";
+    Seconds(0.5f);
+    EXPECT_EQ(row->lockedComponent->transform().localPosition(), rest);
+    EXPECT_TRUE(list->IsOpening());
 }
 
 TEST_F(LevelSelectTest, DraggingAndFlickingScrollsTheListWithoutSelectingARow) {
