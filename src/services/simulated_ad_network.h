@@ -28,7 +28,7 @@ struct SimulatedAdConfig {
     int64_t bannerRefreshMs = 30000;      // from one banner load to the next; 0: loads once
     bool initialises = true;              // false: the service never reports that it has started
     int64_t initialisationDelayMs = 300;  // from Initialise to the initialised notice
-    AdReward reward{"coins", 1};          // granted by a rewarded ad watched to its end
+    AdReward reward{"continue", 1};       // granted by a rewarded ad watched to its end (the game offers continues)
 };
 
 // Reads the fields above (all optional: "seed", "fillRate", "loadLatencyMs", "displayFailureRate",

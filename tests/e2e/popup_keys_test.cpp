@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                 nlohmann::json::array({"failPopup"}), "GamePlay", 0}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
-// The simulated rewarded ad names its reward in the run's language.
+// The simulated rewarded ad names its reward in the run's language; a services file that names no
+// reward gets the game's own, a continue.
 TEST(RewardedCardTest, TheRewardIsNamedInThePlayersLanguage) {
     const struct {
         const char* lang;
@@ -162,7 +163,7 @@ TEST(RewardedCardTest, TheRewardIsNamedInThePlayersLanguage) {
         GameRunner runner;
         GameRun run = runner.Run(
             runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000, "displayFailureRate": 0,
-                                          "initialisationDelayMs": 50, "bannerRefreshMs": 0, "rewardLabel": "continue" } })") +
+                                          "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })") +
             " --lang " + c.lang + " --script " + runner.Script(std::string(kToTheOffer) + "key return\nwait_active AdCard/Card 5\nwait 1\n"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto& texts = run.dump["texts"];
