@@ -38,4 +38,9 @@ std::string Localization::Text(std::string_view key, std::span<const std::string
     return std::string(key);
 }
 
+bool Localization::Has(std::string_view key) {
+    const State& s = Shared();
+    return s.catalogue && s.catalogue->Find(key);
+}
+
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "game/core/clip_controller.h"
 
 #include "engine/codecs.h"
-#include "engine/world.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
@@ -49,12 +48,12 @@ bool IsLevelOpening(ClipType type) { return type == ClipType::LevelIntro || type
 
 void ClipController::OnPlayClip() {
     if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay)
-        world().SetTimeScale(GamePlayController::kReplayIntroSpeed);
+        GamePlayController::instance->actionPace = GamePlayController::kReplayIntroSpeed;
     eventStartCall.Invoke();
 }
 
 void ClipController::OnEndClip() {
-    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay) world().SetTimeScale(1);
+    if (IsLevelOpening(clipType) && GamePlayController::instance) GamePlayController::instance->actionPace = 1;
     switch (clipType) {
         case ClipType::StageIntro:
             if (!curentStage) FindStage();  // an intro that ends within its first frame

@@ -22,12 +22,14 @@
 #include "game/ui/fail_popup.h"
 #include "game/ui/menu.h"
 #include "game/ui/win_popup.h"
+#include "game/ui/win_result.h"
 
 namespace Torvane::Dralen {
 
 GamePlayController* GamePlayController::instance = nullptr;
 
-std::string GamePlayController::LevelPath(int levelId) { return std::string(ObjTag::LevelPath) + std::to_string(levelId + 1); }
+// Wide arithmetic: a stored id may be the largest int.
+std::string GamePlayController::LevelPath(int levelId) { return std::string(ObjTag::LevelPath) + std::to_string(int64_t{levelId} + 1); }
 
 void GamePlayController::Start() {
     if (!instance) instance = this;
@@ -83,7 +85,7 @@ void GamePlayController::StartLevelWithGameObject(const engine::Template& levelG
     isReplay = levelId == lastStartedLevelId_;
     lastStartedLevelId_ = levelId;
     // A fast intro of the level replaced ends here, whether or not its clip ever did.
-    world().SetTimeScale(1);
+    actionPace = 1;
     Signals::Get<ShowProgressBarEvent>().Dispatch(currentLevel->countStageShowInLevel, levelId);
     gameStatus = GameStatus::Playing;
     currentLevel->GameOn();
@@ -118,6 +120,7 @@ void GamePlayController::OnWin() {
         Menu::instance->winPopup->levelId = level->id;
         Menu::instance->winPopup->OnOpen();
         UpdateLevelData(*level);
+        GameManager::instance->RecordStarsOfLevel(level->id, WinResult::StarsFor(failCount));
     } else {
         engine::Log::Error("A level was won with no current level in the level list");
     }

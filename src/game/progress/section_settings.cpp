@@ -9,6 +9,7 @@ using engine::PlayerPrefs;
 
 namespace {
 std::string StoryKeyOf(int levelId) { return std::string(SectionSettings::StoryIntroKey) + std::to_string(levelId); }
+std::string StarsKeyOf(int levelId) { return std::string(SectionSettings::StarsKey) + std::to_string(levelId); }
 }  // namespace
 
 bool SectionSettings::HasUserData() { return PlayerPrefs::HasKey(UserDataKey); }
@@ -34,5 +35,8 @@ void SectionSettings::SetMusicEnable(bool value) { PlayerPrefsX::SetBool(MusicKe
 
 bool SectionSettings::HasWatchedStory(int levelId) { return PlayerPrefsX::GetBool(StoryKeyOf(levelId), false); }
 void SectionSettings::SetWatchedStory(int levelId) { PlayerPrefsX::SetBool(StoryKeyOf(levelId), true); }
+
+int SectionSettings::Stars(int levelId) { return PlayerPrefs::GetInt(StarsKeyOf(levelId), 0); }
+void SectionSettings::SetStars(int levelId, int stars) { PlayerPrefs::SetInt(StarsKeyOf(levelId), stars); }
 
 }  // namespace Torvane::Dralen

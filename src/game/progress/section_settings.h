@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view CurrentLanguageKey = "CurrentLanguageKey";
     // Followed by the decimal 0-based level id.
     static constexpr std::string_view StoryIntroKey = "StoryIntro_";
+    // Followed by the decimal 0-based level id: the most stars a win of that level earned.
+    static constexpr std::string_view StarsKey = "Stars_";
 
     // The user record's JSON text ("" when absent).
     static bool HasUserData();
@@ -46,6 +48,10 @@ public:
     // Whether the story of level `levelId` has been watched (default false); setting only ever marks it watched.
     static bool HasWatchedStory(int levelId);
     static void SetWatchedStory(int levelId);
+
+    // The best stars kept for level `levelId` (0 when none are).
+    static int Stars(int levelId);
+    static void SetStars(int levelId, int stars);
 };
 
 }  // namespace Torvane::Dralen

@@ -33,6 +33,9 @@ void UILevelItem::UpdateDisplay(const Level& data) {
                 .SetEase(tween::Ease::Linear);
     } else if (data.unlocked) {
         if (doneTitle) doneTitle->text = number;
+        const int stars = GameManager::instance->BestStarsOfLevel(data);
+        for (size_t i = 0; i < starsLit.size(); ++i)
+            if (starsLit[i]) starsLit[i]->SetActive(static_cast<int>(i) < stars);
         ShowOnly(doneComponent);
     } else {
         if (lockedTitle) lockedTitle->text = number;
@@ -76,6 +79,7 @@ void UILevelItem::Reflect(engine::TypeBuilder<UILevelItem>& t) {
         .Field("doneTitle", &UILevelItem::doneTitle)
         .Field("lockedTitle", &UILevelItem::lockedTitle)
         .Field("passedMark", &UILevelItem::passedMark)
+        .Field("starsLit", &UILevelItem::starsLit)
         .Field("button", &UILevelItem::button)
         .Field("lockedSound", &UILevelItem::lockedSound)
         .Method("OnLevelSelected", &UILevelItem::OnLevelSelected)
