@@ -1,5 +1,11 @@
 """Level 3: Mimi's birthday cake. Kelo puts on his chef's whites, raises the dough, lights the cold
-oven with a chili pepper and tops the cake with candles (not a firecracker)."""
+oven with a chili pepper (the only firewood is dripping wet) and tops the cake with candles (not a
+firecracker).
+
+Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 3. The wet logs drip on
+their card, so the chili is the one fire left; the dough explosion, the hissing smog and the rocket
+chasing Mimi are each their own gag; the yeast sachet shows a loaf rising; the party is the goal from
+the invitation on, but the last stage has no turn of its own."""
 
 from kit import *
 
@@ -20,7 +26,7 @@ def build():
     oven = lv.sprite("Oven", ART + "Oven", (3.7, -0.9), order=-22)
     glow = lv.sprite("OvenGlow", ART + "OvenGlow", OVEN_WINDOW, order=-21, alpha=0)
     frost = lv.sprite("Frost", ART + "Frost", (2.75, 0.75), order=-18, active=False, scale=[0, 0, 1])
-    logs = lv.sprite("Logs", ART + "Logs", OVEN_WINDOW, order=-19, active=False, scale=[0, 0, 1])
+    logs = lv.sprite("WetLogs", ART + "WetLogs", OVEN_WINDOW, order=-19, active=False, scale=[0, 0, 1])
     dough = lv.sprite("Dough", ART + "Dough", DOUGH_AT, order=-16, active=False, scale=[0, 0, 1])
     bowl = lv.sprite("Bowl", ART + "BowlFlat", BOWL_AT, order=-15, active=False, scale=[0, 0, 1])
     cake = lv.sprite("Cake", ART + "Cake", (0.4, 0.45), order=-14, active=False, scale=[0, 0, 1])
@@ -106,7 +112,7 @@ def build():
     bad.at(2.8, hide(bang))
     bad.end(4.2)
 
-    # Stage 2 (the twist): the oven is stone cold. Firewood smokes, a hairdryer blows the dough back;
+    # Stage 2 (the twist): the oven is stone cold. The wet firewood hisses into smog, a hairdryer blows the dough back;
     # a hot chili and a fiery sneeze do the trick.
     s2 = lv.stage()
     i = s2.intro
@@ -123,8 +129,9 @@ def build():
     i.at(1.2, sfx("Brr"))
     i.at(1.3, anim(kelo, "shiver", 1.6))
     i.end(3.0)
-    wood = s2.item("Logs", ART + "Items/Logs", right=False)
+    wood = s2.item("WetLogs", ART + "Items/WetLogs", right=False)
     wood.pop(0, logs, 0.6)
+    wood.at(0.5, sfx("Hiss"))
     wood.pop(0.8, smoke, 1.0, 0.4)
     wood.at(1.2, move(smoke, (0.5, 3.5), 1.6))
     wood.at(1.2, scale(smoke, 3.2, 1.6))
