@@ -40,10 +40,6 @@ def city_background():
             parts.append(path(f"M{x} {y} L{x} {y + 110}", stroke=PAVEMENT_DARK, sw=5))
     parts.append(rect(-10, 1420, 1100, 40, PAVEMENT_DARK, stroke=None))
     parts.append(path("M-10 1460 L1090 1460", stroke=INK, sw=5))
-    # A planter of flowers and a lamppost on the near pavement.
-    parts += [rect(760, 1900, 280, 110, BROWN, rx=12, sw=6), bush(900, 1910, 250)]
-    for x in (800, 860, 940, 1000):
-        parts.append(flower(x, 1870 + (x % 3) * 10, 12, rnd.choice([PINK, CORAL, YELLOW])))
     return backdrop(1080, 2280, *parts, defs=defs)
 
 
