@@ -1,5 +1,12 @@
-"""Level 7: under the sea. A fishbowl (not a snorkel) lets Kelo breathe, a mirror (not a pin) calms
-the pufferfish at the cave, and a feather tickles the giant clam open for its pearl."""
+"""Level 7: under the sea. A pearl glints on the seabed and Kelo dives for it. A fishbowl (not a
+drinking straw, nor a balloon) lets him breathe, a mirror (not a pin) calms the pufferfish at the
+cave, and a feather tickles open the giant clam, which the player has seen giggle open at a passing
+fish and snap shut again: too strong for a crowbar.
+
+Review (contact sheets, English and Chinese): fair 3, funny 4, clear 4, story 4. The straw is plainly
+too short, the clam shows it is ticklish and strong before the pick; the mirror that calms the
+puffer is still a guess. Kelo swells up with sea water, bobs under his balloon, is bonked by the
+crowbar and fizzes from the jellyfish; the glint that makes him dive is the pearl he brings up."""
 
 from kit import *
 
@@ -20,7 +27,7 @@ def build():
     clam = lv.sprite("Clam", ART + "Clam", CLAM_AT, order=-18, scale=[0.8, 0.8, 1])
     opened = lv.sprite("ClamOpen", ART + "ClamOpen", CLAM_AT, order=-18, active=False, scale=[0.8, 0.8, 1])
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-2.6, 12.5), order=10, anim="scared")
-    snorkel = lv.sprite("Snorkel", ART + "Snorkel", (-2.3, -0.8), order=15, active=False, scale=[0, 0, 1])
+    straw = lv.sprite("Straw", ART + "Straw", (-2.0, -0.6), order=15, active=False, scale=[0, 0, 1])
     balloon = lv.sprite("Balloon", ART + "Balloon", (-2.4, 1.6), order=15, active=False, scale=[0, 0, 1])
     bowl = lv.sprite("Fishbowl", ART + "Fishbowl", (-2.6, 1.2), order=15, active=False, scale=[0, 0, 1])
     pin = lv.sprite("Pin", ART + "Pin", (-1.2, -0.9), order=15, active=False, scale=[0, 0, 1])
@@ -35,37 +42,49 @@ def build():
     sparkles = lv.sprite("Sparkles", GAGS + "Sparkles", (2.2, -1.6), order=21, active=False, scale=[0, 0, 1])
     lv.loop("Bubbles", [ART + "Bubbles"] * 3, 12, 10, 30, (0, -6), vertical=True)
 
+    # The pearl glints down on the seabed, and in he dives.
     intro = lv.level_intro()
-    intro.pop(0, splash)
-    intro.at(0, sfx("Bloop"))
-    intro.at(0.1, move(kelo, FLOAT_AT, 1.6, "OutQuad"))
-    intro.at(0.1, rotate(kelo, 360, 1.6))
-    intro.at(0.6, hide(splash))
-    intro.end(2.0)
+    intro.at(0, place(sparkles, CLAM_AT, 0))
+    intro.pop(0, sparkles, 0.8, 0.4)
+    intro.at(0, sfx("Chime"))
+    intro.at(0.8, hide(sparkles))
+    intro.pop(0.8, splash)
+    intro.at(0.8, sfx("Bloop"))
+    intro.at(0.9, move(kelo, FLOAT_AT, 1.6, "OutQuad"))
+    intro.at(0.9, rotate(kelo, 360, 1.6))
+    intro.at(1.4, hide(splash))
+    intro.end(2.8)
 
     # Stage 1 (the twist): Kelo cannot hold his breath for long.
     s1 = lv.stage()
     i = s1.intro
+    i.reset(straw, balloon, bowl)
+    i.at(0, place(kelo, FLOAT_AT))
     i.at(0, anim(kelo, "scared", 2.9))
     i.at(0.2, shake(kelo, [0.06, 0.06, 0], 2.4, 12))
     i.at(0.4, sfx_repeat("Bloop", 3, 0.8))
     i.end(2.9)
-    tube = s1.item("Snorkel", ART + "Items/Snorkel", right=False)
-    tube.pop(0, snorkel, 0.7)
-    tube.at(0.4, anim(kelo, "swim", 1.2))
-    tube.at(0.4, move([kelo, snorkel], (-2.6, -2.6), 0.9, "InOutQuad"))
-    tube.at(1.3, sfx("Glug"))
-    tube.at(1.3, anim(kelo, "scared", 1.8))
-    tube.at(1.3, shake(kelo, [0.1, 0.1, 0], 0.6, 30))
-    tube.at(1.9, move([kelo, snorkel], (-2.6, 12.5), 1.0, "InQuad"))
-    tube.end(3.4)
+    # A drinking straw: he sucks in the sea instead of air and swells up round.
+    sip = s1.item("Straw", ART + "Items/Straw", right=False)
+    sip.pop(0, straw, 0.7)
+    sip.at(0.5, sfx("Glug"))
+    sip.at(0.5, shake(straw, [0.04, 0.04, 0], 0.8, 20))
+    sip.at(0.6, scale(kelo, [1.35, 1.25, 1], 1.0, "OutBack"))
+    sip.at(0.6, anim(kelo, "scared", 2.6))
+    sip.at(1.6, hide(straw))
+    sip.at(1.6, shake(kelo, [0.08, 0.12, 0], 1.2, 8))
+    sip.end(3.4)
+    # A balloon: up he bobs, stuck under it in mid-water.
     float_up = s1.item("Balloon", ART + "Items/Balloon", right=False)
     float_up.pop(0, balloon, 0.8)
     float_up.at(0.4, anim(kelo, "happy", 0.6))
     float_up.at(0.9, sfx("Zoom"))
-    float_up.at(0.9, move([kelo, balloon], (-2.0, 12.5), 1.4, "InQuad"))
-    float_up.at(1.1, anim(kelo, "scared", 1.4))
-    float_up.end(3.3)
+    float_up.at(0.9, move(kelo, (-2.4, 1.4), 1.0, "OutQuad"))
+    float_up.at(0.9, move(balloon, (-2.2, 4.6), 1.0, "OutQuad"))
+    float_up.at(1.1, anim(kelo, "scared", 2.2))
+    float_up.at(1.9, shake(kelo, [0.1, 0.06, 0], 1.2, 6))
+    float_up.at(1.9, shake(balloon, [0.1, 0.06, 0], 1.2, 6))
+    float_up.end(3.4)
     helmet = s1.item("Fishbowl", ART + "Items/Fishbowl", right=True)
     helmet.pop(0, bowl, 0.9)
     helmet.at(0.3, move(bowl, (-2.6, -0.3), 0.5, "InQuad"))
@@ -81,7 +100,7 @@ def build():
     # Stage 2: a pufferfish guards the cave, and puffs up at the sight of Kelo.
     s2 = lv.stage()
     i = s2.intro
-    i.reset(big, pin, mirror, stars, hearts, small)
+    i.reset(big, pin, mirror, stars, hearts, small, balloon, straw)
     i.at(0, place(kelo, FLOAT_AT))
     i.at(0, anim(kelo, "swim"))
     i.at(0.1, move(small, PUFFER_AT, 1.2, "OutQuad"))
@@ -127,13 +146,23 @@ def build():
     i.at(0, place(kelo, FLOAT_AT))
     i.at(0, skin(kelo, "Astro"))
     i.at(0, anim(kelo, "swim"))
+    i.at(0, show(small))
+    i.at(0, place(small, (7.5, -2.0)))
     i.at(0.1, move(kelo, BY_CLAM, 1.6, "InOutSine"))
+    # A little fish brushes the clam's lip: it giggles open, then snaps shut on nothing.
+    i.at(0.1, move(small, (3.2, -2.0), 1.2, "OutQuad"))
+    i.at(1.3, hide(clam))
+    i.at(1.3, show(opened))
+    i.at(1.3, sfx("Giggle"))
     i.at(1.8, anim(kelo, "idle"))
-    i.at(1.9, shake(clam, [0.06, 0.03, 0], 0.6, 12))
-    i.at(1.9, sfx("Clamp"))
-    i.at(2.8, shake(clam, [0.06, 0.03, 0], 0.6, 12))
-    i.at(2.8, sfx("Clamp"))
-    i.end(3.6)
+    i.at(2.0, hide(opened))
+    i.at(2.0, show(clam))
+    i.at(2.0, shake(clam, [0.08, 0.04, 0], 0.6, 12))
+    i.at(2.0, sfx("Clamp"))
+    i.at(2.0, move(small, (7.5, -0.6), 0.6, "InQuad"))
+    i.at(2.1, anim(kelo, "scared", 0.8))
+    i.at(2.9, anim(kelo, "idle"))
+    i.end(3.4)
     pry = s3.item("Crowbar", ART + "Items/Crowbar", right=False)
     pry.pop(0, crowbar, 0.8)
     pry.at(0.4, move(crowbar, (1.6, -2.0), 0.5))
