@@ -1,11 +1,12 @@
 """Level 5: a treasure map floats in with the tide. Kelo turns pirate, rows out of the windless bay
 (a kite only drops on his head), gives the sulking shark back its bath duck (it spits a fish back)
-and digs up the chest (dynamite is not digging).
+and digs up the chest (dynamite is not digging); the twist: the pirate treasure is a chest full of
+rubber ducks, and the shark he cheered up comes for its share.
 
-Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 3. A rowing boat in a
+Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. A rowing boat in a
 windless bay takes the oars; the shark's thought bubble shows the duck it lost before the pick; the
 kite on his head, the fish slapped back, the sword swallowed and the sooty blast are four gags; the
-map with its X opens stage 1; no turn at the end beyond the chest."""
+map with its X opens stage 1, and the ducks in the chest turn the shark's sulk into the ending."""
 
 from kit import *
 
@@ -41,6 +42,7 @@ def build():
     sword = lv.sprite("Sword", ART + "Sword", (0.9, -1.5), order=16, active=False, scale=[0, 0, 1])
     fish = lv.sprite("Fish", ART + "Fish", (1.0, -1.4), order=16, active=False, scale=[0, 0, 1])
     duck = lv.sprite("Duck", ART + "RubberDuck", (1.0, -1.4), order=16, active=False, scale=[0, 0, 1])
+    hoard = [lv.sprite(f"HoardDuck{k}", ART + "RubberDuck", (2.05, -2.8), order=-14, active=False, scale=[0, 0, 1]) for k in range(3)]
     shovel = lv.sprite("Shovel", ART + "Shovel", (2.6, -1.9), order=16, active=False, scale=[0, 0, 1])
     dynamite = lv.sprite("Dynamite", ART + "Dynamite", (2.1, -2.7), order=16, active=False, scale=[0, 0, 1])
     soot = lv.sprite("Soot", ART + "Soot", (3.8, -1.3), order=17, active=False, scale=[0, 0, 1])
@@ -185,7 +187,7 @@ def build():
     # Stage 3: the island and the X. A shovel digs the chest up; dynamite digs Kelo into the sea.
     s3 = lv.stage()
     i = s3.intro
-    i.reset(chest, opened, shovel, dynamite, soot, sparkles, stars, bang, splash, shark, hearts, wish, oars)
+    i.reset(chest, opened, shovel, dynamite, soot, sparkles, stars, bang, splash, shark, hearts, wish, oars, *hoard)
     i.at(0, place(kelo, IN_BOAT))
     i.at(0, place(boat, (1.8, -3.25)))
     i.at(0, place(island, (8.8, -2.4)))
@@ -209,10 +211,22 @@ def build():
     dig.at(2.1, hide(chest))
     dig.at(2.1, show(opened))
     dig.pop(2.2, sparkles)
-    dig.at(2.2, anim(kelo, "happy", 2.2))
-    dig.at(4.4, anim(kelo, "wave", 1.2))
-    dig.at(5.6, anim(kelo, "happy", 1.4))
-    dig.at(5.6, sfx_repeat("Sprinkle", 2, 0.5))
+    dig.at(2.2, anim(kelo, "happy", 1.2))
+    # No gold: the chest is packed with rubber ducks, and they tumble out.
+    for k, to in enumerate(((0.8, -2.1), (1.6, -1.2), (2.9, -1.7))):
+        dig.pop(2.6 + 0.25 * k, hoard[k], 0.6)
+        dig.at(2.62 + 0.25 * k, jump(hoard[k], to, 1.2, 1, 0.5))
+    dig.at(2.6, sfx_repeat("Squeak", 3, 0.25))
+    dig.at(3.4, anim(kelo, "scared", 0.8))
+    # The shark it cheers up most of all surfaces for its share.
+    dig.at(3.6, place(shark, (-3.0, -2.7), 0))
+    dig.pop(3.62, shark, 0.8, 0.4)
+    dig.at(3.8, sfx("Splash"))
+    dig.at(4.1, place(hearts, (-3.0, -0.6), 0))
+    dig.pop(4.12, hearts)
+    dig.at(4.2, anim(kelo, "happy", 1.6))
+    dig.at(5.8, anim(kelo, "wave", 1.2))
+    dig.at(5.8, sfx_repeat("Sprinkle", 2, 0.5))
     dig.end(7.0)
     blast = s3.item("Dynamite", ART + "Items/Dynamite", right=False)
     blast.pop(0, dynamite, 0.8)
