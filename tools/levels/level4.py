@@ -1,10 +1,12 @@
 """Level 4: a snow day. Kelo wraps up warm (a fan only freezes him solid), skates across the frozen
-pond with a penguin sliding along, and stops Mimi, rolled up in a runaway snowball, with a pillow (a ramp sends her onto the snowman).
+pond with a penguin sliding along, and stops Mimi, rolled up in a runaway snowball, with a pillow (a
+ramp sends her onto the snowman); she loved it, and runs back up for another go.
 
-Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 3. Beanie against a fan
+Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. Beanie against a fan
 that freezes him solid, skates that glide on the one frozen pond, a pillow that catches; the ice
 block, the plunge through the melted ice and Mimi as the snowman's head are three different gags;
-Mimi's face and mittens show in her snowball; a snow day with errands, no turn at the end."""
+Mimi's face and mittens show in her snowball; the turn: the runaway ride was the best of her day,
+and she is straight back up the hill for another go."""
 
 from kit import *
 
@@ -155,9 +157,13 @@ def build():
     soft.pop(2.2, hearts)
     soft.at(3.5, anim(mimi, "hug", 1.4))
     soft.at(3.6, anim(kelo, "wave", 1.3))
-    soft.at(4.9, anim(mimi, "happy", 1.4))
-    soft.at(4.9, anim(kelo, "happy", 1.4))
-    soft.end(6.4)
+    # She loved it: straight back up the hill for another go, and Kelo can only laugh.
+    soft.at(4.9, walk(mimi, HILL_TOP, 2.0))
+    soft.at(4.9, anim(kelo, "scared", 0.8))
+    soft.at(5.7, anim(kelo, "happy", 1.2))
+    soft.at(6.9, anim(mimi, "wave", 1.2))
+    soft.at(6.9, anim(kelo, "wave", 1.2))
+    soft.end(8.1)
     launch = s3.item("Ramp", ART + "Items/Ramp", right=False, save_him=False)
     launch.pop(0, ramp, 1.0)
     launch.at(0.4, move([snowball, mimi], (3.0, -1.5), 0.7, "InQuad"))
