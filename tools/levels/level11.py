@@ -97,7 +97,7 @@ def build():
     t.tell(s2.item("WateringCan", ITEMS + "WateringCan", right=False), [
         [pop(can, 0.9)],
         [move(can, (-1.8, 1.5), 0.4, "OutQuad"), rotate(can, -35, 0.4)],
-        [pop(pour, 1.5, 0.2), sfx("Glug"), move_by(pour, (0, -0.6), 0.8)],
+        [pop(pour, 1.5, 0.2), sfx("Plunk"), move_by(pour, (0, -0.6), 0.8)],
         [hide([pour, can]), scale(volcano, [1.4, 0.45, 1], 0.6, "InQuad"), move(volcano, (-0.4, -1.3), 0.6, "InQuad")],
         [pop(drops, 1.4, 0.3), move(drops, (-2.0, -1.0), 0.5, "OutQuad"), anim(kelo, "sad", 0.1), anim(nuna, "sad", 0.1)],
         [wait(1.0)]])
