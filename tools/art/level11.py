@@ -24,7 +24,7 @@ def classroom():
         parts += [rect(x, y, w, h, "none", sw=10), path(f"M{x + w / 2} {y} L{x + w / 2} {y + h} M{x} {y + h / 2} L{x + w} {y + h / 2}", stroke=INK, sw=8),
                   rect(x - 20, y + h, w + 40, 24, WOOD, rx=6, sw=6)]
     # The chalkboard with a sum and a doodle of Kelo, low enough to clear the top bar; the clock between the windows.
-    parts.append(group("translate(216 420) scale(0.8)",
+    parts.append(group("translate(320 590) scale(0.55)",
                        rect(0, 0, 800, 520, BOARD, rx=12, sw=10), rect(0, 510, 800, 30, WOOD, rx=6, sw=6),
                        path("M80 110 L120 110 M100 90 L100 130 M160 110 L200 110 M230 90 L260 130 M260 90 L230 130 M290 120 L330 120 M290 100 L330 100", stroke=CREAM, sw=8),
                        path("M380 100 Q420 70 460 100 M460 190 Q500 230 560 190", stroke=CREAM, sw=7),
