@@ -1,12 +1,13 @@
 """Level 7: under the sea. A pearl glints on the seabed and Kelo dives for it. A fishbowl (not a
-drinking straw, nor a balloon) lets him breathe, a mirror (not a pin) calms the pufferfish at the
-cave, and a feather tickles open the giant clam, which the player has seen giggle open at a passing
-fish and snap shut again: too strong for a crowbar.
+drinking straw, nor a balloon) lets him breathe; a mirror (not a pin) gives the vain pufferfish back
+what his wake swept away; and a feather tickles open the giant clam, which the player has seen
+giggle open at a passing fish and snap shut again: too strong for a crowbar.
 
-Review (contact sheets, English and Chinese): fair 3, funny 4, clear 4, story 4. The straw is plainly
-too short, the clam shows it is ticklish and strong before the pick; the mirror that calms the
-puffer is still a guess. Kelo swells up with sea water, bobs under his balloon, is bonked by the
-crowbar and fizzes from the jellyfish; the glint that makes him dive is the pearl he brings up."""
+Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. The straw is plainly
+too short, the clam shows it is ticklish and strong before the pick, and the puffer only puffs up once
+Kelo's wake sweeps away the mirror it was admiring itself in; Kelo swells up with sea water, bobs
+under his balloon, is bonked by the crowbar and fizzes from the jellyfish; the glint that makes him
+dive is the pearl he brings up."""
 
 from kit import *
 
@@ -32,6 +33,7 @@ def build():
     bowl = lv.sprite("Fishbowl", ART + "Fishbowl", (-2.6, 1.2), order=15, active=False, scale=[0, 0, 1])
     pin = lv.sprite("Pin", ART + "Pin", (-1.2, -0.9), order=15, active=False, scale=[0, 0, 1])
     mirror = lv.sprite("Mirror", ART + "Mirror", (0.8, -0.9), order=15, active=False, scale=[0, 0, 1])
+    own_mirror = lv.sprite("PufferMirror", ART + "Mirror", (4.3, -2.5), order=-17, active=False, scale=[0.7, 0.7, 1])
     crowbar = lv.sprite("Crowbar", ART + "Crowbar", (0.6, -1.6), order=15, active=False, scale=[0, 0, 1])
     jelly = lv.sprite("Jellyfish", ART + "Jellyfish", (0.4, 2.6), order=15, active=False, scale=[0, 0, 1])
     feather = lv.sprite("Feather", ART + "Feather", (0.8, -1.4), order=15, active=False, scale=[0, 0, 1])
@@ -100,17 +102,28 @@ def build():
     # Stage 2: a pufferfish guards the cave, and puffs up at the sight of Kelo.
     s2 = lv.stage()
     i = s2.intro
-    i.reset(big, pin, mirror, stars, hearts, small, balloon, straw)
+    i.reset(big, pin, mirror, stars, hearts, small, balloon, straw, own_mirror)
     i.at(0, place(kelo, FLOAT_AT))
     i.at(0, anim(kelo, "swim"))
-    i.at(0.1, move(small, PUFFER_AT, 1.2, "OutQuad"))
-    i.at(1.4, hide(small))
-    i.pop(1.4, big, 1, 0.3)
-    i.at(1.4, sfx("Puff"))
-    i.at(1.6, anim(kelo, "scared", 1.2))
-    i.at(1.8, shake(big, [0.08, 0.08, 0], 1.6, 20))
-    i.at(2.6, sfx("Puff"))
-    i.end(3.6)
+    i.at(0, show(own_mirror))
+    # The pufferfish admires itself in a little mirror on the seabed...
+    i.at(0.1, move(small, (4.1, -1.5), 1.2, "OutQuad"))
+    i.at(1.3, place(hearts, (4.0, -0.2), 0))
+    i.pop(1.32, hearts, 0.6)
+    i.at(1.3, shake(small, [0.04, 0.06, 0], 0.6, 6))
+    # ...until Kelo's wake sweeps it away, and it puffs up at him.
+    i.at(1.9, move(kelo, (-2.0, -1.6), 0.6, "OutQuad"))
+    i.at(2.0, jump(own_mirror, (7.5, -3.2), 1.0, 1, 0.6))
+    i.at(2.0, sfx("Plunk"))
+    i.at(2.0, hide(hearts))
+    i.at(2.5, move(small, PUFFER_AT, 0.2))
+    i.at(2.7, hide(small))
+    i.pop(2.7, big, 1, 0.3)
+    i.at(2.7, sfx("Puff"))
+    i.at(2.9, anim(kelo, "scared", 1.2))
+    i.at(3.1, shake(big, [0.08, 0.08, 0], 1.6, 20))
+    i.at(3.9, sfx("Puff"))
+    i.end(4.9)
     poke = s2.item("Pin", ART + "Items/Pin", right=False)
     poke.pop(0, pin, 0.7)
     poke.at(0.4, move(pin, (1.8, -0.7), 0.6, "InQuad"))
