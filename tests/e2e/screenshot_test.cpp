@@ -76,9 +76,12 @@ const ScriptedRun kRuns[] = {
        {{"banner", 150, 290, kYellow},
         {"middle star", 270, 420, {250, 179, 65}},
         {"right star, earned", 360, 430, kYellow},
-        {"next button, left", 140, 680, kYellow},
-        {"next button, right", 400, 660, kYellow},
-        {"dimmed ground", 270, 900, {55, 58, 55}}}}}},
+        {"message plate, left", 50, 525, kCream},
+        {"message plate, right", 490, 525, kCream},
+        // Below the hero's feet, not over the face.
+        {"next button, left", 140, 900, kYellow},
+        {"next button, right", 400, 890, kYellow},
+        {"dimmed ground", 270, 1000, {53, 56, 53}}}}}},
     {"FailingStageTwo",
      "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\n"
      "wait_popup failPopup 20\nwait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\nscreenshot {dir}/continue.png\n",
