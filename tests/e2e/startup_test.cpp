@@ -5,6 +5,7 @@
 #include "engine/data_dir_lock.h"
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "engine/small_disk.h"
 
 namespace {
 
@@ -101,6 +102,27 @@ TEST(StartupTest, FifosInPlaceOfTheDataFilesAreRefusedByNameAndTheGamePlaysOn) {
             named = named || (line.find(path) != std::string::npos && line.find("not a regular file") != std::string::npos);
         EXPECT_TRUE(named) << run.output;
     }
+}
+
+TEST(StartupTest, AFreshDataFolderOnAFullDiskLeavesNothingBehindAndClaimsNoBackup) {
+    GameRunner runner;
+    SmallDisk disk(runner.dataDir());
+    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    disk.Fill();
+    GameRun run = runner.Run("--seconds 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const auto& entry : std::filesystem::directory_iterator(runner.dataDir())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".corrupt"), std::string::npos) << name;
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
+    EXPECT_EQ(run.output.find("kept it under"), std::string::npos) << run.output;
+
+    disk.Free();
+    GameRun second = runner.Run("--seconds 1");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.dump["prefs"]["Data"], R"({"FailCount":0})");
+    EXPECT_EQ(second.dump["log"], nlohmann::json::array());
 }
 
 }  // namespace

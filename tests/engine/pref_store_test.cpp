@@ -12,6 +12,7 @@
 
 #include "engine/log_capture.h"
 #include "engine/scratch_dir.h"
+#include "engine/small_disk.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -527,6 +528,51 @@ TEST_F(PrefStoreTest, TheRunIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
     store->Retry(PrefStore::kRetryEvery * 2);
     EXPECT_TRUE(store->SetInt("c", 3));
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
+// Names in `folder` that a store moved aside.
+std::vector<std::string> AsideFiles(const fs::path& folder) {
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".corrupt") != std::string::npos) aside.push_back(entry.path().filename());
+    return aside;
+}
+
+TEST_F(PrefStoreTest, AFreshStoreOnAFullDiskIsNoBrokenFileAndIsSavedOnceSpaceReturns) {
+    SmallDisk disk;
+    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    disk.Fill();
+    const fs::path store = disk / "prefs.sqlite";
+    auto prefs = PrefStore::Open(store);
+    EXPECT_FALSE(prefs->SetString("DataLevelNormal", "won"));
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), "won");
+    prefs->Retry(PrefStore::kRetryEvery);
+    EXPECT_FALSE(prefs->Saved());
+    EXPECT_THAT(AsideFiles(disk.Path()), testing::IsEmpty()) << "no backup of a file that never held anything";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("full"));
+
+    disk.Free();
+    prefs->Retry(PrefStore::kRetryEvery * 2);
+    EXPECT_TRUE(prefs->Saved());
+    EXPECT_EQ(PrefStore::Open(store)->GetString("DataLevelNormal"), "won");
+}
+
+TEST_F(PrefStoreTest, OnAReadOnlyDiskTheStoreReadsWhatItHoldsAndPromisesNoSave) {
+    SmallDisk disk;
+    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    const fs::path store = disk / "prefs.sqlite";
+    PrefStore::Open(store)->SetString("DataLevelNormal", "stored");
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    auto prefs = PrefStore::Open(store);
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), "stored");
+    EXPECT_FALSE(prefs->SetInt("MusicEnable", 0));
+    EXPECT_EQ(prefs->GetInt("MusicEnable", 1), 0) << "the run plays with its own change";
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), "stored");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("read-only"));
+    EXPECT_THAT(log.Errors()[0], testing::Not(HasSubstr("saves them")));
+    EXPECT_THAT(AsideFiles(disk.Path()), testing::IsEmpty());
 }
 
 TEST_F(PrefStoreTest, CopyKeyKeepsAValueOfAnyKindAsItIs) {
