@@ -379,9 +379,14 @@ PrefStore::CommitHold::~CommitHold() {
 }
 
 void PrefStore::Retry(double now) {
-    if (reachable_ || holds_ > 0 || now < nextTry_) return;
-    nextTry_ = now + kRetryEvery;
-    Save();
+    if (!reachable_ && holds_ == 0 && now >= nextTry_) {
+        nextTry_ = now + kRetryEvery;
+        Save();
+    }
+    if (reconnected_ && reachable_) {
+        reconnected_ = false;
+        if (onReconnect_) onReconnect_();
+    }
 }
 
 bool PrefStore::Apply(const Change& change) {
@@ -456,7 +461,7 @@ bool PrefStore::Save() {
                   code);
         return Unsaved();
     }
-    const bool wasOut = !reachable_;
+    reconnected_ = reconnected_ || outageLogged_;
     known_ = std::move(stored);
     reachable_ = waitForLocks_ = true;
     if (outageLogged_) Log::InfoF("Preference store {} takes writes again; this run's changes are saved", path_.string());
@@ -468,7 +473,6 @@ bool PrefStore::Save() {
         unsavedReported_ = false;
         if (onSaveState_) onSaveState_(true);
     }
-    if (wasOut && onReconnect_) onReconnect_();
     return true;
 }
 

@@ -74,7 +74,8 @@ public:
     void SetAfterWrite(std::function<void()> afterWrite) { afterWrite_ = std::move(afterWrite); }
 
     // While the file is out of reach, tries to reach it again when `now` (seconds, any steady clock)
-    // is kRetryEvery past the last try: reads what it holds and saves this run's changes.
+    // is kRetryEvery past the last try: reads what it holds and saves this run's changes. Runs the
+    // reconnect hook once the file is back, however it came back: called where the game may change.
     void Retry(double now);
     // Whether the file is in reach and holds every change of this run.
     bool Saved() const { return reachable_ && unsaved_.empty(); }
@@ -86,8 +87,8 @@ public:
                                           const std::optional<PrefValue>& stored)>;
     // Without one, the run's value wins.
     void SetMerge(std::string key, Merge merge);
-    // Runs once the file is reached again after an outage, with this run's changes saved in it: what
-    // was read while it was out of reach may since have changed.
+    // Runs from the next Retry once the file is reached again after an outage, with this run's changes
+    // saved in it: what was read while it was out of reach may since have changed.
     void SetOnReconnect(std::function<void()> onReconnect) { onReconnect_ = std::move(onReconnect); }
     // Runs with false when a change of this run could not be saved, and with true once saving works again.
     void SetOnSaveState(std::function<void(bool saving)> onSaveState) { onSaveState_ = std::move(onSaveState); }
@@ -165,6 +166,7 @@ private:
     mutable bool waitForLocks_ = true;  // a lock is waited for, not only tried (false while out of reach)
     mutable bool outageLogged_ = false; // the current outage has been logged
     bool unsavedReported_ = false;      // the run has been told that changes are not saved
+    bool reconnected_ = false;          // the file is back after an outage; the hook has yet to run
     double nextTry_ = 0;                // Retry's next try, on its caller's clock
     std::map<std::string, Merge, std::less<>> merges_;
     std::function<void()> afterWrite_, onReconnect_;

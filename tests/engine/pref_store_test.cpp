@@ -10,6 +10,7 @@
 
 #include <fstream>
 
+#include "engine/foreign_lock.h"
 #include "engine/log_capture.h"
 #include "engine/scratch_dir.h"
 #include "engine/small_disk.h"
@@ -327,25 +328,6 @@ TEST_F(PrefStoreTest, AFifoInPlaceOfTheStoreOrItsCompanionsIsMovedAsideByName) {
         EXPECT_THAT(caseLog.Errors()[0], HasSubstr(store.string()));
     }
 }
-
-// Another program's connection to the same file, in a transaction while it lives: a writer
-// (IMMEDIATE: others may still read) or a holder of the whole file (EXCLUSIVE).
-class ForeignLock {
-public:
-    ForeignLock(const fs::path& file, const char* begin) {
-        sqlite3_open(file.c_str(), &db_);
-        ok_ = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~ForeignLock() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    sqlite3* db_ = nullptr;
-    bool ok_ = false;
-};
 
 constexpr std::chrono::milliseconds kShortWait{5};
 

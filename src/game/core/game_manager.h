@@ -38,6 +38,10 @@ public:
     void RequestInAppReview();
     bool HasWatchedStoryIntroOfLevel(int levelId) const;
     void SetWatchedStoryIntroOfLevel(int levelId);
+    // Takes in the records as the store holds them once it is back after an outage (what the run
+    // read meanwhile may have been defaults), progress only going forward; a level on screen that the
+    // stored progress has passed gives way to the stored one, unless the player is in it.
+    void RereadSavedRecords();
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

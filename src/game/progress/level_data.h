@@ -26,6 +26,10 @@ struct LevelData {
     // level: all won), so a damaged or foreign record cannot overflow or point nowhere; true when it changed.
     bool ClampTo(int32_t levelCount);
 
+    // `mine` with the progress of both: the higher LastWin and LastProcessing of the two, so that
+    // joining a run's record with the one stored never takes a win back.
+    static LevelData Forward(const LevelData& mine, const LevelData& stored);
+
     // {"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40}
     std::string ToJson() const;
     // The record from its JSON form; nullopt, with the reason in `error`, for any other text.
