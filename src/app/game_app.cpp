@@ -206,7 +206,8 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictur
     }
     if (!pictures) {
         const ScreenSize size = options.screen.value_or(ScreenSize{1080, 2280});
-        return std::make_unique<headless::HeadlessBackend>(size.width, size.height, options.safeArea.value_or(engine::Insets{}));
+        return std::make_unique<headless::HeadlessBackend>(size.width, size.height, options.safeArea.value_or(engine::Insets{}),
+                                                           options.realTime);
     }
     // Headless pictures come from SDL's offscreen driver, at half the reference resolution unless asked, on
     // the same fixed step; only the frames saved are drawn, since software drawing of every frame would cost
