@@ -73,6 +73,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and settings");
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
+    cli.add_flag("--real-time", options.realTime, "Headless: keep each frame to the wall clock, as a window does");
     cli.add_option("--seconds", options.seconds, "Headless: game seconds to run (an upper bound with a script)")
         ->check(kGameSeconds);
     cli.add_option("--script", options.script, "Headless: script of steps to run")->check(CLI::ExistingFile);

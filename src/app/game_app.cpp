@@ -25,6 +25,7 @@
 #include "engine/template.h"
 #include "game/core/main_scene_check.h"
 #include "game/progress/languages.h"
+#include "game/progress/store_outage.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_backend.h"
@@ -58,6 +59,7 @@ bool GameApp::Boot() {
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     prefs_->SetAfterWrite(host::KeepDataDir);
     engine::PlayerPrefs::SetStore(prefs_.get());
+    Torvane::Dralen::StoreOutage::Watch(*prefs_);
     // What the start writes (a first run's language and fresh records, repairs) is saved in one
     // commit once the first frame is shown, not one sync of the file each before it.
     startWrites_.emplace(*prefs_);
@@ -85,6 +87,7 @@ bool GameApp::Boot() {
     });
     world_->AddEarlySystem([this](const engine::Time& time) {
         services_->BeginFrame(time.realClock);
+        prefs_->Retry(time.realClock);
         HandleInput();
         keys_->Update();
     });
@@ -208,7 +211,8 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options, bool pictur
     }
     if (!pictures) {
         const ScreenSize size = options.screen.value_or(ScreenSize{1080, 2280});
-        return std::make_unique<headless::HeadlessBackend>(size.width, size.height, options.safeArea.value_or(engine::Insets{}));
+        return std::make_unique<headless::HeadlessBackend>(size.width, size.height, options.safeArea.value_or(engine::Insets{}),
+                                                           options.realTime);
     }
     // Headless pictures come from SDL's offscreen driver, at half the reference resolution unless asked, on
     // the same fixed step; only the frames saved are drawn, since software drawing of every frame would cost

@@ -20,6 +20,7 @@ struct Options {
     std::string dataDir;       // user data folder; empty: the platform's default
     uint64_t seed = 1;
     bool headless = false;
+    bool realTime = false;     // headless: frames keep to the wall clock
     float seconds = -1;        // headless: stop after this much game time (< 0: no limit unless a script ends)
     std::string script;        // headless: steps to run
     std::string dumpState;     // write the state dump here when the run ends

@@ -45,14 +45,18 @@ std::string ReadId(const fs::path& file, std::string& problem) {
 bool SaveId(const fs::path& file, const std::string& id, std::string& problem) {
     fs::path temp = file;
     temp += ".tmp";
+    std::error_code ec;
+    fs::remove(temp, ec);  // a leftover of ours, or a FIFO that the write would wait on for ever
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!(out << id << '\n') || !out.flush()) {
+        if (out << id << '\n' && out.flush()) out.close();
+        if (!out) {
             problem = "cannot be written";
+            out.close();
+            fs::remove(temp, ec);  // a full disk leaves no half-written id behind
             return false;
         }
     }
-    std::error_code ec;
     fs::rename(temp, file, ec);
     if (ec) {
         problem = ec.message();
@@ -70,6 +74,12 @@ std::string DeviceId::LoadOrCreate(const fs::path& dataDir) {
     const fs::path file = FileIn(dataDir);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(file, ec))) {
+        // A FIFO would block the start for ever; whatever it is, it is not ours to replace.
+        if (!fs::is_regular_file(fs::status(file, ec))) {
+            Log::ErrorF("Device id file {} is not a regular file and is left as it is; a new id holds for this run only",
+                        file.string());
+            return NewUuid();
+        }
         std::string problem;
         if (std::string id = ReadId(file, problem); !id.empty()) return id;
         Log::ErrorF("Device id file {} {}; making a new id", file.string(), problem);

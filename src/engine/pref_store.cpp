@@ -1,14 +1,18 @@
 #include "engine/pref_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/std_compat.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -88,19 +92,23 @@ PrefKind KindOfValue(const std::optional<PrefValue>& value) {
 // Runs a statement that returns no rows.
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// Why SQLite's own consistency check rejects the file, or empty when it passes.
-std::string QuickCheckProblem(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    std::string problem;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
-        problem = sqlite3_errmsg(db);
-    } else if (sqlite3_step(stmt) != SQLITE_ROW) {
-        problem = sqlite3_errmsg(db);
-    } else if (std::string first = ColumnText(stmt, 0); first != "ok") {
-        problem = "consistency check failed: " + first;
-    }
-    sqlite3_finalize(stmt);
-    return problem;
+// The whole of `text` as a number, or nullopt.
+template <class Number>
+std::optional<Number> WholeNumber(const std::string& text) {
+    Number out{};
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = FromChars(text.data(), end, out);
+    if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
+    return out;
+}
+
+// A read of `value` as `Number`: the number it holds, or the number its text wholly is.
+template <class Number>
+std::optional<Number> ReadAs(const std::optional<PrefValue>& value) {
+    if (!value) return std::nullopt;
+    if (const Number* n = std::get_if<Number>(&*value)) return *n;
+    if (const auto* text = std::get_if<std::string>(&*value)) return WholeNumber<Number>(*text);
+    return std::nullopt;
 }
 
 // The first "<path>.corrupt-<n>" that is free.
@@ -113,7 +121,14 @@ fs::path AsideName(const fs::path& path) {
     }
 }
 
-// Renames the broken file (and a journal left beside it) out of the way; the new name, or nullopt.
+// The files SQLite keeps beside a store.
+std::vector<fs::path> Companions(const fs::path& path) {
+    std::vector<fs::path> companions;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) companions.push_back(fs::path(path) += suffix);
+    return companions;
+}
+
+// Renames the broken file, and what SQLite left beside it, out of the way; the new name, or nullopt.
 std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
     const fs::path aside = AsideName(path);
     std::error_code ec;
@@ -122,99 +137,214 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
         error = ec.message();
         return std::nullopt;
     }
-    fs::path journal = path, asideJournal = aside;
-    journal += "-journal";
-    asideJournal += "-journal";
-    if (fs::exists(fs::symlink_status(journal, ec))) fs::rename(journal, asideJournal, ec);
+    const auto from = Companions(path), to = Companions(aside);
+    for (size_t i = 0; i < from.size(); ++i)
+        if (fs::exists(fs::symlink_status(from[i], ec))) fs::rename(from[i], to[i], ec);
     return aside;
+}
+
+// Whether the store at `path`, or the folder its journal goes in, is read-only: no wait makes it take writes.
+bool CannotBeWritten(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) ||
+           (::access(folder.c_str(), F_OK) == 0 && ::access(folder.c_str(), W_OK) != 0);
+}
+
+// Whether the file at `path` holds bytes but not a database's header. SQLite must not open such a
+// file: it would take a write-ahead log left beside it for its own and delete it at close.
+bool HoldsNoDatabase(const fs::path& path) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    std::ifstream in(path, std::ios::binary);
+    char head[sizeof kHeader] = {};
+    in.read(head, sizeof head);
+    return in.gcount() > 0 && std::memcmp(head, kHeader, sizeof head) != 0;
+}
+
+// Whether something is at `path` that is no regular file (a folder, a FIFO, which SQLite would wait
+// on for ever); a link counts as what it leads to.
+bool IsOdd(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec)) && !fs::is_regular_file(fs::status(path, ec));
 }
 
 }  // namespace
 
-PrefStore::PrefStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
+PrefStore::PrefStore(fs::path path, std::chrono::milliseconds lockWait) : path_(std::move(path)), lockWait_(lockWait) {}
 
 PrefStore::~PrefStore() {
-    if (!unsaved_.empty() && !Commit())
-        Log::ErrorF("Preference store {}: {} change(s) of this run could not be saved", path_.string(), unsaved_.size());
+    if (!unsaved_.empty()) {
+        waitForLocks_ = true;
+        if (!Save())
+            Log::ErrorF("Preference store {}: {} change(s) of this run could not be saved", path_.string(), unsaved_.size());
+    }
+    Disconnect();
+}
+
+void PrefStore::Disconnect() {
     upsert_.reset();
     select_.reset();
     delete_.reset();
     list_.reset();
     copy_.reset();
     sqlite3_close(db_);
+    db_ = nullptr;
 }
 
-// Takes `db` over: checks it, makes the table and prepares every statement; null (db closed) on failure.
-std::unique_ptr<PrefStore> PrefStore::Prepare(sqlite3* db, fs::path path, Failure& failure) {
-    std::unique_ptr<PrefStore> store(new PrefStore(db, std::move(path)));
-    auto fail = [&](std::string message) {
-        failure = {sqlite3_errcode(db), std::move(message)};
-        return nullptr;
+bool PrefStore::Connect(Failure& failure) {
+    const auto fail = [&](Failure why) {
+        failure = std::move(why);
+        Disconnect();
+        return false;
     };
-    if (std::string problem = QuickCheckProblem(db); !problem.empty()) return fail(std::move(problem));
+    // What is in the way of the store's files is no store: the store itself goes aside as broken,
+    // a companion alone (SQLite would open it and wait for ever).
+    if (IsOdd(path_)) return fail({0, "not a regular file", true});
+    if (HoldsNoDatabase(path_)) return fail({SQLITE_NOTADB, "file is not a database", true});
+    for (const fs::path& companion : Companions(path_)) {
+        if (!IsOdd(companion)) continue;
+        std::error_code ec;
+        const fs::path aside = AsideName(companion);
+        fs::rename(companion, aside, ec);
+        if (ec) return fail({0, fmt::format("{} is not a regular file and cannot be moved aside: {}", companion.string(), ec.message())});
+        Log::ErrorF("Preference store {}: {} is not a regular file; moved it to {}", path_.string(), companion.string(),
+                    aside.string());
+    }
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail({rc, sqlite3_errmsg(db_)});
+    sqlite3_busy_timeout(db_, waitForLocks_ ? static_cast<int>(lockWait_.count()) : 0);
+    if (!Prepare(failure)) {
+        Disconnect();
+        return false;
+    }
+    return true;
+}
+
+// Checks the open file, brings its table into shape and prepares every statement.
+bool PrefStore::Prepare(Failure& failure) {
+    const auto fail = [&](std::string message, bool content) {
+        failure = {sqlite3_errcode(db_), std::move(message), content};
+        return false;
+    };
+    const auto isContent = [&] { return sqlite3_errcode(db_) == SQLITE_NOTADB || sqlite3_errcode(db_) == SQLITE_CORRUPT; };
+    {
+        sqlite3_stmt* stmt = nullptr;
+        std::string problem;
+        bool content = false;
+        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK || sqlite3_step(stmt) != SQLITE_ROW) {
+            problem = sqlite3_errmsg(db_);
+            content = isContent();
+        } else if (std::string first = ColumnText(stmt, 0); first != "ok") {
+            problem = "consistency check failed: " + first;
+            content = true;
+        }
+        sqlite3_finalize(stmt);
+        if (!problem.empty()) return fail(std::move(problem), content);
+    }
+    if (!Reshape(failure)) return false;
     // Making the table in a new file goes unsynced: until the first commit of a value, whose syncs
     // take every page before it along, the file holds nothing that a crash could lose.
-    if (!Exec(db, "PRAGMA synchronous = OFF") || !Exec(db, kCreateTable) || !Exec(db, "PRAGMA synchronous = FULL"))
-        return fail(sqlite3_errmsg(db));
-    store->upsert_ = std::make_unique<Statement>(db, kUpsert);
-    store->select_ = std::make_unique<Statement>(db, kSelect);
-    store->delete_ = std::make_unique<Statement>(db, kDelete);
-    store->list_ = std::make_unique<Statement>(db, kList);
-    store->copy_ = std::make_unique<Statement>(db, kCopy);
-    for (const auto* s : {&store->upsert_, &store->select_, &store->delete_, &store->list_, &store->copy_}) {
-        if (!(*s)->Ok()) return fail("unexpected table layout: " + (*s)->Error());
+    if (!Exec(db_, "PRAGMA synchronous = OFF") || !Exec(db_, kCreateTable) || !Exec(db_, "PRAGMA synchronous = FULL"))
+        return fail(sqlite3_errmsg(db_), isContent());
+    upsert_ = std::make_unique<Statement>(db_, kUpsert);
+    select_ = std::make_unique<Statement>(db_, kSelect);
+    delete_ = std::make_unique<Statement>(db_, kDelete);
+    list_ = std::make_unique<Statement>(db_, kList);
+    copy_ = std::make_unique<Statement>(db_, kCopy);
+    for (const auto* s : {&upsert_, &select_, &delete_, &list_, &copy_}) {
+        if (!(*s)->Ok()) return fail("unexpected table layout: " + (*s)->Error(), true);
     }
-    return store;
+    return true;
+}
+
+bool PrefStore::Reshape(Failure& failure) {
+    // Our two columns, how many make the primary key, whether the key alone does, and STRICT.
+    const char* const kShape =
+        "SELECT (SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')),"
+        " (SELECT count(*) FROM pragma_table_info('prefs') WHERE pk > 0),"
+        " (SELECT count(*) FROM pragma_table_info('prefs') WHERE name = 'key' AND pk = 1),"
+        " (SELECT coalesce(max(strict), 0) FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs')";
+    int columns = 0, keyed = 0, byKey = 0, strict = 0;
+    {
+        Statement shape(db_, kShape);
+        auto use = shape.Run();
+        if (!shape.Ok() || sqlite3_step(*use) != SQLITE_ROW) {
+            failure = {sqlite3_errcode(db_), shape.Ok() ? sqlite3_errmsg(db_) : shape.Error()};
+            return false;
+        }
+        columns = sqlite3_column_int(*use, 0), keyed = sqlite3_column_int(*use, 1);
+        byKey = sqlite3_column_int(*use, 2), strict = sqlite3_column_int(*use, 3);
+    }
+    // No table yet, or one of other columns (refused by the statements); or already ours.
+    if (columns != 2 || (keyed == 1 && byKey == 1 && !strict)) return true;
+
+    const fs::path aside = AsideName(path_);
+    {
+        Statement copy(db_, "VACUUM INTO ?1");
+        auto use = copy.Run();
+        BindText(*use, 1, aside.string());
+        if (!copy.Ok() || sqlite3_step(*use) != SQLITE_DONE) {
+            failure = {sqlite3_errcode(db_), "cannot keep a copy before reshaping its table: " + std::string(sqlite3_errmsg(db_))};
+            std::error_code ec;
+            fs::remove(aside, ec);  // half a copy is no copy
+            return false;
+        }
+    }
+    // Rows of one key: the last written wins, which without a key constraint is the last row.
+    const std::string move = fmt::format(
+        "BEGIN IMMEDIATE; DROP TABLE IF EXISTS prefs_reshaped;"
+        "CREATE TABLE prefs_reshaped (key TEXT PRIMARY KEY NOT NULL, value);"
+        "INSERT INTO prefs_reshaped (key, value) SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL {}"
+        " ON CONFLICT (key) DO UPDATE SET value = excluded.value;"
+        "DROP TABLE prefs; ALTER TABLE prefs_reshaped RENAME TO prefs; COMMIT",
+        keyed == 0 ? "ORDER BY rowid" : "");
+    if (!Exec(db_, move.c_str())) {
+        failure = {sqlite3_errcode(db_), "cannot reshape its table: " + std::string(sqlite3_errmsg(db_))};
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+        return false;
+    }
+    Log::ErrorF("Preference store {} had its table in another shape ({}); moved its rows into one of the right shape and "
+                "kept the old file as {}",
+                path_.string(), strict ? "STRICT" : "no key constraint", aside.string());
+    return true;
 }
 
 std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<PrefStore> store(new PrefStore({}, kLockWait));
+    sqlite3_open_v2(":memory:", &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Failure failure;
-    auto store = Prepare(db, {}, failure);
-    if (!store) throw std::runtime_error("cannot create an in-memory preference store: " + failure.message);
+    if (!store->Prepare(failure)) throw std::runtime_error("cannot create an in-memory preference store: " + failure.message);
+    store->reachable_ = true;
     return store;
 }
 
-std::unique_ptr<PrefStore> PrefStore::Attach(const fs::path& path, std::chrono::milliseconds lockWait,
-                                             Failure& failure) {
-    sqlite3* db = nullptr;
-    if (const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        rc != SQLITE_OK) {
-        failure = {rc, sqlite3_errmsg(db)};
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, static_cast<int>(lockWait.count()));
-    return Prepare(db, path, failure);
+std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& path, std::chrono::milliseconds lockWait) {
+    std::unique_ptr<PrefStore> store(new PrefStore(path, lockWait));
+    store->Save();
+    return store;
 }
 
-std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& path, std::chrono::milliseconds lockWait) {
+bool PrefStore::Reach() {
     Failure failure;
-    if (auto store = Attach(path, lockWait, failure)) return store;
-
+    if (Connect(failure)) return true;
     std::string reason = failure.message;
-    std::error_code ec;
-    const bool present = fs::exists(fs::symlink_status(path, ec));
-    // A store that another process holds is not broken; leave it alone.
-    const bool inUse = failure.code == SQLITE_BUSY || failure.code == SQLITE_LOCKED;
-    if (present && !inUse) {
+    if (failure.content) {
         std::string moveError;
-        if (auto aside = MoveAside(path, moveError)) {
-            if (auto store = Attach(path, lockWait, failure)) {
-                Log::ErrorF("Preference store {} was unusable ({}); moved it to {} and started a fresh store",
-                            path.string(), reason, aside->string());
-                return store;
+        if (auto aside = MoveAside(path_, moveError)) {
+            if (Connect(failure)) {
+                Log::ErrorF("Preference store {} was unusable ({}); moved it to {} and started a fresh store", path_.string(),
+                            reason, aside->string());
+                return true;
             }
             reason += "; a fresh store failed too: " + failure.message;
         } else {
             reason += "; cannot move it aside: " + moveError;
         }
     }
-    Log::ErrorF("Preference store {} cannot be used ({}); settings are kept in memory for this run", path.string(),
-                reason);
-    return OpenInMemory();
+    LoseReach(fmt::format("cannot be used ({})", reason), failure.code);
+    return false;
 }
+
+void PrefStore::SetMerge(std::string key, Merge merge) { merges_[std::move(key)] = std::move(merge); }
 
 bool PrefStore::SetInt(std::string_view key, int value) { return Queue({Change::Op::Set, std::string(key), value, {}}); }
 bool PrefStore::SetFloat(std::string_view key, float value) { return Queue({Change::Op::Set, std::string(key), value, {}}); }
@@ -239,13 +369,24 @@ bool PrefStore::Queue(Change change) {
         }
     }
     unsaved_.push_back(std::move(change));
-    return holds_ > 0 || Commit();
+    return holds_ > 0 || Save();
 }
 
 PrefStore::CommitHold::CommitHold(PrefStore& store) : store_(store) { ++store_.holds_; }
 
 PrefStore::CommitHold::~CommitHold() {
-    if (--store_.holds_ == 0 && !store_.unsaved_.empty()) store_.Commit();
+    if (--store_.holds_ == 0 && !store_.unsaved_.empty()) store_.Save();
+}
+
+void PrefStore::Retry(double now) {
+    if (!reachable_ && holds_ == 0 && now >= nextTry_) {
+        nextTry_ = now + kRetryEvery;
+        Save();
+    }
+    if (reconnected_ && reachable_) {
+        reconnected_ = false;
+        if (onReconnect_) onReconnect_();
+    }
 }
 
 bool PrefStore::Apply(const Change& change) {
@@ -272,45 +413,110 @@ bool PrefStore::Apply(const Change& change) {
     return true;
 }
 
-// Every unsaved change in one transaction, so that the file never holds half of them.
-bool PrefStore::Commit() {
-    if (detached_) return false;
-    bool ok = Exec(db_, "BEGIN IMMEDIATE");
-    for (size_t i = 0; ok && i < unsaved_.size(); ++i) ok = Apply(unsaved_[i]);
-    ok = ok && Exec(db_, "COMMIT");
-    if (ok) {
-        if (outageReported_) Log::InfoF("Preference store {}: the kept changes are saved now", path_.string());
-        outageReported_ = false;
-        unsaved_.clear();
-        if (afterWrite_) afterWrite_();
-        return true;
+bool PrefStore::ReadAll(Snapshot& into) const {
+    Snapshot read;
+    auto use = list_->Run();
+    int rc;
+    while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
+        auto value = ColumnValue(*use, 1);
+        read.emplace(ColumnText(*use, 0), Found{KindOfValue(value), std::move(value)});
     }
-    const std::string reason = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-    if (!outageReported_)
-        Log::ErrorF("Preference store {}: cannot write key '{}': {}; this run's changes are kept and saved with the next write",
-                    path_.string(), unsaved_.back().key, reason);
-    outageReported_ = true;
+    if (rc != SQLITE_DONE) return false;
+    into = std::move(read);
+    return true;
+}
+
+void PrefStore::MergeWith(const Snapshot& stored) {
+    const auto in = [](const Snapshot& snapshot, const std::string& key) {
+        const auto it = snapshot.find(key);
+        return it == snapshot.end() ? Found{} : it->second;
+    };
+    for (const auto& [key, merge] : merges_) {
+        Change* last = nullptr;
+        for (Change& change : unsaved_)
+            if (change.key == key) last = &change;
+        if (!last || last->op != Change::Op::Set) continue;
+        const Found base = in(known_, key), now = in(stored, key);
+        if (now != base) last->value = merge(base.value, last->value, now.value);
+    }
+}
+
+// Every kept change in one transaction, so that the file never holds half of them; the file's
+// values are read in it first, for the merges and for reads while the file is out of reach.
+bool PrefStore::Save() {
+    if (!db_ && !Reach()) return Unsaved();
+    sqlite3_busy_timeout(db_, waitForLocks_ ? static_cast<int>(lockWait_.count()) : 0);
+    Snapshot stored;
+    // Only a write takes the write lock: a read-only file, or one another program is writing, still reads.
+    bool ok = Exec(db_, unsaved_.empty() ? "BEGIN" : "BEGIN IMMEDIATE") && ReadAll(stored);
+    if (ok) MergeWith(stored);
+    for (size_t i = 0; ok && i < unsaved_.size(); ++i) ok = Apply(unsaved_[i]);
+    ok = ok && ReadAll(stored) && Exec(db_, "COMMIT");
+    if (!ok) {
+        const std::string reason = sqlite3_errmsg(db_);
+        const int code = sqlite3_errcode(db_);
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+        LoseReach(unsaved_.empty() ? fmt::format("cannot be read ({})", reason)
+                                   : fmt::format("cannot write key '{}': {}", unsaved_.back().key, reason),
+                  code);
+        return Unsaved();
+    }
+    reconnected_ = reconnected_ || outageLogged_;
+    known_ = std::move(stored);
+    reachable_ = waitForLocks_ = true;
+    if (outageLogged_) Log::InfoF("Preference store {} takes writes again; this run's changes are saved", path_.string());
+    outageLogged_ = false;
+    const bool wrote = !unsaved_.empty();
+    unsaved_.clear();
+    if (wrote && afterWrite_) afterWrite_();
+    if (unsavedReported_) {
+        unsavedReported_ = false;
+        if (onSaveState_) onSaveState_(true);
+    }
+    return true;
+}
+
+bool PrefStore::Unsaved() {
+    if (!unsaved_.empty() && !unsavedReported_) {
+        unsavedReported_ = true;
+        if (onSaveState_) onSaveState_(false);
+    }
     return false;
 }
 
-void PrefStore::Detach(const std::string& reason) const {
-    if (detached_) return;
-    detached_ = true;
-    Log::ErrorF("Preference store {} cannot be read ({}); this run's changes are kept in memory and the file is left as it is",
-                path_.string(), reason);
+void PrefStore::LoseReach(const std::string& what, int code) const {
+    reachable_ = waitForLocks_ = false;
+    if (outageLogged_) return;
+    outageLogged_ = true;
+    Log::ErrorF("Preference store {} {}; {}", path_.string(), what,
+                code == SQLITE_READONLY || CannotBeWritten(path_)
+                    ? "this run's changes are kept in memory only: the file or its folder is read-only"
+                    : "this run keeps its changes in memory and saves them once the file takes them again");
+}
+
+PrefStore::Found PrefStore::Known(std::string_view key) const {
+    const auto it = known_.find(key);
+    return it == known_.end() ? Found{} : it->second;
 }
 
 PrefStore::Found PrefStore::ReadFile(std::string_view key) const {
+    if (!reachable_) return Known(key);
     auto use = select_->Run();
     BindText(*use, 1, key);
     const int rc = sqlite3_step(*use);
+    Found found;
     if (rc == SQLITE_ROW) {
         auto value = ColumnValue(*use, 0);
-        return {KindOfValue(value), std::move(value)};
+        found = {KindOfValue(value), std::move(value)};
+    } else if (rc != SQLITE_DONE) {
+        LoseReach(fmt::format("cannot be read (key '{}': {})", key, sqlite3_errmsg(db_)), sqlite3_errcode(db_));
+        return Known(key);
     }
-    if (rc != SQLITE_DONE) Detach(fmt::format("key '{}': {}", key, sqlite3_errmsg(db_)));
-    return {};
+    if (found.kind == PrefKind::Absent)
+        known_.erase(std::string(key));
+    else
+        known_.insert_or_assign(std::string(key), found);
+    return found;
 }
 
 PrefStore::Found PrefStore::Lookup(std::string_view key, size_t end) const {
@@ -327,15 +533,11 @@ PrefStore::Found PrefStore::Lookup(std::string_view key, size_t end) const {
 }
 
 int PrefStore::GetInt(std::string_view key, int fallback) const {
-    const auto found = Lookup(key, unsaved_.size());
-    const int* i = found.value ? std::get_if<int>(&*found.value) : nullptr;
-    return i ? *i : fallback;
+    return ReadAs<int>(Lookup(key, unsaved_.size()).value).value_or(fallback);
 }
 
 float PrefStore::GetFloat(std::string_view key, float fallback) const {
-    const auto found = Lookup(key, unsaved_.size());
-    const float* f = found.value ? std::get_if<float>(&*found.value) : nullptr;
-    return f ? *f : fallback;
+    return ReadAs<float>(Lookup(key, unsaved_.size()).value).value_or(fallback);
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -349,13 +551,9 @@ bool PrefStore::HasKey(std::string_view key) const { return KindOf(key) != PrefK
 PrefKind PrefStore::KindOf(std::string_view key) const { return Lookup(key, unsaved_.size()).kind; }
 
 std::vector<std::pair<std::string, PrefValue>> PrefStore::Entries() const {
+    if (reachable_ && !ReadAll(known_)) LoseReach(fmt::format("cannot be read (listing keys: {})", sqlite3_errmsg(db_)), sqlite3_errcode(db_));
     std::map<std::string, std::optional<PrefValue>> values;
-    {
-        auto use = list_->Run();
-        int rc;
-        while ((rc = sqlite3_step(*use)) == SQLITE_ROW) values.emplace(ColumnText(*use, 0), ColumnValue(*use, 1));
-        if (rc != SQLITE_DONE) Detach(fmt::format("cannot list keys: {}", sqlite3_errmsg(db_)));
-    }
+    for (const auto& [key, found] : known_) values.emplace(key, found.value);
     for (const Change& change : unsaved_) values[change.key] = Lookup(change.key, unsaved_.size()).value;
     std::vector<std::pair<std::string, PrefValue>> entries;
     for (auto& [key, value] : values)

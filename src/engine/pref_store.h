@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,13 +26,17 @@ enum class PrefKind { Absent, Int, Float, String, Other };
 
 class PrefStore {
 public:
-    // How long a read or write waits for another program's lock on the file before giving up.
+    // How long a read or write waits for another program's lock on the file before the store counts
+    // as out of reach; while it is, a try to reach it again never waits.
     static constexpr std::chrono::milliseconds kLockWait{1000};
+    // How often Retry tries again to reach a store that is out of reach.
+    static constexpr double kRetryEvery = 1.0;
 
-    // Opens or creates the store at `path`. A file that cannot be opened or is not a valid store is
-    // renamed to "<name>.corrupt-<n>" and replaced by a fresh one; if no file can be made at all, or
-    // another program holds it, the store lives in memory for this run and the file is left as it
-    // is. Every such case logs an error naming the file.
+    // Opens or creates the store at `path`. A file that is not a valid store (or no regular file) is
+    // renamed to "<name>.corrupt-<n>" and replaced by a fresh one; a table of the right columns but
+    // another shape has its rows moved into one of ours, the old file kept under such a name. A file
+    // that cannot be reached now (another program holds it, a full disk, no folder) is left as it is:
+    // the store plays from memory and keeps trying. Every such case logs an error naming the file.
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& path,
                                            std::chrono::milliseconds lockWait = kLockWait);
     // A store that lives in memory only (tests, or a run without a data folder).
@@ -42,10 +47,9 @@ public:
     ~PrefStore();
 
     // Writes are committed before they return, or while a CommitHold lives, when it ends. When the
-    // file refuses one (another program holds it), the change is kept, read back by this store, and
-    // committed with the next write or at close; that returns false and the outage is logged once.
-    // After a read has failed, nothing more goes to the file this run (what the game read may be
-    // wrong), which is logged once too.
+    // file refuses one (locked, full, read-only), the change is kept, read back by this store, and
+    // committed once the file takes writes again (the next write, Retry, or at close); that returns
+    // false and the outage is logged once.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -69,7 +73,28 @@ public:
     // Runs after every commit to the file: where the file must be copied on to last (a browser).
     void SetAfterWrite(std::function<void()> afterWrite) { afterWrite_ = std::move(afterWrite); }
 
-    // Typed reads: `fallback` when the key is absent or holds a value of another type.
+    // While the file is out of reach, tries to reach it again when `now` (seconds, any steady clock)
+    // is kRetryEvery past the last try: reads what it holds and saves this run's changes. Runs the
+    // reconnect hook once the file is back, however it came back: called where the game may change.
+    void Retry(double now);
+    // Whether the file is in reach and holds every change of this run.
+    bool Saved() const { return reachable_ && unsaved_.empty(); }
+
+    // Decides the value of `key` when this run changed it while the file changed behind it (another
+    // program, or a value the run could not read): `base` as the run last saw the file hold it,
+    // `mine` as the run left it, `stored` as the file holds it now.
+    using Merge = std::function<PrefValue(const std::optional<PrefValue>& base, const PrefValue& mine,
+                                          const std::optional<PrefValue>& stored)>;
+    // Without one, the run's value wins.
+    void SetMerge(std::string key, Merge merge);
+    // Runs from the next Retry once the file is reached again after an outage, with this run's changes
+    // saved in it: what was read while it was out of reach may since have changed.
+    void SetOnReconnect(std::function<void()> onReconnect) { onReconnect_ = std::move(onReconnect); }
+    // Runs with false when a change of this run could not be saved, and with true once saving works again.
+    void SetOnSaveState(std::function<void(bool saving)> onSaveState) { onSaveState_ = std::move(onSaveState); }
+
+    // Typed reads: `fallback` when the key is absent or holds a value of another type. Text that is
+    // wholly a number reads as that number (a file whose column holds everything as text).
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -87,6 +112,7 @@ private:
     struct Failure {
         int code = 0;
         std::string message;
+        bool content = false;  // the file is no store of ours (not merely out of reach)
     };
     // A change not yet committed to the file, in the order it was asked for.
     struct Change {
@@ -99,28 +125,52 @@ private:
     struct Found {
         PrefKind kind = PrefKind::Absent;
         std::optional<PrefValue> value;
+        bool operator==(const Found&) const = default;
     };
-    PrefStore(sqlite3* db, std::filesystem::path path);
-    static std::unique_ptr<PrefStore> Attach(const std::filesystem::path& path, std::chrono::milliseconds lockWait,
-                                             Failure& failure);
-    static std::unique_ptr<PrefStore> Prepare(sqlite3* db, std::filesystem::path path, Failure& failure);
+    using Snapshot = std::map<std::string, Found, std::less<>>;
+    PrefStore(std::filesystem::path path, std::chrono::milliseconds lockWait);
+    // Opens the file and readies it (checked, shaped, statements prepared); false, closed, on failure.
+    bool Connect(Failure& failure);
+    bool Prepare(Failure& failure);
+    void Disconnect();
+    // Connects to the file, moving a broken one aside for a fresh one; false, with the outage noted, when it cannot.
+    bool Reach();
+    // Brings a table of our columns but another shape (no key constraint, STRICT) into ours.
+    bool Reshape(Failure& failure);
     bool Queue(Change change);
-    bool Commit();
+    // Reaches the file if need be and commits every kept change; false, with the outage noted, on failure.
+    bool Save();
     bool Apply(const Change& change);
+    // The file's every key, read in the current connection; false on failure.
+    bool ReadAll(Snapshot& into) const;
+    // Gives the changed keys that have a merge the merged value where the file moved from `known_`.
+    void MergeWith(const Snapshot& stored);
     // The key as the changes before `end` leave it, else as the file has it.
     Found Lookup(std::string_view key, size_t end) const;
     Found ReadFile(std::string_view key) const;
-    // Stops writing to the file for this run, once, saying why.
-    void Detach(const std::string& reason) const;
+    // Notes that the file is out of reach, logging it once per outage.
+    void LoseReach(const std::string& what, int code) const;
+    // Tells the run, once, that some of its changes are not saved; false.
+    bool Unsaved();
+    // The key as the file held it when this run last read or wrote it.
+    Found Known(std::string_view key) const;
 
-    sqlite3* db_;
+    sqlite3* db_ = nullptr;
     std::filesystem::path path_;
+    std::chrono::milliseconds lockWait_;
     std::unique_ptr<Statement> upsert_, select_, delete_, list_, copy_;
     std::vector<Change> unsaved_;
-    int holds_ = 0;                // live CommitHolds; writes wait for the last to end
-    bool outageReported_ = false;  // the current refusal of writes has been logged
-    mutable bool detached_ = false;
-    std::function<void()> afterWrite_;
+    mutable Snapshot known_;            // the file as this run last read or wrote it
+    int holds_ = 0;                     // live CommitHolds; writes wait for the last to end
+    mutable bool reachable_ = false;    // the file answered the last read or write
+    mutable bool waitForLocks_ = true;  // a lock is waited for, not only tried (false while out of reach)
+    mutable bool outageLogged_ = false; // the current outage has been logged
+    bool unsavedReported_ = false;      // the run has been told that changes are not saved
+    bool reconnected_ = false;          // the file is back after an outage; the hook has yet to run
+    double nextTry_ = 0;                // Retry's next try, on its caller's clock
+    std::map<std::string, Merge, std::less<>> merges_;
+    std::function<void()> afterWrite_, onReconnect_;
+    std::function<void(bool)> onSaveState_;
 };
 
 }  // namespace engine

@@ -14,6 +14,12 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::size_t recentKept)
         ReportFailure(error.message());
         return;
     }
+    // A FIFO or a device in its place would block the start, or take the records nowhere.
+    if (std::filesystem::exists(std::filesystem::symlink_status(path_, error)) &&
+        !std::filesystem::is_regular_file(std::filesystem::status(path_, error))) {
+        ReportFailure("is not a regular file, left as it is");
+        return;
+    }
     out_.open(path_, std::ios::app);
     if (!out_) ReportFailure("cannot open for appending");
 }

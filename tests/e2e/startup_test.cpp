@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "e2e/run_game.h"
 #include "engine/data_dir_lock.h"
 #include "engine/log.h"
 #include "engine/pref_store.h"
+#include "engine/small_disk.h"
 
 namespace {
 
@@ -82,6 +84,47 @@ TEST(StartupTest, ARecordNoReaderCanHoldIsKeptAsideAndTheGameStarts) {
         EXPECT_EQ(run.dump["prefs"]["Data.unreadable"], stored);
         ASSERT_EQ(run.dump["log"].size(), 1u);
     }
+}
+
+TEST(StartupTest, FifosInPlaceOfTheDataFilesAreRefusedByNameAndTheGamePlaysOn) {
+    GameRunner runner;
+    std::filesystem::create_directories(runner.dataDir());
+    engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")->SetString("DataLevelNormal", R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":2})");
+    const char* const names[] = {"analytics.jsonl", "attribution.jsonl", "device_id", "prefs.sqlite-journal"};
+    for (const char* name : names) ASSERT_EQ(::mkfifo((runner.dataDir() / name).c_str(), 0644), 0) << name;
+    GameRun run = runner.Run("--seconds 1");  // each FIFO alone used to block the start for ever
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["levelId"], 1) << "the saved progress is read";
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string path = (runner.dataDir() / name).string();
+        std::istringstream lines(run.output);
+        bool named = false;
+        for (std::string line; std::getline(lines, line);)
+            named = named || (line.find(path) != std::string::npos && line.find("not a regular file") != std::string::npos);
+        EXPECT_TRUE(named) << run.output;
+    }
+}
+
+TEST(StartupTest, AFreshDataFolderOnAFullDiskLeavesNothingBehindAndClaimsNoBackup) {
+    GameRunner runner;
+    SmallDisk disk(runner.dataDir());
+    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    disk.Fill();
+    GameRun run = runner.Run("--seconds 1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const auto& entry : std::filesystem::directory_iterator(runner.dataDir())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".corrupt"), std::string::npos) << name;
+        EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
+    EXPECT_EQ(run.output.find("kept it under"), std::string::npos) << run.output;
+
+    disk.Free();
+    GameRun second = runner.Run("--seconds 1");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.dump["prefs"]["Data"], R"({"FailCount":0})");
+    EXPECT_EQ(second.dump["log"], nlohmann::json::array());
 }
 
 }  // namespace

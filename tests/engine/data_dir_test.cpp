@@ -1,5 +1,6 @@
 #include "engine/data_dir.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -89,6 +90,40 @@ TEST(DataDirTest, OneCopyOfTheGameHoldsAFolderAtATime) {
         EXPECT_THAT(log.Errors()[0], testing::HasSubstr(scratch.Path().string()));
     }
     EXPECT_TRUE(engine::DataDirLock::Acquire(scratch.Path()).has_value()) << "free again once the holder lets go";
+}
+
+// What another program or a mistake may have left where the lock file goes.
+TEST(DataDirTest, ALockFileThatIsNoRegularFileOfOurOwnIsNeverWrittenAndTwoCopiesAreStillRefused) {
+    struct Case { const char* what; void (*make)(const fs::path& lock, const fs::path& store); };
+    const Case cases[] = {
+        {"a symbolic link to the store", [](const fs::path& lock, const fs::path& store) { fs::create_symlink(store, lock); }},
+        {"a link to nowhere", [](const fs::path& lock, const fs::path& store) { fs::create_symlink(store.string() + ".gone", lock); }},
+        {"a hard link to the store", [](const fs::path& lock, const fs::path& store) { fs::create_hard_link(store, lock); }},
+        {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+        {"a FIFO", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        ScratchDir scratch;
+        const fs::path lock = scratch / "dralen.lock", store = scratch / "prefs.sqlite";
+        const std::string stored = "the store's own bytes, which no lock may touch";
+        std::ofstream(store, std::ios::binary) << stored;
+        c.make(lock, store);
+        {
+            auto first = engine::DataDirLock::Acquire(scratch.Path());
+            ASSERT_TRUE(first.has_value());
+            EXPECT_FALSE(engine::DataDirLock::Acquire(scratch.Path()).has_value()) << "a second copy is refused";
+            ASSERT_EQ(log.Errors().size(), 1u);
+            EXPECT_THAT(log.Errors()[0], testing::HasSubstr("Another copy of the game"));
+        }
+        std::ifstream in(store, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(lock)) && fs::hard_link_count(lock) == 1) << "left as it was";
+        ASSERT_EQ(engine::Log::Lines(engine::LogLevel::Warning).size(), 1u);
+        EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Warning)[0], testing::HasSubstr(lock.string()));
+        EXPECT_TRUE(engine::DataDirLock::Acquire(scratch.Path()).has_value()) << "free again once the holder lets go";
+    }
 }
 
 }  // namespace

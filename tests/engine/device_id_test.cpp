@@ -78,9 +78,10 @@ TEST(DeviceIdTest, AnUnreadableFileStillGivesAnIdForThisRun) {
     ScratchDir dir;
     fs::create_directory(DeviceId::FileIn(dir.Path()));  // a folder where the file should be
     EXPECT_TRUE(DeviceId::IsUuid(DeviceId::LoadOrCreate(dir.Path())));
-    ASSERT_EQ(log.Errors().size(), 2u);
-    EXPECT_THAT(log.Errors()[0], HasSubstr("cannot be read"));
-    EXPECT_THAT(log.Errors()[1], HasSubstr("this run only"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr(DeviceId::FileIn(dir.Path()).string() + " is not a regular file"));
+    EXPECT_THAT(log.Errors()[0], HasSubstr("this run only"));
+    EXPECT_TRUE(fs::is_directory(DeviceId::FileIn(dir.Path()))) << "left as it is";
 }
 
 }  // namespace

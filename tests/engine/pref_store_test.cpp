@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
+#include "engine/foreign_lock.h"
 #include "engine/log_capture.h"
 #include "engine/scratch_dir.h"
+#include "engine/small_disk.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -219,35 +225,109 @@ TEST_F(PrefStoreTest, AFolderInTheWayIsMovedAside) {
     EXPECT_TRUE(fs::is_regular_file(file));
 }
 
-TEST_F(PrefStoreTest, WithNowhereToWriteTheStoreLivesInMemory) {
+TEST_F(PrefStoreTest, WithNowhereToWriteTheStorePlaysFromMemoryUntilTheFolderIsThere) {
     const fs::path unreachable = dir / "missing-folder" / "prefs.db";
     auto store = PrefStore::Open(unreachable);
-    EXPECT_TRUE(store->Path().empty());
-    EXPECT_TRUE(store->SetInt("k", 9));
+    EXPECT_EQ(store->Path(), unreachable);
+    EXPECT_FALSE(store->SetInt("k", 9));
     EXPECT_EQ(store->GetInt("k"), 9);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_THAT(log.Errors()[0], HasSubstr(unreachable.string()));
     EXPECT_THAT(log.Errors()[0], HasSubstr("in memory"));
+
+    fs::create_directory(dir / "missing-folder");
+    store->Retry(PrefStore::kRetryEvery);
+    EXPECT_TRUE(store->Saved());
+    EXPECT_EQ(PrefStore::Open(unreachable)->GetInt("k"), 9);
 }
 
-// Another program's connection to the same file, in a transaction while it lives: a writer
-// (IMMEDIATE: others may still read) or a holder of the whole file (EXCLUSIVE).
-class ForeignLock {
-public:
-    ForeignLock(const fs::path& file, const char* begin) {
-        sqlite3_open(file.c_str(), &db_);
-        ok_ = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~ForeignLock() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    bool ok() const { return ok_; }
+// Runs `sql` on `file` through a connection of its own, as another program or tool would.
+void ExecOn(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
-private:
-    sqlite3* db_ = nullptr;
-    bool ok_ = false;
-};
+TEST_F(PrefStoreTest, NumbersInAColumnDeclaredTextReadAsNumbers) {
+    ExecOn(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT);"
+                 "INSERT INTO prefs VALUES ('SoundEnable', 0), ('MusicEnable', 0), ('Volume', 0.5)");
+    auto store = PrefStore::Open(file);
+    EXPECT_EQ(store->GetInt("SoundEnable", 1), 0);
+    EXPECT_EQ(store->GetInt("MusicEnable", 1), 0);
+    EXPECT_EQ(store->GetFloat("Volume", 1.0f), 0.5f);
+    ASSERT_TRUE(store->SetInt("SoundEnable", 1));
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("SoundEnable", 0), 1);
+    EXPECT_EQ(store->GetInt("Volume", -1), -1) << "text that is no whole number is no int";
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PrefStoreTest, ATableOfOurColumnsInAnotherShapeHasItsRowsMovedIntoOursAndTheOldFileKept) {
+    struct Case { const char* shape; const char* rows; int oldRows; };
+    const Case cases[] = {
+        {"CREATE TABLE prefs (key TEXT, value)",
+         "INSERT INTO prefs VALUES ('DataLevelNormal', '{\"LastWin\":1}'), ('SoundEnable', 0), ('DataLevelNormal', '{\"LastWin\":2}')", 3},
+        {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INT) STRICT",
+         "INSERT INTO prefs VALUES ('SoundEnable', 0), ('DataLevelNormal', 7)", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        LogCapture caseLog;
+        ScratchDir caseDir;
+        const fs::path store = caseDir / "prefs.db";
+        ExecOn(store, c.shape);
+        ExecOn(store, c.rows);
+        auto prefs = PrefStore::Open(store);
+        EXPECT_EQ(prefs->GetInt("SoundEnable", 1), 0);
+        ASSERT_TRUE(prefs->SetString("DataLevelNormal", "{\"LastWin\":3}")) << "takes every write, text too";
+        ASSERT_TRUE(prefs->SetInt("MusicEnable", 0));
+        EXPECT_EQ(PrefStore::Open(store)->GetString("DataLevelNormal"), "{\"LastWin\":3}");
+        ASSERT_EQ(caseLog.Errors().size(), 1u);
+        EXPECT_THAT(caseLog.Errors()[0], HasSubstr((caseDir / "prefs.db.corrupt-1").string()));
+
+        sqlite3* old = nullptr;
+        ASSERT_EQ(sqlite3_open((caseDir / "prefs.db.corrupt-1").c_str(), &old), SQLITE_OK);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(old, "SELECT count(*) FROM prefs", -1, &count, nullptr);
+        ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(count, 0), c.oldRows) << "the old file is kept as it was";
+        sqlite3_finalize(count);
+        sqlite3_close(old);
+    }
+}
+
+TEST_F(PrefStoreTest, TheLastRowOfAKeyWinsWhenRowsAreMovedIntoOurShape) {
+    ExecOn(file, "CREATE TABLE prefs (key TEXT, value);"
+                 "INSERT INTO prefs VALUES ('DataLevelNormal', 'first'), ('DataLevelNormal', 'last')");
+    EXPECT_EQ(PrefStore::Open(file)->GetString("DataLevelNormal"), "last");
+}
+
+TEST_F(PrefStoreTest, AWalFileBesideABrokenStoreGoesAsideWithIt) {
+    WriteFile(file, "not a database");
+    WriteFile(fs::path(file) += "-wal", "the write-ahead log of the broken store");
+    auto store = PrefStore::Open(file);
+    ASSERT_TRUE(store->SetInt("k", 1));
+    std::ifstream kept(dir / "prefs.db.corrupt-1-wal");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the write-ahead log of the broken store");
+}
+
+TEST_F(PrefStoreTest, AFifoInPlaceOfTheStoreOrItsCompanionsIsMovedAsideByName) {
+    for (const char* name : {"prefs.db", "prefs.db-journal", "prefs.db-wal"}) {
+        SCOPED_TRACE(name);
+        LogCapture caseLog;
+        ScratchDir caseDir;
+        const fs::path store = caseDir / "prefs.db";
+        if (std::string(name) != "prefs.db") PrefStore::Open(store)->SetInt("kept", 1);
+        ASSERT_EQ(mkfifo((caseDir / name).c_str(), 0644), 0);
+        auto prefs = PrefStore::Open(store);  // without the check it waits on the FIFO for ever
+        EXPECT_TRUE(prefs->SetInt("k", 2));
+        EXPECT_EQ(prefs->GetInt("kept"), std::string(name) == "prefs.db" ? 0 : 1);
+        EXPECT_TRUE(fs::is_fifo(caseDir / (std::string(name) + ".corrupt-1")) ||
+                    fs::is_fifo(caseDir / "prefs.db.corrupt-1"));
+        ASSERT_EQ(caseLog.Errors().size(), 1u);
+        EXPECT_THAT(caseLog.Errors()[0], HasSubstr(store.string()));
+    }
+}
 
 constexpr std::chrono::milliseconds kShortWait{5};
 
@@ -300,36 +380,181 @@ TEST_F(PrefStoreTest, KeptChangesAreSavedAtCloseWhenTheLockIsGone) {
     EXPECT_EQ(PrefStore::Open(file)->GetString("Data"), "kept");
 }
 
-TEST_F(PrefStoreTest, AStoreThatCannotBeReadIsLeftAsItIsForTheRun) {
-    PrefStore::Open(file)->SetString("DataLevelNormal", "progress");
+TEST_F(PrefStoreTest, WhileTheFileCannotBeReadReadsAnswerWhatItLastHeldAndWritesAreSavedAfter) {
+    {
+        auto first = PrefStore::Open(file);
+        first->SetInt("MusicEnable", 0);
+        first->SetString("DataLevelNormal", "progress");
+    }
     auto store = PrefStore::Open(file, kShortWait);
     {
         ForeignLock other(file, "BEGIN EXCLUSIVE");
-        EXPECT_FALSE(store->HasKey("DataLevelNormal"));
+        ASSERT_TRUE(other.ok());
+        EXPECT_EQ(store->GetInt("MusicEnable", 1), 0) << "the value the file held when the store opened";
+        EXPECT_EQ(store->GetString("DataLevelNormal"), "progress");
+        EXPECT_FALSE(store->SetInt("SoundEnable", 0));
     }
-    // What was read may be wrong, so a fresh record must not replace the saved one, now or at close.
-    EXPECT_FALSE(store->SetString("DataLevelNormal", "fresh"));
-    EXPECT_EQ(store->GetString("DataLevelNormal"), "fresh");
-    store.reset();
-    EXPECT_EQ(PrefStore::Open(file)->GetString("DataLevelNormal"), "progress");
-    ASSERT_GE(log.Errors().size(), 1u);
-    EXPECT_THAT(log.Errors()[0], HasSubstr("left as it is"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("cannot be read (key 'MusicEnable'"));
+    // The store did not give up: the next write after the lock saves this one and the kept one.
+    EXPECT_TRUE(store->SetString("DataLevelNormal", "won"));
+    auto reopened = PrefStore::Open(file);
+    EXPECT_EQ(reopened->GetString("DataLevelNormal"), "won");
+    EXPECT_EQ(reopened->GetInt("SoundEnable", 1), 0);
 }
 
-TEST_F(PrefStoreTest, AStoreHeldByAnotherProgramAtOpenIsNeitherMovedNorWritten) {
-    PrefStore::Open(file)->SetInt("k", 1);
-    std::unique_ptr<PrefStore> store;
-    {
-        ForeignLock other(file, "BEGIN EXCLUSIVE");
-        store = PrefStore::Open(file, kShortWait);
+// Another process holding the whole file: a child that takes an exclusive lock and keeps it until
+// told to let go, as another program on the machine would.
+class ChildLock {
+public:
+    explicit ChildLock(const fs::path& file) {
+        int ready[2], release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(release[1]);
+            sqlite3* db = nullptr;
+            char byte = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                                sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK
+                            ? 'y'
+                            : 'n';
+            (void)!write(ready[1], &byte, 1);
+            (void)!read(release[0], &byte, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        char byte = 'n';
+        locked_ = read(ready[0], &byte, 1) == 1 && byte == 'y';
+        close(ready[0]);
+        release_ = release[1];
     }
-    EXPECT_TRUE(store->Path().empty());
-    EXPECT_TRUE(store->SetInt("k", 2));
-    store.reset();
-    EXPECT_EQ(PrefStore::Open(file)->GetInt("k"), 1);
+    ~ChildLock() { Release(); }
+    bool locked() const { return locked_; }
+    void Release() {
+        if (pid_ <= 0) return;
+        close(release_);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
+TEST_F(PrefStoreTest, AStoreLockedAtOpenIsReadAndWrittenOnceTheLockEnds) {
+    PrefStore::Open(file)->SetString("DataLevelNormal", "stored progress");
+    ChildLock other(file);
+    ASSERT_TRUE(other.locked());
+    auto store = PrefStore::Open(file, kShortWait);
+    int reconnects = 0;
+    store->SetOnReconnect([&] { ++reconnects; });
+    std::vector<std::pair<std::optional<PrefValue>, PrefValue>> merged;  // (base, stored) of each merge
+    store->SetMerge("DataLevelNormal", [&](const auto& base, const PrefValue&, const auto& stored) {
+        merged.emplace_back(base, stored.value_or(PrefValue(0)));
+        return PrefValue(std::string("merged"));
+    });
+    EXPECT_FALSE(store->HasKey("DataLevelNormal")) << "nothing read yet: the run plays from memory";
+    EXPECT_FALSE(store->SetString("DataLevelNormal", "fresh"));
+    EXPECT_FALSE(store->SetInt("RateKey", 1));
+    store->Retry(PrefStore::kRetryEvery);
+    EXPECT_FALSE(store->Saved()) << "still locked";
+    other.Release();
+    store->Retry(PrefStore::kRetryEvery * 1.5);
+    EXPECT_FALSE(store->Saved()) << "tried again only a retry's time after the last try";
+    store->Retry(PrefStore::kRetryEvery * 2);
+    EXPECT_TRUE(store->Saved());
+    EXPECT_EQ(reconnects, 1);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].first, std::nullopt) << "the run never saw the stored value";
+    EXPECT_EQ(merged[0].second, PrefValue(std::string("stored progress")));
+    auto reopened = PrefStore::Open(file);
+    EXPECT_EQ(reopened->GetString("DataLevelNormal"), "merged");
+    EXPECT_EQ(reopened->GetInt("RateKey"), 1);
     EXPECT_FALSE(fs::exists(dir / "prefs.db.corrupt-1"));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_THAT(log.Errors()[0], HasSubstr("in memory"));
+}
+
+TEST_F(PrefStoreTest, AKeyTheFileStillHoldsAsLastSeenTakesTheRunsValueWithoutAMerge) {
+    auto store = PrefStore::Open(file, kShortWait);
+    store->SetString("Data", "seen");
+    int merges = 0;
+    store->SetMerge("Data", [&](const auto&, const PrefValue& mine, const auto&) {
+        ++merges;
+        return mine;
+    });
+    {
+        ForeignLock other(file, "BEGIN EXCLUSIVE");
+        EXPECT_FALSE(store->SetString("Data", "mine"));
+    }
+    EXPECT_TRUE(store->SetInt("k", 1));
+    EXPECT_EQ(merges, 0);
+    EXPECT_EQ(PrefStore::Open(file)->GetString("Data"), "mine");
+}
+
+TEST_F(PrefStoreTest, TheRunIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
+    auto store = PrefStore::Open(file, kShortWait);
+    std::vector<bool> told;
+    store->SetOnSaveState([&](bool saving) { told.push_back(saving); });
+    EXPECT_TRUE(store->SetInt("a", 1));
+    {
+        ForeignLock other(file, "BEGIN IMMEDIATE");
+        EXPECT_FALSE(store->SetInt("a", 2));
+        EXPECT_FALSE(store->SetInt("b", 2));
+        store->Retry(PrefStore::kRetryEvery);
+    }
+    store->Retry(PrefStore::kRetryEvery * 2);
+    EXPECT_TRUE(store->SetInt("c", 3));
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
+// Names in `folder` that a store moved aside.
+std::vector<std::string> AsideFiles(const fs::path& folder) {
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".corrupt") != std::string::npos) aside.push_back(entry.path().filename());
+    return aside;
+}
+
+TEST_F(PrefStoreTest, AFreshStoreOnAFullDiskIsNoBrokenFileAndIsSavedOnceSpaceReturns) {
+    SmallDisk disk;
+    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    disk.Fill();
+    const fs::path store = disk / "prefs.sqlite";
+    auto prefs = PrefStore::Open(store);
+    EXPECT_FALSE(prefs->SetString("DataLevelNormal", "won"));
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), "won");
+    prefs->Retry(PrefStore::kRetryEvery);
+    EXPECT_FALSE(prefs->Saved());
+    EXPECT_THAT(AsideFiles(disk.Path()), testing::IsEmpty()) << "no backup of a file that never held anything";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("full"));
+
+    disk.Free();
+    prefs->Retry(PrefStore::kRetryEvery * 2);
+    EXPECT_TRUE(prefs->Saved());
+    EXPECT_EQ(PrefStore::Open(store)->GetString("DataLevelNormal"), "won");
+}
+
+TEST_F(PrefStoreTest, OnAReadOnlyDiskTheStoreReadsWhatItHoldsAndPromisesNoSave) {
+    SmallDisk disk;
+    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    const fs::path store = disk / "prefs.sqlite";
+    PrefStore::Open(store)->SetString("DataLevelNormal", "stored");
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    auto prefs = PrefStore::Open(store);
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), "stored");
+    EXPECT_FALSE(prefs->SetInt("MusicEnable", 0));
+    EXPECT_EQ(prefs->GetInt("MusicEnable", 1), 0) << "the run plays with its own change";
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), "stored");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("read-only"));
+    EXPECT_THAT(log.Errors()[0], testing::Not(HasSubstr("saves them")));
+    EXPECT_THAT(AsideFiles(disk.Path()), testing::IsEmpty());
 }
 
 TEST_F(PrefStoreTest, CopyKeyKeepsAValueOfAnyKindAsItIs) {

@@ -73,7 +73,9 @@ TEST_F(SectionSettingsTest, OnlyAStoredOneReadsTrue) {
         {"0", [](engine::PrefStore& s) { s.SetInt("b", 0); }, false, false},
         {"2", [](engine::PrefStore& s) { s.SetInt("b", 2); }, false, false},
         {"-1", [](engine::PrefStore& s) { s.SetInt("b", -1); }, false, false},
-        {"string \"1\"", [](engine::PrefStore& s) { s.SetString("b", "1"); }, true, false},
+        // What a value column declared TEXT makes of a stored 1.
+        {"string \"1\"", [](engine::PrefStore& s) { s.SetString("b", "1"); }, true, true},
+        {"string \"yes\"", [](engine::PrefStore& s) { s.SetString("b", "yes"); }, true, false},
         {"float 1.0", [](engine::PrefStore& s) { s.SetFloat("b", 1.0f); }, true, false},
     };
     for (const Case& c : cases) {

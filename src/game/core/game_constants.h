@@ -43,8 +43,10 @@ struct Strings {
     static constexpr const char* LEVEL_TEXT_FORMAT = "menu.level";  // {0}: the level number
     static constexpr const char* VIDEO_CLOSED_EARLY_TEXT = "notice.videoClosedEarly";
     static constexpr const char* HUD_END_TEXT = "hud.end";  // the next-level label on the last level
+    static constexpr const char* PROGRESS_NOT_SAVED_TEXT = "notice.progressNotSaved";
+    static constexpr const char* PROGRESS_SAVED_AGAIN_TEXT = "notice.progressSavedAgain";
     static constexpr std::array All{SAVE_HER_TEXT, SAVE_HIM_TEXT, COMMON_ERROR_MESSAGE, NETWORK_ERROR_MESSAGE, LEVEL_TEXT_FORMAT,
-                                    VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT};
+                                    VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT, PROGRESS_NOT_SAVED_TEXT, PROGRESS_SAVED_AGAIN_TEXT};
 };
 
 }  // namespace Torvane::Dralen

@@ -13,6 +13,7 @@
 #include "game/core/game_config_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
+#include "game/progress/level_manager.h"
 #include "game/progress/saved_record.h"
 #include "game/progress/section_settings.h"
 #include "game/ui/menu.h"
@@ -67,6 +68,23 @@ void GameManager::LoadLevelData() {
     levelData = LevelData{};
     levelData.Count = levelCount;
     SectionSettings::SetLevelData(levelData.ToJson());
+}
+
+void GameManager::RereadSavedRecords() {
+    if (auto stored = UserData::FromJson(SectionSettings::UserData())) userData.FailCount = std::max(userData.FailCount, stored->FailCount);
+    const auto stored = LevelData::FromJson(SectionSettings::LevelData());
+    if (!stored) return;
+    LevelData joined = LevelData::Forward(levelData, *stored);
+    joined.ClampTo(GameConfigManager::instance ? GameConfigManager::instance->gameconfig.levelCount : GameConfig{}.levelCount);
+    if (joined.ToJson() != stored->ToJson()) SectionSettings::SetLevelData(joined.ToJson());
+    if (joined.ToJson() == levelData.ToJson()) return;
+    levelData = std::move(joined);
+    if (!LevelManager::instance) return;
+    LevelManager::instance->Load();
+    const Level* shown = LevelManager::instance->CurrentLevel();
+    const int last = static_cast<int>(LevelManager::instance->levels.size()) - 1;
+    const int due = std::min(std::max(levelData.Current, levelData.LastProcessing), last);
+    if (currentState != GameState::GamePlay && Menu::instance && (!shown || shown->id < due)) Menu::instance->LoadCurrentLevel();
 }
 
 void GameManager::OnEnable() {

@@ -46,6 +46,10 @@ public:
     void RecordStarsOfLevel(int levelId, int stars);
     // The stars a won level shows: its best, or 3 for a level won before stars were kept; 0 when not won.
     int BestStarsOfLevel(const Level& level) const;
+    // Takes in the records as the store holds them once it is back after an outage (what the run
+    // read meanwhile may have been defaults), progress only going forward; a level on screen that the
+    // stored progress has passed gives way to the stored one, unless the player is in it.
+    void RereadSavedRecords();
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

@@ -21,6 +21,13 @@ bool LevelData::RepairNegativeIds() {
     return LastProcessing != before.LastProcessing || Current != before.Current || LastWin != before.LastWin;
 }
 
+LevelData LevelData::Forward(const LevelData& mine, const LevelData& stored) {
+    LevelData joined = mine;
+    joined.LastWin = std::max(mine.LastWin, stored.LastWin);
+    joined.LastProcessing = std::max(mine.LastProcessing, stored.LastProcessing);
+    return joined;
+}
+
 std::string LevelData::ToJson() const { return RecordToJson(*this, kFields); }
 
 std::optional<LevelData> LevelData::FromJson(std::string_view text, std::string* error) {

@@ -27,6 +27,10 @@ struct LevelData {
     // may bring their levels. True when anything changed.
     bool RepairNegativeIds();
 
+    // `mine` with the progress of both: the higher LastWin and LastProcessing of the two, so that
+    // joining a run's record with the one stored never takes a win back.
+    static LevelData Forward(const LevelData& mine, const LevelData& stored);
+
     // {"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40}
     std::string ToJson() const;
     // The record from its JSON form; nullopt, with the reason in `error`, for any other text.

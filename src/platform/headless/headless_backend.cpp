@@ -2,14 +2,25 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "engine/log.h"
 
 namespace headless {
 
-HeadlessBackend::HeadlessBackend(int width, int height, engine::Insets safeArea) {
+HeadlessBackend::HeadlessBackend(int width, int height, engine::Insets safeArea, bool realTime) : realTime_(realTime) {
     engine::Screen::dpi = 160;
     engine::Screen::Resize(width, height, safeArea);
+}
+
+float HeadlessBackend::NextFrameDelta() {
+    if (!realTime_) return kFrameStep;
+    // The step stays fixed, so that a paced run plays as any other; only its wall time is kept.
+    const auto now = std::chrono::steady_clock::now();
+    if (nextFrame_ == std::chrono::steady_clock::time_point{} || now - nextFrame_ > std::chrono::seconds(1)) nextFrame_ = now;
+    std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameStep));
+    return kFrameStep;
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& file) {

@@ -1,6 +1,7 @@
 #pragma once
 // The null backend: no window, a virtual clock of fixed 1/60 s steps, simulated audio.
 
+#include <chrono>
 #include <vector>
 
 #include "engine/backend.h"
@@ -13,12 +14,13 @@ class HeadlessBackend final : public engine::Backend {
 public:
     static constexpr float kFrameStep = 1.0f / 60.0f;
 
-    // A screen of this size in pixels, with these insets, as a phone's would be.
-    explicit HeadlessBackend(int width = 1080, int height = 2280, engine::Insets safeArea = {});
+    // A screen of this size in pixels, with these insets, as a phone's would be. With `realTime`, each
+    // step waits for its time on the wall clock, so that other programs meet play as in a window.
+    explicit HeadlessBackend(int width = 1080, int height = 2280, engine::Insets safeArea = {}, bool realTime = false);
 
     // No input of its own: scripts tap and press keys through the event system.
     void PollEvents(std::vector<engine::InputEvent>&) override {}
-    float NextFrameDelta() override { return kFrameStep; }
+    float NextFrameDelta() override;
     void Present(engine::World&) override {}
     float LastFrameFill() const override { return 0; }
     bool SaveScreenshot(const std::string& file) override;
@@ -28,6 +30,8 @@ public:
 
 private:
     SimulatedAudio audio_;
+    bool realTime_;
+    std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 }  // namespace headless
