@@ -75,7 +75,7 @@ void GameManager::RereadSavedRecords() {
     const auto stored = LevelData::FromJson(SectionSettings::LevelData());
     if (!stored) return;
     LevelData joined = LevelData::Forward(levelData, *stored);
-    joined.ClampTo(GameConfigManager::instance ? GameConfigManager::instance->gameconfig.levelCount : GameConfig{}.levelCount);
+    joined.RepairNegativeIds();
     if (joined.ToJson() != stored->ToJson()) SectionSettings::SetLevelData(joined.ToJson());
     if (joined.ToJson() == levelData.ToJson()) return;
     levelData = std::move(joined);
