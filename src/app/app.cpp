@@ -84,6 +84,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");
     cli.add_option("--frame-stats", options.frameStats, "Write each frame's work time, its median, 95th percentile and worst here")
         ->check(kWritableFile);
+    cli.add_flag("--framing", options.framing, "Follow when each focus object came into view, for the state dump's framing");
     cli.add_option("--screen", screen, "WxH: the screen's size in pixels, window and headless alike");
     cli.add_option("--safe-area", safeArea, "TOP,BOTTOM,LEFT,RIGHT: simulated insets in pixels (a notch, a home bar)");
 
@@ -97,6 +98,8 @@ int Main(int argc, char** argv) {
     autoplayCommand->add_option("--levels", levels, "A-B: one-based levels to play (default: all)");
     autoplayCommand->add_option("--shots", autoplay.shots, "Folder for each choice screen and outcome, and a contact sheet a level");
     autoplayCommand->add_option("--jobs", autoplay.jobs, "Playthroughs at once (default: one a core)");
+    autoplayCommand->add_flag("--framing", autoplay.framing,
+                              "Play every path again on five screen shapes with a notch, checking each stage's and gag's focus is seen");
     autoplayCommand->fallthrough();
     cli.require_subcommand(0, 1);
 

@@ -132,6 +132,7 @@ void GameApp::Frame() {
     world_->Step(delta);
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
+    if (options_.framing) framing_.Update(*world_, world_->time().time);
     const auto shown = FrameStats::Clock::now();
     startWrites_.reset();
     if (!options_.frameStats.empty()) {
@@ -157,6 +158,7 @@ void GameApp::TakeDueScreenshots() {
 bool GameApp::DumpState(const std::string& file) const {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     nlohmann::ordered_json dump = BuildStateDump(*world_, services_.get());
+    dump["framing"] = framing_.Dump(*world_);
     if (console_) dump["console"] = {{"open", console_->isOpen()}, {"stats", console_->Stats()}, {"lines", console_->ShownLines()}};
     // Bytes that are not UTF-8 (from a level file, a saved value, a script line) become U+FFFD: the
     // dump must never fail on what it reports.

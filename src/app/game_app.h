@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/frame_stats.h"
+#include "app/framing.h"
 #include "app/options.h"
 #include "engine/backend.h"
 #include "engine/data_dir_lock.h"
@@ -63,6 +64,7 @@ private:
     LogConsole* console_ = nullptr;  // owned by the world
     std::vector<engine::InputEvent> input_;
     FrameStats frameStats_;
+    FramingWatch framing_;
     FrameStats::Clock::time_point bootStart_;  // for the boot's time in the frame stats
     size_t nextScreenshot_ = 0;
     bool quit_ = false;

@@ -144,4 +144,9 @@ def build():
         [rotate(fish, 30, 0.3), anim(kelo, "happy", 0.1), snd("Yum")],
         [anim(kelo, "happy", 2.0)],
         [anim(kelo, "wave", 1.4)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("Flashlight", kelo, owl)
+    s2.focus(kelo).gag("Bucket", kelo, smoke).gag("Ice", kelo, ice_block)
+    s3.focus(kelo, bear).gag("Drum", kelo, bear).gag("Bag", bear)
+    s4.focus(kelo).gag("Rod", kelo, boot)
     return lv

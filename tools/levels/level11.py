@@ -159,4 +159,9 @@ def build():
         [show(flash), scale(flash, 1, 0), fade(flash, 1, 0), snd("Shutter")],
         [fade(flash, 0, 0.6)],
         [anim(kelo, "wave", 2.4), anim(nuna, "wave", 0.1), snd("Cheer")]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, broken).gag("Beaver", kelo, shavings)
+    s2.focus(kelo, volcano).gag("Cola", kelo, drops).gag("Pump", kelo, shreds)
+    s3.focus(kelo, nuna).gag("Ladder", kelo, ladder).gag("Balloons", kelo)
+    s4.focus(kelo, nuna).gag("Lemon", kelo, sour)
     return lv

@@ -149,4 +149,8 @@ def build():
         [show(confetti), anim(kelo, "happy", 0.1), anim(nuna, "happy", 0.1),
          snd("Cheer"), music_back()],
         [anim(kelo, "happy", 3.0)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, lion).gag("Steak", kelo, lion).gag("Chair", kelo, broken)
+    s2.focus(kelo, wire).gag("Skates", kelo, net).gag("Banana", kelo, net)
+    s3.focus(kelo, cannon).gag("Match", kelo, stars)
     return lv

@@ -207,4 +207,8 @@ def build():
     boom.at(3.0, anim(mimi, "sad", 1.6))
     boom.at(3.4, anim(kelo, "sad", 1.2))
     boom.end(4.6)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, bowl).gag("Pump", kelo, dough)
+    s2.focus(kelo, oven).gag("Logs", kelo, smoke).gag("Hairdryer", kelo, dough)
+    s3.focus(kelo, mimi, cake).gag("Firecracker", mimi, kelo)
     return lv

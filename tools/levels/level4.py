@@ -177,4 +177,8 @@ def build():
     launch.at(3.0, hide(splash))
     launch.at(3.0, anim(kelo, "sad", 1.4))
     launch.end(4.6)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("IceLolly", kelo)
+    s2.focus(kelo, mimi).gag("Skates", kelo).gag("HotWaterBottle", kelo)
+    s3.focus(kelo, snowball).gag("Ramp", kelo, splash)
     return lv

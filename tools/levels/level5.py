@@ -216,4 +216,8 @@ def build():
     blast.at(2.5, sfx("Sploosh"))
     blast.at(2.6, anim(kelo, "dizzy", 1.6))
     blast.end(4.2)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, boat).gag("Oars", kelo, oars)
+    s2.focus(kelo, boat, fin).gag("Sword", kelo, splash).gag("Sandwich", kelo, splash)
+    s3.focus(kelo, island).gag("Dynamite", kelo, splash)
     return lv

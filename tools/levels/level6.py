@@ -181,4 +181,8 @@ def build():
     lamp.at(4.8, jump(happy, (1.2, -0.2), 0.8, 2, 1.0))
     lamp.at(4.8, anim(kelo, "happy", 1.4))
     lamp.end(6.2)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("Flashlight", kelo, spider).gag("Candle", kelo, snuffed)
+    s2.focus(kelo, ghost).gag("Vacuum", kelo, ghost)
+    s3.focus(kelo).gag("Hourglass", kelo)
     return lv

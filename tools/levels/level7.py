@@ -174,4 +174,8 @@ def build():
     tickle.at(5.8, anim(kelo, "swim", 1.4))
     tickle.at(5.8, move(kelo, (-1.0, -0.8), 1.4, "InOutSine"))
     tickle.end(7.2)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("Snorkel", kelo).gag("Balloon", kelo)
+    s2.focus(kelo, small).gag("Pin", kelo, big)
+    s3.focus(kelo, clam).gag("Crowbar", kelo, clam).gag("Jellyfish", kelo)
     return lv

@@ -141,4 +141,8 @@ def build():
         [wait(0.5), fade_spine(kelo, 0, 0.4), fade_spine(nuna, 0, 0.4)],
         [move(bus, (12, -0.6), 2.2, "InQuad"), snd("Beep")],
         [wait(1.2)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, nuna).gag("Cone", kelo, stars).gag("Skateboard", kelo, nuna)
+    s2.focus(kelo, nuna, balloon).gag("Pogo", kelo, bin_).gag("Gum", kelo, bubble)
+    s3.focus(kelo, nuna, bus).gag("Flag", kelo, bus).gag("Sneakers", kelo, bus)
     return lv
