@@ -85,6 +85,9 @@ int Main(int argc, char** argv) {
     cli.add_option("--frame-stats", options.frameStats, "Write each frame's work time, its median, 95th percentile and worst here")
         ->check(kWritableFile);
     cli.add_flag("--framing", options.framing, "Follow when each focus object came into view, for the state dump's framing");
+    CLI::Option* level = cli.add_option("--level", options.level, "N: start at this one-based level; the saved progress changes only once play saves")
+                             ->check(CLI::PositiveNumber);
+    cli.add_option("--stage", options.stage, "S: with --level, start at this one-based stage")->check(CLI::PositiveNumber)->needs(level);
     cli.add_option("--screen", screen, "WxH: the screen's size in pixels, window and headless alike");
     cli.add_option("--safe-area", safeArea, "TOP,BOTTOM,LEFT,RIGHT: simulated insets in pixels (a notch, a home bar)");
 
@@ -124,6 +127,10 @@ int Main(int argc, char** argv) {
     }
     if (!safeArea.empty() && !(options.safeArea = ParseSafeArea(safeArea))) {
         engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", safeArea);
+        return 2;
+    }
+    if (const auto file = std::filesystem::path(options.assets) / fmt::format("LevelNormal/Level{}.json", options.level); options.level > 0 && !std::filesystem::exists(file)) {
+        engine::Log::ErrorF("--level {}: there is no {}", options.level, file.string());
         return 2;
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);

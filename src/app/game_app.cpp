@@ -23,6 +23,7 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "game/core/game_manager.h"
 #include "game/core/main_scene_check.h"
 #include "game/progress/languages.h"
 #include "platform/headless/headless_backend.h"
@@ -75,6 +76,9 @@ bool GameApp::Boot() {
     services_->ConfigureGame(assets / "0GameConfig/AdSettings.json",
                              dataDir ? engine::DeviceId::LoadOrCreate(*dataDir) : engine::DeviceId::NewUuid());
 
+    using Torvane::Dralen::GameManager;
+    GameManager::startPoint = options_.level > 0 ? std::optional(GameManager::StartPoint{options_.level - 1, std::max(options_.stage - 1, 0)})
+                                                 : std::nullopt;
     world_ = std::make_unique<engine::World>();
     events_ = std::make_unique<engine::EventSystem>(*world_);
     keys_ = std::make_unique<KeyboardControls>(*events_, [this] { quit_ = true; });

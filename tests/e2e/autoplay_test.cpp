@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/scratch_dir.h"
 
@@ -20,6 +21,13 @@ void ForEachComponent(json& node, const std::string& path, const std::function<v
         for (auto& component : node["components"]) visit(path, component);
     if (!node.contains("children")) return;
     for (auto& child : node["children"]) ForEachComponent(child, path.empty() ? child["name"].get<std::string>() : path + "/" + child["name"].get<std::string>(), visit);
+}
+
+// Sends the Move action at `path` to `to`.
+void MoveTo(json& level, const std::string& path, std::vector<double> to) {
+    ForEachComponent(level, "", [&](const std::string& at, json& c) {
+        if (at == path && c["type"] == "ActionController") c["valueVectorTo"] = to;
+    });
 }
 
 // Points every OnEndClip call aimed at `from` to `to`; an empty `to` removes those calls.
@@ -101,11 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                            }
                    },
                    "level 1, stage 2 (Stage2): it marks no focus"},
-        BrokenWire{"AProblemOffScreen",
-                   [](json& l) {
-                       for (auto& child : l["children"])
-                           if (child["name"] == "RainCloud") child["position"] = {0, 30};
-                   },
+        BrokenWire{"AProblemUnderTheCards", [](json& l) { MoveTo(l, "Stage1/Intro/CloudIn", {0.4, -6.5}); },
+                   "level 1, stage 1 (Stage1), 9:16 with a notch: RainCloud is under card 1 (Umbrella) at the choice", true},
+        BrokenWire{"AProblemOffScreen", [](json& l) { MoveTo(l, "Stage1/Intro/CloudIn", {9, 1}); },
                    "level 1, stage 1 (Stage1), 9:21 with a notch: RainCloud is outside the view at the choice", true},
         BrokenWire{"AGagNeverSeen",
                    [](json& l) {

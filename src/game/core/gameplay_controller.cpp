@@ -1,6 +1,7 @@
 #include "game/core/gameplay_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/codecs.h"
 #include "engine/load_error.h"
@@ -69,7 +70,7 @@ bool GamePlayController::LoadLevel(int levelId) {
     return false;
 }
 
-void GamePlayController::StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId) {
+void GamePlayController::StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId, int stage) {
     // Checked before anything changes, so that a wrong template leaves the hosted level in place.
     const auto& types = levelGoResource.RootComponents();
     if (std::none_of(types.begin(), types.end(), [](const engine::TypeInfo* type) { return type->name == "LevelController"; }))
@@ -79,6 +80,7 @@ void GamePlayController::StartLevelWithGameObject(const engine::Template& levelG
     engine::GameObject* level = levelGoResource.Instantiate(transParentLevel.Get());
     currentLevel = level->GetComponent<LevelController>();
     currentLevel->levelId = levelId;
+    startStage_ = stage;
     failCount = 0;
     isReplay = levelId == lastStartedLevelId_;
     lastStartedLevelId_ = levelId;
@@ -174,6 +176,8 @@ void GamePlayController::StartPlayCurrentLevel() {
     if (!currentLevel) return;
     GameManager::instance->currentState = GameState::GamePlay;
     Menu::instance->OnShowGame();
+    // After the story and the tap, which start from the level's own first stage.
+    if (startStage_ > 0) currentLevel->currentStage = std::exchange(startStage_, 0);
     currentLevel->StartPlayLevel();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/codecs.h"
 #include "engine/log.h"
@@ -171,11 +172,13 @@ void Menu::Update() {
 
 void Menu::LoadCurrentLevel() {
     const LevelData& data = GameManager::instance->levelData;
-    const int levelId = std::max(data.Current, data.LastProcessing);
+    // Taken once: a restart or the next level goes on from wherever play has got to.
+    const auto start = std::exchange(GameManager::startPoint, std::nullopt);
+    const int levelId = start ? start->levelId : std::max(data.Current, data.LastProcessing);
     try {
         if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
-            GamePlayController::instance->StartLevelWithGameObject(*level, levelId);
-            LevelManager::instance->UpdateCurrentLevel(levelId);
+            GamePlayController::instance->StartLevelWithGameObject(*level, levelId, start ? start->stage : 0);
+            LevelManager::instance->UpdateCurrentLevel(levelId, !start);
             return;
         }
     } catch (const std::exception& e) {
