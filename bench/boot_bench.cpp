@@ -34,6 +34,7 @@ public:
     }
     bool SaveScreenshot(const std::string& file) override { return inner_.SaveScreenshot(file); }
     engine::AudioDevice& audio() override { return inner_.audio(); }
+    void ForgetImages() override { inner_.ForgetImages(); }
     std::vector<std::string> PreferredLocales() const override { return inner_.PreferredLocales(); }
 
 private:

@@ -85,6 +85,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--frame-stats", options.frameStats, "Write each frame's work time, its median, 95th percentile and worst here")
         ->check(kWritableFile);
     cli.add_flag("--framing", options.framing, "Follow when each focus object came into view, for the state dump's framing");
+    cli.add_flag("--builder", options.builder, "Builder mode: the reload button, and the level read again whenever its files change");
     CLI::Option* level = cli.add_option("--level", options.level, "N: start at this one-based level; the saved progress changes only once play saves")
                              ->check(CLI::PositiveNumber);
     cli.add_option("--stage", options.stage, "S: with --level, start at this one-based stage")->check(CLI::PositiveNumber)->needs(level);

@@ -203,19 +203,21 @@ public:
 
     void Failure(int level, std::string what) { failures_[level].push_back(std::move(what)); }
 
-    // Writes one contact sheet a level from the screenshots its playthroughs took.
+    // Writes one contact sheet a level from the screenshots its playthroughs took, and one a level
+    // and shape from the framing runs'.
     void WriteSheets(const std::vector<LevelOutline>& levels) {
-        for (const auto& level : levels) {
-            std::vector<sdl::SheetTile> tiles;
-            for (const auto& p : plays_)
-                if (p.level == &level)
-                    for (size_t i = 0; i < p.tiles.size(); ++i)
-                        if (fs::exists(p.tiles[i])) tiles.push_back({p.tiles[i], p.captions[i]});
-            if (tiles.empty()) continue;
-            const std::string sheet = (fs::path(options_.shots) / fmt::format("Level{}_sheet.png", level.number)).string();
-            std::string error;
-            if (!sdl::WriteContactSheet(tiles, kSheetColumns, sheet, error)) Failure(level.number, "contact sheet: " + error);
-        }
+        for (const auto& level : levels)
+            for (const Shape* shape : ShapesOf(options_.framing)) {
+                std::vector<sdl::SheetTile> tiles;
+                for (const auto& p : plays_)
+                    if (p.level == &level && p.shape == shape)
+                        for (size_t i = 0; i < p.tiles.size(); ++i)
+                            if (fs::exists(p.tiles[i])) tiles.push_back({p.tiles[i], p.captions[i]});
+                if (tiles.empty()) continue;
+                const std::string sheet = (fs::path(options_.shots) / fmt::format("Level{}{}_sheet.png", level.number, ShapeFolder(shape))).string();
+                std::string error;
+                if (!sdl::WriteContactSheet(tiles, kSheetColumns, sheet, error)) Failure(level.number, "contact sheet: " + error);
+            }
     }
 
 private:
@@ -231,7 +233,7 @@ private:
     }
 
     std::string Shot(Playthrough& p, const std::string& name, const std::string& caption) {
-        const fs::path folder = fs::path(options_.shots) / fmt::format("Level{}", p.level->number);
+        const fs::path folder = fs::path(options_.shots) / fmt::format("Level{}{}", p.level->number, ShapeFolder(p.shape));
         std::error_code ec;
         fs::create_directories(folder, ec);
         const fs::path file = folder / (name + ".png");
@@ -257,6 +259,7 @@ private:
             p.script.Add(fmt::format("wait_choices {}", kChoicesWithin), what);
             if (p.shape) p.script.Add(fmt::format("wait {}", kCardsGrown));
             p.script.Add(fmt::format("dump {}", (p.dir / fmt::format("offer{}.json", s)).string()));
+            if (p.shape && !options_.shots.empty()) p.script.Add(Shot(p, fmt::format("s{}", s + 1), fmt::format("stage {} ({})", s + 1, p.shape->name)));
             if (!p.shape) PictureChoices(p, fmt::format("s{}", s + 1), fmt::format("stage {}", s + 1), what);
         }
         p.script.Add(fmt::format("choose right {}", kChoicesWithin), what);
@@ -397,8 +400,11 @@ private:
         p.script.Add(fmt::format("wait_popup failPopup {}", kChoicesWithin), "the fail popup after the wrong item");
         if (shape) {
             // When the popup comes, then the popup grown over the scene.
+            const std::string name = fmt::format("s{}w{}", stage + 1, item + 1);
             p.script.Add(fmt::format("dump {}", (p.dir / "popup.json").string()));
+            if (!options_.shots.empty()) p.script.Add(Shot(p, name + "_end", st.items[item].name + ": its gag's end"));
             p.script.Add("wait 1");
+            if (!options_.shots.empty()) p.script.Add(Shot(p, name + "_popup", st.items[item].name + ": fail popup"));
         }
         if (!options_.shots.empty() && !shape) p.script.Add(Shot(p, fmt::format("s{}w{}_popup", stage + 1, item + 1), "fail popup"));
         p.script.Add(fmt::format("dump {}", (p.dir / "fail.json").string()));

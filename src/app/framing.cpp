@@ -65,6 +65,7 @@ std::vector<FramingCover> Covers(const Menu& menu) {
         AddCover(covers, "the top bar (last level label)", menu.goLastLevel.Get());
         AddCover(covers, "the top bar (level label)", menu.goCurrentLevel.Get());
     }
+    AddCover(covers, "the reload button", menu.reloadLevelBtn.Get());
     if (engine::Screen::covered.bottom > 0)
         covers.push_back({"the banner",
                           {0, static_cast<float>(engine::Screen::height) - engine::Screen::covered.bottom, static_cast<float>(engine::Screen::width),

@@ -8,6 +8,7 @@
 #include "app/frame_stats.h"
 #include "app/framing.h"
 #include "app/options.h"
+#include "app/stage_builder.h"
 #include "engine/backend.h"
 #include "engine/data_dir_lock.h"
 #include "engine/pref_store.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<KeyboardControls> keys_;
     LogConsole* console_ = nullptr;  // owned by the world
+    StageBuilder* builder_ = nullptr;  // owned by the world; builder mode only
     std::vector<engine::InputEvent> input_;
     FrameStats frameStats_;
     FramingWatch framing_;

@@ -66,7 +66,9 @@ bool GamePlayController::LoadLevel(int levelId) {
     } catch (const std::exception& e) {
         engine::Log::ErrorF("Level {} cannot be started: {}", path, e.what());
     }
-    if (Menu::instance->comingSoonPopup) Menu::instance->comingSoonPopup->OnOpen();
+    // While building stages the builder shows the load errors in full instead.
+    const bool building = GameConfigManager::instance && GameConfigManager::instance->gameconfig.runningMode == RunningMode::StageBuilding;
+    if (!building && Menu::instance->comingSoonPopup) Menu::instance->comingSoonPopup->OnOpen();
     return false;
 }
 

@@ -204,14 +204,17 @@ void Menu::RestartCurrentLevel() {
     }, 0.15f);
 }
 
-void Menu::ReloadCurrentLevel() {
+void Menu::ReloadCurrentLevel() { ReloadLevel(GameManager::instance->levelData.Current); }
+
+bool Menu::ReloadLevel(int levelId) {
     // Pressed at any moment: the choices or the outcome on screen belong to the level about to be
     // discarded.
     if (selectStagePopup) selectStagePopup->OnClose();
     if (winPopup && winPopup->IsOpening()) winPopup->OnClose();
     if (failPopup && failPopup->IsOpening()) failPopup->OnClose();
-    engine::Resources::Evict(GamePlayController::LevelPath(GameManager::instance->levelData.Current));
-    GamePlayController::instance->StartCurrentLevel();
+    if (comingSoonPopup && comingSoonPopup->IsOpening()) comingSoonPopup->OnClose();
+    engine::Resources::Evict(GamePlayController::LevelPath(levelId));
+    return GamePlayController::instance->LoadLevel(levelId);
 }
 
 void Menu::FadeInPanel(float value) {

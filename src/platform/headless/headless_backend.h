@@ -22,6 +22,8 @@ public:
     void Present(engine::World&) override {}
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return audio_; }
+    // It reads no images.
+    void ForgetImages() override {}
     // From the environment: the first of LC_ALL, LC_MESSAGES and LANG that is set, then LANGUAGE's list.
     std::vector<std::string> PreferredLocales() const override;
 

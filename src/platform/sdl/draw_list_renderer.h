@@ -20,6 +20,8 @@ public:
     // Clears the target and draws the list on the game's column of it; beside a narrower column the
     // world is drawn again, enlarged and dimmed, as a backdrop.
     void Draw(const engine::DrawList& list);
+    // Drops the image textures, to be read again from their files.
+    void ForgetImages() { images_.Clear(); }
 
 private:
     // Draws commands [begin, end), their positions passed through `place` (column pixels to target pixels).

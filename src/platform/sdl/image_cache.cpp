@@ -25,9 +25,12 @@ bool IsSvg(const std::string& file) {
 
 }  // namespace
 
-ImageCache::~ImageCache() {
+ImageCache::~ImageCache() { Clear(); }
+
+void ImageCache::Clear() {
     for (auto& [file, entry] : entries_)
         for (const Raster& r : entry.rasters) SDL_DestroyTexture(r.texture);
+    entries_.clear();
 }
 
 int ImageCache::SizeStep(float pixels) {

@@ -24,6 +24,8 @@ public:
     SDL_Texture* Get(const std::string& file, engine::Vec2 drawn);
     // Rasters made so far (all files, all sizes).
     int RasterCount() const;
+    // Drops every texture; files are read again at their next use.
+    void Clear();
 
     // The raster width an SVG drawn `pixels` wide gets: the next of 2^(k/4), at least 8, at most 4096.
     static int SizeStep(float pixels);
