@@ -6,7 +6,7 @@ from steps import Teller, pop, wait
 
 ART = "Sprites/Level10/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 BEAR_SIZE = 0.7
 
 

@@ -7,7 +7,7 @@ from steps import Teller, pop, wait
 
 ART = "Sprites/Level11/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 ON_TOP = (2.2, 2.9)
 DESK = [0.85, 0.85, 1]
 

@@ -6,7 +6,7 @@ from steps import Teller, pop, then_start, wait
 
 ART = "Sprites/Level12/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 LION_SIZE = 0.6
 LION_HOME = (2.6, -1.7)
 WIRE = 3.05

@@ -176,6 +176,6 @@ def build():
     tickle.end(7.2)
     # What each choice and each gag is about, for the framing check.
     s1.focus(kelo).gag("Snorkel", kelo).gag("Balloon", kelo)
-    s2.focus(kelo, small).gag("Pin", kelo, big)
+    s2.focus(kelo, big).gag("Pin", kelo, big)
     s3.focus(kelo, clam).gag("Crowbar", kelo, clam).gag("Jellyfish", kelo)
     return lv

@@ -6,7 +6,7 @@ from steps import Teller, pop, wait
 
 ART = "Sprites/Level8/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 
 
 def build():
@@ -54,14 +54,14 @@ def build():
     t.tell(action, [
         [hide(card), anim(kelo, "walk", 0.1)],
         [walk(kelo, (0.6, GROUND), 2.0)],
-        [anim(kelo, "sad", 0.6), move(sun, (2.2, 5.6), 0.6, "OutQuad")]],
+        [anim(kelo, "sad", 0.6), move(sun, (2.2, 2.5), 0.6, "OutQuad")]],
         then=[lv.start_first_stage()])
     t.tell(lv.level_intro(), [[walk(kelo, (0.6, GROUND), 1.4)], [anim(kelo, "wave", 1.0)]])
 
     # Stage 1: the sun beats down.
     s1 = lv.stage()
     t.tell(s1.intro, [
-        [place(kelo, (0.6, GROUND)), place(sun, (2.2, 5.6)), hide([card, fan, melon, mug, steam, sand])],
+        [place(kelo, (0.6, GROUND)), place(sun, (2.2, 2.5)), hide([card, fan, melon, mug, steam, sand])],
         [scale(sun, 1.3, 0.5, "OutBack"), anim(kelo, "sad", 0.1), pop(sweat)],
         [shake(sun, [0.15, 0.15, 0], 0.6)],
         [anim(kelo, "sad", 0.8)]])

@@ -7,7 +7,7 @@ from steps import Teller, pop, then_start, wait
 
 ART = "Sprites/Level9/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 FAR_SIDE = 1.5
 
 
@@ -85,7 +85,7 @@ def build():
          show([lamppost, bin_, balloon]), place(balloon, (0.9, -0.7)), place(pigeon, (6.5, 5.5)),
          hide([pogo, gum, bubble, whistle, pigeon])],
         [wait(1.2)],
-        [move(balloon, (3.9, 4.6), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
+        [move(balloon, (3.9, 4.1), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
         [anim(nuna, "sad", 1.0)]])
     # Bouncing for the balloon, Kelo lands in the bin.
     t.tell(s2.item("Pogo", ITEMS + "Pogo", right=False), [
