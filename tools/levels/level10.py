@@ -147,6 +147,6 @@ def build():
     # What each choice and each gag is about, for the framing check.
     s1.focus(kelo).gag("Flashlight", kelo, owl)
     s2.focus(kelo).gag("Bucket", kelo, smoke).gag("Ice", kelo, ice_block)
-    s3.focus(kelo, bear).gag("Drum", kelo, bear).gag("Bag", bear)
+    s3.focus(kelo, bear).gag("Drum", bear).gag("Bag", bear)
     s4.focus(kelo).gag("Rod", kelo, boot)
     return lv

@@ -81,7 +81,7 @@ def build():
         [pop(steak, 0.7), *calm_lion],
         [place(lion, LION_HOME, LION_SIZE), move(steak, (2.6, -0.8), 0.4, "InQuad")],
         [hide(steak), snd("Gulp"), pop(roar, 1.3)],
-        [walk(kelo, (-4.6, GROUND), 0.6, name="scared"), move(lion, (-1.0, -1.7), 0.8, "InQuad")],
+        [walk(kelo, (-2.1, GROUND), 0.6, name="scared"), move(lion, (-1.0, -1.7), 0.8, "InQuad")],
         [anim(kelo, "fail", once=True)]])
     # The tamer's chair: the lion sits on it, and it gives way.
     t.tell(s1.item("Chair", ITEMS + "Chair", right=False), [

@@ -7,7 +7,7 @@ ART = "Sprites/Level7/"
 GAGS = "Sprites/Gags/"
 FLOAT_AT = (-2.6, -1.6)
 BY_CLAM = (-1.4, -1.6)
-PUFFER_AT = (3.4, -0.6)
+PUFFER_AT = (2.8, -0.6)
 CLAM_AT = (2.2, -2.4)
 
 
@@ -57,13 +57,13 @@ def build():
     tube.at(1.3, sfx("Glug"))
     tube.at(1.3, anim(kelo, "scared", 1.8))
     tube.at(1.3, shake(kelo, [0.1, 0.1, 0], 0.6, 30))
-    tube.at(1.9, move([kelo, snorkel], (-2.6, 12.5), 1.0, "InQuad"))
+    tube.at(1.9, move_by([kelo, snorkel], (0, 3.2), 1.0, "InQuad"))
     tube.end(3.4)
     float_up = s1.item("Balloon", ART + "Items/Balloon", right=False)
     float_up.pop(0, balloon, 0.8)
     float_up.at(0.4, anim(kelo, "happy", 0.6))
     float_up.at(0.9, sfx("Zoom"))
-    float_up.at(0.9, move([kelo, balloon], (-2.0, 12.5), 1.4, "InQuad"))
+    float_up.at(0.9, move_by([kelo, balloon], (0.6, 1.8), 1.4, "InQuad"))
     float_up.at(1.1, anim(kelo, "scared", 1.4))
     float_up.end(3.3)
     helmet = s1.item("Fishbowl", ART + "Items/Fishbowl", right=True)
@@ -101,7 +101,7 @@ def build():
     poke.at(1.0, shake(big, [0.2, 0.2, 0], 0.5, 40))
     poke.at(1.5, move(big, (-1.6, -0.9), 0.4, "InQuad"))
     poke.at(1.9, sfx("Ouch"))
-    poke.at(1.9, jump(kelo, (-4.8, -2.6), 1.4, 1, 0.6))
+    poke.at(1.9, jump(kelo, (-2.0, -2.6), 1.4, 1, 0.6))
     poke.at(1.9, rotate(kelo, 80, 0.6))
     poke.at(2.5, anim(kelo, "dizzy", 1.4))
     poke.pop(2.6, stars)

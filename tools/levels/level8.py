@@ -165,7 +165,7 @@ def build():
         [hide(goggles), pop(sparkle, 0.6), anim(kelo, "happy", 0.1)],
         [anim(kelo, "wave", 2.6)]])
     # What each choice and each gag is about, for the framing check.
-    s1.focus(kelo, sun).gag("Fan", kelo, sand).gag("Cocoa", kelo, steam)
+    s1.focus(kelo, sun).gag("Fan", sand).gag("Cocoa", kelo, steam)
     s2.focus(kelo, lying).gag("Rope", kelo, lying).gag("Sandwich", kelo, zzz)
     s3.focus(kelo, oasis).gag("Ring", kelo)
     s4.focus(kelo).gag("Can", kelo, sprout).gag("Kite", kelo)
