@@ -7,12 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "app/overlay.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/registry.h"
 #include "engine/resources.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -69,12 +68,7 @@ void StageBuilder::Build(fs::path assets, std::function<void()> forgetImages) {
     assets_ = std::move(assets);
     forgetImages_ = std::move(forgetImages);
     engine::World& w = world();
-    gameObject().AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-    gameObject().AddComponent<engine::CanvasScaler>();
-    auto* root = gameObject().AddComponent<engine::RectTransform>();
-    root->anchorMin = {0, 0};
-    root->anchorMax = {1, 1};
-    root->sizeDelta = {0, 0};
+    MakeOverlayCanvas(gameObject(), kSortingOrder);
 
     engine::GameObject* panel = w.CreateObject("Errors", &transform());
     auto* rt = panel->AddComponent<engine::RectTransform>();

@@ -120,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                    },
                    "level 1, stage 1 (Stage1), item 2 (IceCream), 9:16 with a notch: Hearts is in view only 0.0 s before the fail popup", true},
+        BrokenWire{"ARunTooShort",
+                   [](json& l) {
+                       ForEachComponent(l, "", [](const std::string& path, json& c) {
+                           if (path == "Stage1/Intro/CloudIn") c["timeAction"] = 0.1;
+                       });
+                   },
+                   "level 1, right path: the perfect run takes 24."},
         BrokenWire{"AWrongItemThatWins", [](json& l) { RewireEndOfClip(l, "@Stage2/Duck", "@Stage2/Plank"); },
                    "level 1, stage 2 (Stage2), item 3 (Duck): the fail popup after the wrong item"}),
     [](const testing::TestParamInfo<BrokenWire>& info) { return info.param.name; });
