@@ -19,7 +19,7 @@ def build():
     lv.loop("Traffic", [ART + "Traffic"] * 2, 10.8, 2.4, 20, (0, -1.0))
     traffic = lv.root.children[-1]
     lamppost = lv.sprite("Lamppost", ART + "Lamppost", (3.7, 0.6), order=5, active=False)
-    bin_ = lv.sprite("TrashCan", ART + "TrashCan", (2.4, -2.3), order=32, active=False)
+    bin_ = lv.sprite("TrashCan", ART + "TrashCan", (2.4, -1.75), order=32, active=False)
     bus_stop = lv.sprite("BusStop", ART + "BusStop", (-3.9, -0.2), order=4, active=False)
     bus = lv.sprite("Bus", ART + "Bus", (-10, -0.6), order=22, active=False)
     balloon = lv.sprite("Balloon", ART + "Balloon", (0.9, -0.7), order=29, active=False)
@@ -73,7 +73,7 @@ def build():
     # On the skateboard Nuna shoots off down the pavement.
     t.tell(s1.item("Skateboard", ITEMS + "Skateboard", right=False, save_him=False), [
         [pop(board, 0.8), anim(nuna, "happy", 0.1)],
-        [walk(nuna, (7.0, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (7.0, -3.1), 1.0, "InQuad")],
+        [walk(nuna, (3.4, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (3.4, -3.1), 1.0, "InQuad")],
         [snd("Crash"), shake(lv.camera, [0.2, 0.2, 0], 0.5)],
         [anim(kelo, "scared", 1.0)]])
 
@@ -91,7 +91,7 @@ def build():
     t.tell(s2.item("Pogo", ITEMS + "Pogo", right=False), [
         [pop(pogo, 0.8), anim(kelo, "happy", 0.1)],
         [jump(kelo, (-0.6, GROUND), 2.5, 1, 0.7), jump(pogo, (-0.6, -2.6), 2.5, 1, 0.7)],
-        [jump(kelo, (2.4, -2.6), 3.5, 1, 0.8), hide(pogo)],
+        [jump(kelo, (2.4, -2.05), 3.5, 1, 0.8), hide(pogo)],
         [fade_spine(kelo, 0, 0.1), snd("Clang"), shake(bin_, [0.15, 0.05, 0], 0.8)],
         [anim(nuna, "scared", 0.8)]])
     # A bubble big enough to float on, until it pops.
@@ -100,7 +100,7 @@ def build():
         [hide(gum), pop(bubble, 1.6, 1.0)],
         [walk(kelo, (-2.2, 0.4), 1.2, name="scared", ease="OutQuad"), move(bubble, (-1.9, 2.4), 1.2, "OutQuad")],
         [hide(bubble), snd("Pop")],
-        [move(kelo, (-2.2, GROUND), 0.4, "InQuad")],
+        [move(kelo, (-1.9, -2.2), 0.4, "InQuad")],
         [anim(kelo, "fail", once=True)]])
     # A whistle: a pigeon fetches the balloon.
     t.tell(s2.item("Whistle", ITEMS + "Whistle", right=True, fade_next=True), [
@@ -143,6 +143,6 @@ def build():
         [wait(1.2)]])
     # What each choice and each gag is about, for the framing check.
     s1.focus(kelo, nuna).gag("Cone", kelo, stars).gag("Skateboard", kelo, nuna)
-    s2.focus(kelo, nuna, balloon).gag("Pogo", kelo, bin_).gag("Gum", kelo, bubble)
-    s3.focus(kelo, nuna, bus).gag("Flag", kelo, bus).gag("Sneakers", kelo, bus)
+    s2.focus(kelo, nuna, balloon).gag("Pogo", bin_).gag("Gum", kelo)
+    s3.focus(kelo, nuna, bus).gag("Flag", kelo, nuna).gag("Sneakers", kelo, nuna)
     return lv
