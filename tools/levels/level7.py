@@ -8,7 +8,7 @@ GAGS = "Sprites/Gags/"
 FLOAT_AT = (-2.6, -1.6)
 BY_CLAM = (-1.4, -1.6)
 PUFFER_AT = (2.8, -0.6)
-CLAM_AT = (2.2, -2.4)
+CLAM_AT = (2.2, -1.6)
 
 
 def build():
@@ -99,9 +99,9 @@ def build():
     poke.at(1.0, hide(pin))
     poke.at(1.0, scale(big, 1.3, 0.3, "OutBack"))
     poke.at(1.0, shake(big, [0.2, 0.2, 0], 0.5, 40))
-    poke.at(1.5, move(big, (-1.6, -0.9), 0.4, "InQuad"))
+    poke.at(1.5, move(big, (-1.2, 0.0), 0.4, "InQuad"))
     poke.at(1.9, sfx("Ouch"))
-    poke.at(1.9, jump(kelo, (-2.0, -2.6), 1.4, 1, 0.6))
+    poke.at(1.9, jump(kelo, (-1.4, -2.0), 1.4, 1, 0.6))
     poke.at(1.9, rotate(kelo, 80, 0.6))
     poke.at(2.5, anim(kelo, "dizzy", 1.4))
     poke.pop(2.6, stars)
