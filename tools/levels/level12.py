@@ -8,7 +8,7 @@ ART = "Sprites/Level12/"
 ITEMS = ART + "Items/"
 GROUND = -3.0
 LION_SIZE = 0.6
-LION_HOME = (2.6, -1.7)
+LION_HOME = (2.6, -1.35)
 WIRE = 3.05
 CURTAINS_OPEN = 7.6
 CIRCUS = "Level12/Circus"
@@ -20,7 +20,7 @@ def build():
     spot = lv.sprite("Spotlight", ART + "Spotlight", (0, 4.6), order=30, active=False)
     wire = lv.sprite("Tightrope", ART + "Tightrope", (0, -1.06), order=2, active=False)
     net = lv.sprite("Net", ART + "Net", (0, -1.0), order=14, active=False)
-    cannon = lv.sprite("Cannon", ART + "Cannon", (-2.4, -1.8), order=12, active=False)
+    cannon = lv.sprite("Cannon", ART + "Cannon", (-2.4, -1.4), order=12, active=False)
     cushion = lv.sprite("Cushion", ART + "Cushion", (3.2, -2.8), order=6, active=False)
     lion = lv.sprite("LionAngry", ART + "LionAngry", LION_HOME, order=6, scale=[LION_SIZE, LION_SIZE, 1])
     lion_happy = lv.sprite("LionHappy", ART + "LionHappy", LION_HOME, order=6, active=False, scale=[LION_SIZE, LION_SIZE, 1])
@@ -34,7 +34,7 @@ def build():
     roar = prop("Roar", ART + "Roar", (1.4, 0.6), 20)
     steak = prop("Steak", ITEMS + "Steak", (0.4, -1.2))
     chair = prop("Chair", ITEMS + "Chair", (0.6, -2.2))
-    broken = prop("ChairBroken", ART + "ChairBroken", (0.6, -2.7))
+    broken = prop("ChairBroken", ART + "ChairBroken", (0.6, -2.0))
     comb = prop("Comb", ITEMS + "Comb", (1.6, -0.6))
     notes = prop("Notes", ART + "Notes", (2.6, 1.0), 22)
     skates = prop("Skates", ITEMS + "Skates", (-4.3, 3.2))
@@ -81,13 +81,13 @@ def build():
         [pop(steak, 0.7), *calm_lion],
         [place(lion, LION_HOME, LION_SIZE), move(steak, (2.6, -0.8), 0.4, "InQuad")],
         [hide(steak), snd("Gulp"), pop(roar, 1.3)],
-        [walk(kelo, (-2.1, GROUND), 0.6, name="scared"), move(lion, (-1.0, -1.7), 0.8, "InQuad")],
+        [walk(kelo, (-2.1, -2.3), 0.6, name="scared"), move(lion, (-1.0, -1.35), 0.8, "InQuad")],
         [anim(kelo, "fail", once=True)]])
     # The tamer's chair: the lion sits on it, and it gives way.
     t.tell(s1.item("Chair", ITEMS + "Chair", right=False), [
         [pop(chair, 0.9), *calm_lion],
         [place(lion, LION_HOME, LION_SIZE), wait(0.1)],
-        [move(lion, (0.8, -1.4), 0.6, "InOutSine")],
+        [move(lion, (0.8, -1.0), 0.6, "InOutSine")],
         [hide(chair), pop(broken, 1, 0.2), snd("Crack"), shake(lv.camera, [0.15, 0.15, 0], 0.5)],
         [anim(kelo, "scared", 1.0)]])
     t.tell(s1.item("Comb", ITEMS + "Comb", right=True, fade_next=True), [
@@ -102,7 +102,7 @@ def build():
     s2 = lv.stage()
     t.tell(s2.intro, [
         [hide([lion, lion_happy, notes, skates, banana, umbrella, stars]), show([wire, net]), music(CIRCUS),
-         place(kelo, (-4.3, WIRE), 0.7), place(umbrella, (-4.2, 4.9), 0), anim(kelo, "idle", 0.1)],
+         place(kelo, (-3.9, WIRE), 0.7), place(umbrella, (-4.2, 4.9), 0), anim(kelo, "idle", 0.1)],
         [zoom(lv.camera, -0.8, 1.2), anim(kelo, "scared", 0.1)],
         [shake(kelo, [0.04, 0, 0], 1.2)],
         [zoom(lv.camera, 0, 0.4)]])
@@ -130,7 +130,7 @@ def build():
     t.tell(s3.intro, [
         [hide([wire, net, umbrella, match, bang, pepper, sneeze, stars]), show([cannon, cushion]), music(CIRCUS),
          place(kelo, (-0.8, GROUND)), skin(kelo, "Astro"), layer(kelo, 10), anim(kelo, "idle", 0.1)],
-        [walk(kelo, (-2.6, -2.0), 1.2), layer(kelo, 8)],
+        [walk(kelo, (-2.6, -1.6), 1.2), layer(kelo, 8)],
         [anim(nuna, "wave", 1.4), anim(kelo, "happy", 0.1)],
         [anim(kelo, "idle", 0.8)]])
     # The fuse fizzles: out pops a little flag, and Kelo tumbles after it.
@@ -138,7 +138,7 @@ def build():
         [pop(match, 0.6)],
         [shake(cannon, [0.05, 0.05, 0], 0.8), snd("Fizzle")],
         [hide(match), pop(bang, 1, 0.4)],
-        [layer(kelo, 20), jump(kelo, (-0.6, GROUND), 0.8, 1, 0.5)],
+        [layer(kelo, 20), jump(kelo, (-0.6, -2.3), 0.8, 1, 0.5)],
         [anim(kelo, "fail", once=True), pop(stars)]])
     # Pepper makes the cannon sneeze him clean across the ring.
     t.tell(s3.item("Pepper", ITEMS + "Pepper", right=True), [
