@@ -30,7 +30,7 @@ def build():
     bucket = prop("Bucket", ITEMS + "Bucket", (0.4, -1.2))
     smoke = prop("Smoke", ART + "Smoke", (1.2, -1.0), 21)
     ice = prop("Ice", ITEMS + "IceCube", (0.4, -1.4))
-    ice_block = prop("IceBlock", ART + "IceBlock", (1.2, -2.5), 8)
+    ice_block = prop("IceBlock", ART + "IceBlock", (1.2, -2.1), 8)
     matches = prop("Matches", ITEMS + "Matches", (0.2, -1.6))
     flames = prop("Flames", ART + "Flames", (1.2, -1.2), 5)
     drum = prop("Drum", ITEMS + "Drum", (0.0, -1.8))
@@ -59,7 +59,7 @@ def build():
         [pop(torch, 0.6), anim(kelo, "hold", 0.1), snd("Click")],
         [[fade(dark, 0.3, 0.1), fade(dark, 1, 0.1), fade(dark, 0.3, 0.1), fade(dark, 1, 0.3)]],
         [pop(owl), snd("Hoot")],
-        [anim(kelo, "fail", once=True)]])
+        [anim(kelo, "fail", once=True), move(kelo, (-0.6, -2.3), 0.3, "OutQuad")]])
     t.tell(s1.item("Jar", ITEMS + "Jar", right=True), [
         [pop(jar, 0.6), anim(kelo, "hold", 0.1)],
         [pop(flies), snd("Chime"), hide(jar)],
@@ -77,7 +77,7 @@ def build():
         [pop(bucket, 0.7), anim(kelo, "hold", 0.1)],
         [rotate(bucket, -100, 0.4)],
         [pop(smoke, 1.2, 0.4), snd("Hiss"), hide(bucket)],
-        [shake(smoke, [0.1, 0.1, 0], 0.6), anim(kelo, "fail", once=True)]])
+        [shake(smoke, [0.1, 0.1, 0], 0.6), anim(kelo, "fail", once=True), move(kelo, (-0.6, -2.3), 0.3, "OutQuad")]])
     t.tell(s2.item("Matches", ITEMS + "Matches", right=True), [
         [pop(matches, 0.6), anim(kelo, "hold", 0.1), snd("Strike")],
         [hide(matches), pop(flames, 1, 0.5)],
@@ -86,16 +86,17 @@ def build():
     # Ice on the logs: the whole fire freezes solid.
     t.tell(s2.item("Ice", ITEMS + "IceCube", right=False), [
         [pop(ice, 0.6)],
-        [jump(ice, (1.2, -2.4), 1.2, 1, 0.6)],
+        [jump(ice, (1.2, -2.0), 1.2, 1, 0.6)],
         [hide(ice), pop(ice_block, 1, 0.3), snd("Clink")],
-        [anim(kelo, "scared", 0.1), shake(kelo, [0.12, 0, 0], 1.0, 50)]])
+        [anim(kelo, "scared", 0.1), shake(kelo, [0.12, 0, 0], 1.0, 50)],
+        [wait(1.0)]])
 
     # Stage 3: something big sniffs its way out of the woods.
     s3 = lv.stage()
     t.tell(s3.intro, [
         [place(kelo, (-0.6, GROUND)), fade_spine(kelo, 1, 0.01), hide([dark, drum, roar, bag, mallow, hearts]),
          show([flames, bear]), place(bear, (7.5, -1.5), BEAR_SIZE), anim(kelo, "idle", 0.1)],
-        [move(bear, (3.6, -1.5), 1.8, "OutQuad"), anim(kelo, "scared", 0.1)],
+        [move(bear, (3.2, -1.15), 1.8, "OutQuad"), anim(kelo, "scared", 0.1)],
         [shake(bear, [0.08, 0.03, 0], 0.6)],
         [wait(0.4)]])
     # Drumming to scare it off: the bear roars back, Kelo dives into the tent.
@@ -109,7 +110,7 @@ def build():
     t.tell(s3.item("Marshmallow", ITEMS + "Marshmallow", right=True, fade_next=True), [
         [pop(mallow, 0.7), anim(kelo, "hold", 0.1)],
         [shake(mallow, [0.05, 0.05, 0], 0.8)],
-        [move(bear, (2.8, -1.5), 0.6)],
+        [move(bear, (2.8, -1.15), 0.6)],
         [hide(mallow), pop(hearts), snd("Yum"), rotate(bear, -10, 0.4)],
         [anim(kelo, "happy", 2.2)]])
     # Hiding in the sleeping bag: the bear sits on it.
@@ -134,7 +135,8 @@ def build():
         [rotate(rod, -30, 0.4)],
         [show(boot), scale(boot, 1, 0), snd("Squeak")],
         [jump(boot, (-0.4, -1.0), 2.5, 1, 0.7), rotate(boot, 200, 0.7)],
-        [snd("Splash"), anim(kelo, "fail", once=True), hide(rod)]])
+        [snd("Splash"), anim(kelo, "fail", once=True), move(kelo, (-0.6, -2.3), 0.3, "OutQuad"), hide(rod)],
+        [wait(0.6)]])
     # Honey for the bear, who scoops a fish out for him.
     t.tell(s4.item("Honey", ITEMS + "Honey", right=True), [
         [pop(honey, 0.6), anim(kelo, "hold", 0.1)],
