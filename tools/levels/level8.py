@@ -14,9 +14,9 @@ def build():
     lv.sprite("Desert", ART + "Desert", order=-100, background=True)
     sun = lv.sprite("Sun", ART + "Sun", (2.6, 6.6), order=-95)
     lv.loop("Wisps", [ART + "Wisps"] * 2, 10.8, 14, -90, (0, 7.6))
-    oasis = lv.sprite("Oasis", ART + "Oasis", (1.2, -2.2), order=-60, active=False)
+    oasis = lv.sprite("Oasis", ART + "Oasis", (1.2, -1.3), order=-60, active=False)
     real_oasis = lv.sprite("RealOasis", ART + "Oasis", (3.6, -2.3), order=-61, active=False, scale=[0.55, 0.55, 1])
-    lying = lv.sprite("CamelLying", ART + "CamelLying", (1.8, -2.6), order=5, active=False)
+    lying = lv.sprite("CamelLying", ART + "CamelLying", (1.8, -1.9), order=5, active=False)
     standing = lv.sprite("CamelStanding", ART + "CamelStanding", (1.8, -1.4), order=5, active=False)
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.2, GROUND), order=10)
     # The storm blows unseen from the start; stage 4 shows it.
@@ -29,7 +29,7 @@ def build():
     melon = prop("Melon", ITEMS + "Watermelon", (1.7, -2.4))
     mug = prop("Mug", ITEMS + "Cocoa", (1.5, -1.9))
     steam = prop("Steam", ART + "Steam", (0.6, 0.8), 32)
-    sand = prop("SandPile", ART + "SandPile", (0.6, -2.2), 33)
+    sand = prop("SandPile", ART + "SandPile", (0.6, -1.5), 33)
     rope = prop("Rope", ITEMS + "Rope", (-0.2, -2.2))
     harmonica = prop("Harmonica", ITEMS + "Harmonica", (-1.0, -1.2))
     notes = prop("Notes", ART + "Notes", (0.2, 0.8), 31)
@@ -39,7 +39,7 @@ def build():
     binoculars = prop("Binoculars", ITEMS + "Binoculars", (-2.5, -1.4))
     sparkle = prop("Sparkle", ART + "Sparkle", (3.4, -0.6), 34)
     can = prop("Can", ITEMS + "WateringCan", (0.0, -1.2))
-    sprout = prop("Sprout", ART + "Sprout", (1.0, -2.5), 8)
+    sprout = prop("Sprout", ART + "Sprout", (1.0, -1.75), 8)
     kite = prop("Kite", ITEMS + "Kite", (-0.2, 0.6))
     goggles = prop("Goggles", ITEMS + "Goggles", (-0.6, -1.2), 41)
     snd = lambda name: sfx("Level8/" + name)
@@ -70,7 +70,8 @@ def build():
         [pop(fan), snd("Whoosh")],
         [[rotate(fan, -25, 0.2), rotate(fan, 25, 0.2), rotate(fan, -25, 0.2)], anim(kelo, "scared", 0.1)],
         [pop(sand, 1.2, 0.4), hide(sweat), fade_spine(kelo, 0, 0.3)],
-        [shake(sand, [0.1, 0.05, 0], 0.6)]])
+        [shake(sand, [0.1, 0.05, 0], 0.6)],
+        [wait(0.5)]])
     t.tell(s1.item("Melon", ITEMS + "Watermelon", right=True, fade_next=True), [
         [pop(melon), snd("Chomp")],
         [scale(melon, 0.4, 0.8, "InQuad"), anim(kelo, "hold", 0.1)],
@@ -80,21 +81,21 @@ def build():
         [pop(mug), anim(kelo, "hold", 0.1)],
         [move(mug, (1.0, -0.6), 0.5, "OutQuad")],
         [hide(mug), pop(steam, 1.1, 0.3), snd("Sizzle")],
-        [anim(kelo, "fail", once=True), shake(steam, [0.1, 0.1, 0], 0.8)]])
+        [anim(kelo, "fail", once=True), move(kelo, (0.6, -2.3), 0.3, "OutQuad"), shake(steam, [0.1, 0.1, 0], 0.8)]])
 
     # Stage 2: a camel lies across the path.
     s2 = lv.stage()
     t.tell(s2.intro, [
         [place(kelo, (-3.4, GROUND)), place(sun, (2.2, 5.6)), fade_spine(kelo, 1, 0.01), anim(kelo, "idle", 0.1),
          show(lying), hide([standing, sweat, rope, harmonica, notes, sandwich, zzz]),
-         place(lying, (1.8, -2.6)), place(standing, (1.8, -1.4))],
+         place(lying, (1.8, -1.9)), place(standing, (1.8, -1.4))],
         [walk(kelo, (-1.6, GROUND), 1.6)],
         [anim(kelo, "scared", 1.0), shake(lying, [0.06, 0.02, 0], 0.4)]])
     # Pulling: the rope snaps and Kelo tumbles back.
     t.tell(s2.item("Rope", ITEMS + "Rope", right=False), [
         [pop(rope), anim(kelo, "climb", 0.1)],
         [move_by(kelo, (-0.3, 0), 0.6, "InOutSine")],
-        [hide(rope), snd("Snap"), jump(kelo, (-3.6, GROUND), 1.2, 1, 0.6)],
+        [hide(rope), snd("Snap"), jump(kelo, (-2.0, -2.3), 1.2, 1, 0.6)],
         [anim(kelo, "fail", once=True), shake(lying, [0.04, 0.02, 0], 0.3)]])
     # A tune: the camel gets up, dances and trots away.
     t.tell(s2.item("Harmonica", ITEMS + "Harmonica", right=True, fade_next=True), [
@@ -117,14 +118,14 @@ def build():
     t.tell(s3.intro, [
         [place(kelo, (-2.6, GROUND)), fade_spine(kelo, 1, 0.01), anim(kelo, "idle", 0.1),
          hide([lying, standing, notes, harmonica, ring, binoculars, real_oasis, sparkle]),
-         show(oasis), fade(oasis, 0, 0), place(oasis, (1.2, -2.2))],
+         show(oasis), fade(oasis, 0, 0), place(oasis, (1.2, -1.3))],
         [fade(oasis, 0.85, 1.2)],
         [anim(kelo, "happy", 0.8), [scale(oasis, 1.05, 0.4), scale(oasis, 1, 0.4)]]])
     # He dives into the water, which is not there.
     t.tell(s3.item("Ring", ITEMS + "SwimRing", right=False), [
         [pop(ring, 0.8)],
         [move(ring, (-2.6, -2.6), 0.3), anim(kelo, "happy", 0.1)],
-        [jump(kelo, (1.0, -2.4), 2.0, 1, 0.8), jump(ring, (1.0, -1.8), 2.0, 1, 0.8)],
+        [jump(kelo, (1.0, -1.4), 2.0, 1, 0.8), jump(ring, (1.0, -0.8), 2.0, 1, 0.8)],
         [fade(oasis, 0, 0.3), rotate(kelo, 180, 0.2), snd("Thud")],
         [shake(kelo, [0.1, 0.05, 0], 0.6), anim(kelo, "scared", 0.1)]])
     # A closer look: a mirage; the real oasis is further on.
@@ -149,13 +150,13 @@ def build():
         [pop(can, 0.7), anim(kelo, "hold", 0.1)],
         [rotate(can, -35, 0.4)],
         [pop(sprout, 1.2, 0.3), snd("Ouch")],
-        [jump(kelo, (-2.4, GROUND), 1.6, 1, 0.6), anim(kelo, "scared", 0.1)],
+        [jump(kelo, (-1.9, -2.3), 1.6, 1, 0.6), anim(kelo, "scared", 0.1)],
         [anim(kelo, "fail", once=True), hide(can)]])
     # A kite in a sandstorm: the wind takes kite and Kelo.
     t.tell(s4.item("Kite", ITEMS + "Kite", right=False), [
         [pop(kite, 0.9), anim(kelo, "hold", 0.1)],
-        [[move(kite, (1.2, 2.6), 0.5, "OutQuad"), move(kite, (7.4, 8.0), 1.2, "InQuad")],
-         [wait(0.4), walk(kelo, (7.0, 5.0), 1.2, name="scared", ease="InQuad")], snd("Flutter")],
+        [[move(kite, (1.2, 2.6), 0.5, "OutQuad"), move(kite, (2.6, 3.4), 1.2, "InQuad")],
+         [wait(0.4), walk(kelo, (1.8, 0.2), 1.2, name="scared", ease="InQuad")], snd("Flutter")],
         [wait(0.6)]])
     # Goggles on, he walks straight through, and the storm blows over.
     t.tell(s4.item("Goggles", ITEMS + "Goggles", right=True), [
