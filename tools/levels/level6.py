@@ -6,7 +6,7 @@ from kit import *
 
 ART = "Sprites/Level6/"
 GAGS = "Sprites/Gags/"
-KELO_AT = (-3.0, -3.45)
+KELO_AT = (-3.0, -3.0)
 GHOST_AT = (1.4, -0.7)
 IN_HAND = (-2.2, -1.5)
 
@@ -19,7 +19,7 @@ def build():
     eyes = lv.sprite("Eyes", ART + "Eyes", (1.6, 0.6), order=-29, active=False, scale=[0, 0, 1])
     ghost = lv.sprite("Ghost", ART + "Ghost", (3.0, 0.4), order=5, active=False, scale=[0, 0, 1])
     happy = lv.sprite("GhostHappy", ART + "GhostHappy", GHOST_AT, order=5, active=False)
-    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-7.5, -3.45), order=10)
+    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-7.5, -3.0), order=10)
     beam = lv.sprite("Beam", ART + "Beam", (0.7, -1.2), order=15, active=False)
     light = lv.sprite("Flashlight", ART + "Flashlight", IN_HAND, order=20, active=False, scale=[0, 0, 1])
     candle = lv.sprite("Candle", ART + "Candle", IN_HAND, order=20, active=False, scale=[0, 0, 1])
@@ -38,7 +38,7 @@ def build():
     flies = lv.sprite("Fireflies", ART + "Fireflies", (-0.2, 0.4), order=43, active=False, scale=[0, 0, 1])
 
     intro = lv.level_intro()
-    intro.at(0, walk(kelo, (-4.4, -3.45), 1.6))
+    intro.at(0, walk(kelo, (-4.4, -3.0), 1.6))
     intro.at(1.6, anim(kelo, "shiver", 0.6))
     intro.end(2.2)
 
@@ -64,7 +64,7 @@ def build():
     torch.at(1.3, anim(kelo, "scared", 0.8))
     torch.at(1.9, hide([beam, light]))
     torch.at(1.9, fade(dark, 0.85, 0.2))
-    torch.at(2.0, walk(kelo, (-7.0, -3.45), 0.8, ease="InQuad"))
+    torch.at(2.0, walk(kelo, (-3.4, -3.0), 0.8, ease="InQuad"))
     torch.end(3.4)
     flame = s1.item("Candle", ART + "Items/Candle", right=False)
     flame.pop(0, candle, 0.6)
@@ -121,7 +121,7 @@ def build():
     suck.at(2.0, hide(vacuum))
     suck.at(2.0, show(ghost))
     suck.at(2.0, place(ghost, (0.4, 1.2), 2.0))
-    suck.at(2.1, jump(kelo, (-4.6, -3.45), 1.6, 1, 0.6))
+    suck.at(2.1, jump(kelo, (-2.4, -2.8), 1.6, 1, 0.6))
     suck.at(2.1, rotate(kelo, 30, 0.6))
     suck.at(2.4, hide(bang))
     suck.at(2.7, anim(kelo, "dizzy", 1.4))
