@@ -35,6 +35,7 @@ public:
     float LastFrameFill() const override { return inner_.LastFrameFill(); }
     bool SaveScreenshot(const std::string& file) override { return inner_.SaveScreenshot(file); }
     engine::AudioDevice& audio() override { return inner_.audio(); }
+    void ForgetImages() override { inner_.ForgetImages(); }
     std::vector<std::string> PreferredLocales() const override { return inner_.PreferredLocales(); }
 
 private:

@@ -85,6 +85,11 @@ int Main(int argc, char** argv) {
     cli.add_option("--lang", options.lang, "This run's language: en, zh, or xx (the pseudo-language)");
     cli.add_option("--frame-stats", options.frameStats, "Write each frame's work time, its median, 95th percentile and worst here")
         ->check(kWritableFile);
+    cli.add_flag("--framing", options.framing, "Follow when each focus object came into view, for the state dump's framing");
+    cli.add_flag("--builder", options.builder, "Builder mode: the reload button, and the level read again whenever its files change");
+    CLI::Option* level = cli.add_option("--level", options.level, "N: start at this one-based level; the saved progress changes only once play saves")
+                             ->check(CLI::PositiveNumber);
+    cli.add_option("--stage", options.stage, "S: with --level, start at this one-based stage")->check(CLI::PositiveNumber)->needs(level);
     cli.add_option("--screen", screen, "WxH: the screen's size in pixels, window and headless alike");
     cli.add_option("--safe-area", safeArea, "TOP,BOTTOM,LEFT,RIGHT: simulated insets in pixels (a notch, a home bar)");
 
@@ -98,6 +103,8 @@ int Main(int argc, char** argv) {
     autoplayCommand->add_option("--levels", levels, "A-B: one-based levels to play (default: all)");
     autoplayCommand->add_option("--shots", autoplay.shots, "Folder for each choice screen and outcome, and a contact sheet a level");
     autoplayCommand->add_option("--jobs", autoplay.jobs, "Playthroughs at once (default: one a core)");
+    autoplayCommand->add_flag("--framing", autoplay.framing,
+                              "Play every path again on five screen shapes with a notch, checking each stage's and gag's focus is seen");
     autoplayCommand->fallthrough();
     cli.require_subcommand(0, 1);
 
@@ -122,6 +129,10 @@ int Main(int argc, char** argv) {
     }
     if (!safeArea.empty() && !(options.safeArea = ParseSafeArea(safeArea))) {
         engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", safeArea);
+        return 2;
+    }
+    if (const auto file = std::filesystem::path(options.assets) / fmt::format("LevelNormal/Level{}.json", options.level); options.level > 0 && !std::filesystem::exists(file)) {
+        engine::Log::ErrorF("--level {}: there is no {}", options.level, file.string());
         return 2;
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);

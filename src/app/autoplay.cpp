@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -38,6 +39,24 @@ constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 constexpr const char* kTapToStart = "Main/UI/UIMenu/TapToStart";
 constexpr const char* kNextButton = "Main/UI/WinPopup/BtnNext";
 constexpr int kSheetColumns = 6;
+constexpr double kShortestRun = 25, kLongestRun = 60;  // game seconds of a perfect run, from the tap to the win
+constexpr double kGagShown = 1;      // game seconds a gag stays in view before the fail popup
+constexpr double kCardsGrown = 0.6;  // seconds from tappable cards to cards at their full size
+// The framing runs show a banner (interstitials fail to show, so they hold nothing up).
+constexpr const char* kBannerAds =
+    R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "initialisationDelayMs": 100, "displayFailureRate": 1, "bannerRefreshMs": 0 } })";
+
+// A screen shape the framing is checked on, with a notch and a home bar.
+struct Shape {
+    const char* name;
+    const char* screen;
+    const char* safeArea;
+};
+constexpr Shape kShapes[] = {{"9:16", "720x1280", "90,60,0,0"},
+                             {"9:19.5", "720x1560", "100,68,0,0"},
+                             {"9:21", "720x1680", "100,68,0,0"},
+                             {"3:4", "960x1280", "48,40,0,0"},
+                             {"16:9", "1920x1080", "0,60,120,120"}};
 
 // A script built line by line, each line with what it stands for in a failure report.
 class Script {
@@ -62,11 +81,14 @@ private:
     std::vector<Step> steps_;
 };
 
-// One playthrough of a level: its right path (stage < 0) or one wrong item of one stage.
+// One playthrough of a level: its right path (stage < 0) or one wrong item of one stage; on a
+// shape, a framing run.
 struct Playthrough {
     const LevelOutline* level = nullptr;
     int stage = -1;
     int item = -1;
+    const Shape* shape = nullptr;
+    double lingered = 0;  // game seconds the script held the right path up, for its pictures
     fs::path dir;
     Script script;
     ChildRun child;
@@ -75,9 +97,10 @@ struct Playthrough {
 
     bool rightPath() const { return stage < 0; }
     std::string Where() const {
-        if (rightPath()) return fmt::format("level {}, right path", level->number);
+        const std::string on = shape ? fmt::format(", {} with a notch", shape->name) : std::string();
+        if (rightPath()) return fmt::format("level {}, right path{}", level->number, on);
         const StageOutline& s = level->stages[stage];
-        return fmt::format("level {}, stage {} ({}), item {} ({})", level->number, stage + 1, s.name, item + 1, s.items[item].name);
+        return fmt::format("level {}, stage {} ({}), item {} ({}){}", level->number, stage + 1, s.name, item + 1, s.items[item].name, on);
     }
 };
 
@@ -122,18 +145,16 @@ public:
     Autoplayer(const AutoplayOptions& options, fs::path work, int levelCount)
         : options_(options), work_(std::move(work)), levelCount_(levelCount) {}
 
-    // Builds every playthrough of a level; reports what cannot be played at all.
+    // Builds every playthrough of a level, on the default screen and on each shape; reports what
+    // cannot be played at all.
     void Plan(const LevelOutline& level) {
-        const int right = AddRightPath(level);
-        if (right < 0) return;
-        for (size_t s = 0; s < level.stages.size(); ++s)
-            for (size_t i = 0; i < level.stages[s].items.size(); ++i) {
-                const ClipType type = level.stages[s].items[i].clipType;
-                if (type == ClipType::Fail) AddWrongItem(level, static_cast<int>(s), static_cast<int>(i));
-                else if (type != ClipType::Pass)
-                    Failure(level.number, fmt::format("level {}, stage {} ({}), item {} ({}): plays no Pass or Fail clip", level.number,
-                                                      s + 1, level.stages[s].name, i + 1, level.stages[s].items[i].name));
-            }
+        if (!Playable(level)) return;
+        for (const Shape* shape : ShapesOf(options_.framing)) {
+            if (!AddRightPath(level, shape)) return;
+            for (size_t s = 0; s < level.stages.size(); ++s)
+                for (size_t i = 0; i < level.stages[s].items.size(); ++i)
+                    if (level.stages[s].items[i].clipType == ClipType::Fail) AddWrongItem(level, static_cast<int>(s), static_cast<int>(i), shape);
+        }
     }
 
     void Run() {
@@ -153,7 +174,7 @@ public:
             int levelItems = 0, levelWrong = 0;
             for (const auto& stage : level.stages) levelItems += static_cast<int>(stage.items.size());
             for (const auto& p : plays_)
-                if (p.level == &level && !p.rightPath()) ++levelWrong;
+                if (p.level == &level && !p.rightPath() && !p.shape) ++levelWrong;
             const auto& found = failures_[level.number];
             const auto timing = timings_.find(level.number);
             const std::string time = timing == timings_.end()
@@ -182,19 +203,21 @@ public:
 
     void Failure(int level, std::string what) { failures_[level].push_back(std::move(what)); }
 
-    // Writes one contact sheet a level from the screenshots its playthroughs took.
+    // Writes one contact sheet a level from the screenshots its playthroughs took, and one a level
+    // and shape from the framing runs'.
     void WriteSheets(const std::vector<LevelOutline>& levels) {
-        for (const auto& level : levels) {
-            std::vector<sdl::SheetTile> tiles;
-            for (const auto& p : plays_)
-                if (p.level == &level)
-                    for (size_t i = 0; i < p.tiles.size(); ++i)
-                        if (fs::exists(p.tiles[i])) tiles.push_back({p.tiles[i], p.captions[i]});
-            if (tiles.empty()) continue;
-            const std::string sheet = (fs::path(options_.shots) / fmt::format("Level{}_sheet.png", level.number)).string();
-            std::string error;
-            if (!sdl::WriteContactSheet(tiles, kSheetColumns, sheet, error)) Failure(level.number, "contact sheet: " + error);
-        }
+        for (const auto& level : levels)
+            for (const Shape* shape : ShapesOf(options_.framing)) {
+                std::vector<sdl::SheetTile> tiles;
+                for (const auto& p : plays_)
+                    if (p.level == &level && p.shape == shape)
+                        for (size_t i = 0; i < p.tiles.size(); ++i)
+                            if (fs::exists(p.tiles[i])) tiles.push_back({p.tiles[i], p.captions[i]});
+                if (tiles.empty()) continue;
+                const std::string sheet = (fs::path(options_.shots) / fmt::format("Level{}{}_sheet.png", level.number, ShapeFolder(shape))).string();
+                std::string error;
+                if (!sdl::WriteContactSheet(tiles, kSheetColumns, sheet, error)) Failure(level.number, "contact sheet: " + error);
+            }
     }
 
 private:
@@ -210,7 +233,7 @@ private:
     }
 
     std::string Shot(Playthrough& p, const std::string& name, const std::string& caption) {
-        const fs::path folder = fs::path(options_.shots) / fmt::format("Level{}", p.level->number);
+        const fs::path folder = fs::path(options_.shots) / fmt::format("Level{}{}", p.level->number, ShapeFolder(p.shape));
         std::error_code ec;
         fs::create_directories(folder, ec);
         const fs::path file = folder / (name + ".png");
@@ -226,22 +249,38 @@ private:
         if (p.rightPath()) p.script.Add(fmt::format("dump {}", (p.dir / "start.json").string()));
     }
 
-    // Chooses stage `s`'s right item; on the right path the moment of the choice is dumped to
-    // `offer<s>.json` and, with shots, the choice and its clip are pictured.
+    // Chooses stage `s`'s right item; on the right path the moment the choice can be made is dumped
+    // to `offer<s>.json` (a framing run: once the cards are grown) and, with shots, the choice
+    // before and after the pick and the clip are pictured.
     void ChooseRight(Playthrough& p, int s) {
         const StageOutline& stage = p.level->stages[s];
-        p.script.Add(fmt::format("choose right {}", kChoicesWithin),
-                     fmt::format("stage {} ({})'s choices within {} s", s + 1, stage.name, kChoicesWithin));
-        if (!p.rightPath()) return;
-        p.script.Add(fmt::format("dump {}", (p.dir / fmt::format("offer{}.json", s)).string()));
-        PictureOutcome(p, fmt::format("s{}", s + 1), fmt::format("stage {}", s + 1), stage.items[stage.RightItem()].name, false);
+        const std::string what = fmt::format("stage {} ({})'s choices within {} s", s + 1, stage.name, kChoicesWithin);
+        if (p.rightPath()) {
+            p.script.Add(fmt::format("wait_choices {}", kChoicesWithin), what);
+            if (p.shape) p.script.Add(fmt::format("wait {}", kCardsGrown));
+            p.script.Add(fmt::format("dump {}", (p.dir / fmt::format("offer{}.json", s)).string()));
+            if (p.shape && !options_.shots.empty()) p.script.Add(Shot(p, fmt::format("s{}", s + 1), fmt::format("stage {} ({})", s + 1, p.shape->name)));
+            if (!p.shape) PictureChoices(p, fmt::format("s{}", s + 1), fmt::format("stage {}", s + 1), what);
+        }
+        p.script.Add(fmt::format("choose right {}", kChoicesWithin), what);
+        if (p.rightPath() && !p.shape)
+            PictureOutcome(p, fmt::format("s{}", s + 1), fmt::format("stage {}", s + 1), stage.items[stage.RightItem()].name, false);
     }
 
-    // With shots: the cards once grown, with the chosen one marked, then the chosen item's clip under way.
+    // With shots: the choice as the player finds it, the cards grown and none picked yet.
+    void PictureChoices(Playthrough& p, const std::string& name, const std::string& stage, const std::string& what) {
+        if (options_.shots.empty()) return;
+        p.script.Add(fmt::format("wait_choices {}", kChoicesWithin), what);
+        p.script.Add(fmt::format("wait {}", kCardsGrown));
+        p.lingered += kCardsGrown;
+        p.script.Add(Shot(p, name + "_offer", stage + ": before the pick"));
+    }
+
+    // With shots: the cards with the chosen one marked, then the chosen item's clip under way.
     void PictureOutcome(Playthrough& p, const std::string& name, const std::string& stage, const std::string& item, bool wrong) {
         if (options_.shots.empty()) return;
         p.script.Add("wait 0.8");
-        p.script.Add(Shot(p, name + "_choices", stage + ": choices"));
+        p.script.Add(Shot(p, name + "_choices", stage + ": picked " + item));
         p.script.Add("wait 1.5");
         p.script.Add(Shot(p, name + "_" + item, stage + ": " + item + (wrong ? " (wrong)" : "")));
     }
@@ -261,6 +300,11 @@ private:
                         "--services",             (work_ / "services.json").string(), "--seconds", std::to_string(kRunLimit),
                         "--script",               script.string()};
         if (!options_.lang.empty()) p.child.args.insert(p.child.args.end(), {"--lang", options_.lang});
+        if (p.shape) {
+            p.child.args.insert(p.child.args.end(), {"--framing", "--screen", p.shape->screen, "--safe-area", p.shape->safeArea});
+            const auto services = std::find(p.child.args.begin(), p.child.args.end(), "--services");
+            *(services + 1) = (work_ / "banner.json").string();
+        }
         return true;
     }
 
@@ -268,22 +312,63 @@ private:
         return fs::exists(fs::path(options_.assets) / fmt::format("LevelNormal/Level{}.json", level.number + 1));
     }
 
-    int AddRightPath(const LevelOutline& level) {
-        for (size_t s = 0; s < level.stages.size(); ++s)
-            if (level.stages[s].RightItem() < 0) {
-                Failure(level.number, fmt::format("level {}, stage {} ({}): no item plays a Pass clip; the level cannot be won", level.number,
-                                                  s + 1, level.stages[s].name));
-                return -1;
+    // The default screen (none), then, when asked, each shape the framing is checked on.
+    static std::vector<const Shape*> ShapesOf(bool framing) {
+        std::vector<const Shape*> shapes{nullptr};
+        if (framing)
+            for (const Shape& shape : kShapes) shapes.push_back(&shape);
+        return shapes;
+    }
+
+    static std::string ShapeFolder(const Shape* shape) {
+        if (!shape) return {};
+        std::string name = shape->name;
+        std::replace(name.begin(), name.end(), ':', 'x');
+        return "-" + name;
+    }
+
+    // Whether a right path can be played at all; reports why not, naming the clip that does not lead on.
+    bool Playable(const LevelOutline& level) {
+        bool playable = !level.stages.empty();
+        if (!playable) Failure(level.number, fmt::format("level {}: no stages", level.number));
+        for (size_t s = 0; s < level.stages.size(); ++s) {
+            const StageOutline& stage = level.stages[s];
+            const std::string where = fmt::format("level {}, stage {} ({})", level.number, s + 1, stage.name);
+            if (!stage.focus) Failure(level.number, where + ": it marks no focus, the hero and the problem (a Focus component on the stage)");
+            if (stage.RightItem() < 0) {
+                Failure(level.number, where + ": no item plays a Pass clip; the level cannot be won");
+                playable = false;
             }
-        if (level.stages.empty()) {
-            Failure(level.number, fmt::format("level {}: no stages", level.number));
-            return -1;
+            for (size_t i = 0; i < stage.items.size(); ++i) {
+                const ItemOutline& item = stage.items[i];
+                const std::string which = fmt::format("{}, item {} ({})", where, i + 1, item.name);
+                if (item.clipType != ClipType::Pass && item.clipType != ClipType::Fail)
+                    Failure(level.number, which + ": plays no Pass or Fail clip");
+                if (item.clipType == ClipType::Fail && !item.focus)
+                    Failure(level.number, which + ": its Fail clip marks no focus, where its gag happens (a Focus component on the clip)");
+                if (item.clipType != ClipType::Pass || s + 1 == level.stages.size()) continue;
+                if (item.nextStage.empty()) {
+                    Failure(level.number, fmt::format("{}: its Pass clip has no nextStage, so it does not lead on to stage {} ({})", which, s + 2,
+                                                      level.stages[s + 1].name));
+                    playable = false;
+                } else if (item.nextStage != level.stages[s + 1].name) {
+                    Failure(level.number, fmt::format("{}: its Pass clip leads to {}, not to stage {} ({})", which, item.nextStage, s + 2,
+                                                      level.stages[s + 1].name));
+                    playable = false;
+                }
+            }
         }
-        Playthrough& p = NewPlay(level, "right");
+        return playable;
+    }
+
+    bool AddRightPath(const LevelOutline& level, const Shape* shape) {
+        Playthrough& p = NewPlay(level, "right" + ShapeFolder(shape));
+        p.shape = shape;
         StartLevel(p);
         for (size_t s = 0; s < level.stages.size(); ++s) ChooseRight(p, static_cast<int>(s));
         p.script.Add(fmt::format("wait_popup winPopup {}", kChoicesWithin), "the win popup after the last stage");
         p.script.Add(fmt::format("dump {}", (p.dir / "win.json").string()));
+        if (shape) return Prepare(p, false);
         if (!options_.shots.empty()) {
             p.script.Add("wait 1");
             p.script.Add(Shot(p, "win", "win"));
@@ -297,21 +382,31 @@ private:
         else
             p.script.Add("wait_popup comingSoonPopup 10", "the coming-soon popup after the last level");
         p.script.Add(fmt::format("dump {}", (p.dir / "next.json").string()));
-        return Prepare(p, false) ? 0 : -1;
+        return Prepare(p, false);
     }
 
-    void AddWrongItem(const LevelOutline& level, int stage, int item) {
-        Playthrough& p = NewPlay(level, fmt::format("s{}i{}", stage + 1, item + 1));
+    void AddWrongItem(const LevelOutline& level, int stage, int item, const Shape* shape) {
+        Playthrough& p = NewPlay(level, fmt::format("s{}i{}{}", stage + 1, item + 1, ShapeFolder(shape)));
         p.stage = stage;
         p.item = item;
+        p.shape = shape;
         StartLevel(p);
         for (int s = 0; s < stage; ++s) ChooseRight(p, s);
         const StageOutline& st = level.stages[stage];
-        p.script.Add(fmt::format("choose {} {}", item + 1, kChoicesWithin),
-                     fmt::format("stage {} ({})'s choices within {} s", stage + 1, st.name, kChoicesWithin));
-        PictureOutcome(p, fmt::format("s{}w{}", stage + 1, item + 1), fmt::format("stage {}", stage + 1), st.items[item].name, true);
+        const std::string what = fmt::format("stage {} ({})'s choices within {} s", stage + 1, st.name, kChoicesWithin);
+        if (!shape) PictureChoices(p, fmt::format("s{}w{}", stage + 1, item + 1), fmt::format("stage {}", stage + 1), what);
+        p.script.Add(fmt::format("choose {} {}", item + 1, kChoicesWithin), what);
+        if (!shape) PictureOutcome(p, fmt::format("s{}w{}", stage + 1, item + 1), fmt::format("stage {}", stage + 1), st.items[item].name, true);
         p.script.Add(fmt::format("wait_popup failPopup {}", kChoicesWithin), "the fail popup after the wrong item");
-        if (!options_.shots.empty()) p.script.Add(Shot(p, fmt::format("s{}w{}_popup", stage + 1, item + 1), "fail popup"));
+        if (shape) {
+            // When the popup comes, then the popup grown over the scene.
+            const std::string name = fmt::format("s{}w{}", stage + 1, item + 1);
+            p.script.Add(fmt::format("dump {}", (p.dir / "popup.json").string()));
+            if (!options_.shots.empty()) p.script.Add(Shot(p, name + "_end", st.items[item].name + ": its gag's end"));
+            p.script.Add("wait 1");
+            if (!options_.shots.empty()) p.script.Add(Shot(p, name + "_popup", st.items[item].name + ": fail popup"));
+        }
+        if (!options_.shots.empty() && !shape) p.script.Add(Shot(p, fmt::format("s{}w{}_popup", stage + 1, item + 1), "fail popup"));
         p.script.Add(fmt::format("dump {}", (p.dir / "fail.json").string()));
         // The story has been told on the right path; the wrong items need not hear it again.
         Prepare(p, true);
@@ -342,7 +437,44 @@ private:
             if ((line.starts_with("[warning]") || line.starts_with("[error]")) && line.find((p.dir / "script.txt").string()) == std::string::npos)
                 Failure(n, fmt::format("{}: logged {}", p.Where(), line));
         if (p.child.exitCode != 0) return;
-        p.rightPath() ? CheckWin(p) : CheckFail(p);
+        if (p.shape) p.rightPath() ? CheckChoiceFraming(p) : CheckGagFraming(p);
+        else p.rightPath() ? CheckWin(p) : CheckFail(p);
+    }
+
+    // At each choice: the stage's focus objects wholly in the safe view and under no card, top bar or banner.
+    void CheckChoiceFraming(const Playthrough& p) {
+        const LevelOutline& level = *p.level;
+        for (size_t s = 0; s < level.stages.size(); ++s) {
+            const json offer = ReadDump(p.dir / fmt::format("offer{}.json", s));
+            const std::string where = fmt::format("level {}, stage {} ({}), {} with a notch", level.number, s + 1, level.stages[s].name, p.shape->name);
+            for (const auto& object : offer["framing"].value("focus", json::array()))
+                if (!object.value("trouble", "").empty())
+                    Failure(level.number, fmt::format("{}: {} is {} at the choice", where, object.value("object", "?"), object.value("trouble", "")));
+        }
+    }
+
+    // A wrong item's gag: its focus in view for its last second before the fail popup, and the
+    // popup's panels and picture over none of it.
+    void CheckGagFraming(const Playthrough& p) {
+        const int n = p.level->number;
+        const std::string item = p.level->stages[p.stage].items[p.item].name;
+        const json popup = ReadDump(p.dir / "popup.json");
+        const json grown = ReadDump(p.dir / "fail.json");
+        const json atPopup = popup["framing"]["gags"].value(item, json::array());
+        const double opened = popup.value("time", 0.0);
+        for (const auto& object : atPopup) {
+            const std::string name = object.value("object", "?");
+            const json since = object["inViewSince"];
+            if (!since.is_number() || opened - since.get<double>() < kGagShown - 1e-3)
+                Failure(n, fmt::format("{}: {} is in view only {:.1f} s before the fail popup, under {:.0f} s ({})", p.Where(), name,
+                                       since.is_number() ? opened - since.get<double>() : 0.0, kGagShown,
+                                       since.is_number() ? "came into view late" : object.value("trouble", "") ));
+        }
+        for (const auto& object : grown["framing"]["gags"].value(item, json::array())) {
+            const std::string trouble = object.value("trouble", "");
+            if (trouble.starts_with("under the fail popup"))
+                Failure(n, fmt::format("{}: {} is {}", p.Where(), object.value("object", "?"), trouble));
+        }
     }
 
     void CheckWin(const Playthrough& p) {
@@ -384,7 +516,11 @@ private:
         if (firstChoice > kFirstChoiceWithin)
             Failure(n, fmt::format("{}: the first choice came {:.1f} s after the start of play, over {:.0f} s", p.Where(), firstChoice,
                                    kFirstChoiceWithin));
-        timings_[n] = {firstChoice, win.value("time", 0.0) - start};
+        const double run = win.value("time", 0.0) - start - p.lingered;
+        if (run < kShortestRun || run > kLongestRun)
+            Failure(n, fmt::format("{}: the perfect run takes {:.1f} s from the tap to the win, outside {:.0f}-{:.0f} s", p.Where(), run,
+                                   kShortestRun, kLongestRun));
+        timings_[n] = {firstChoice, run};
     }
 
     void CheckFail(const Playthrough& p) {
@@ -452,6 +588,7 @@ int Autoplay(const AutoplayOptions& options) {
         return 2;
     }
     std::ofstream(*work / "services.json") << kNoAds;
+    std::ofstream(*work / "banner.json") << kBannerAds;
 
     Autoplayer player(options, *work, levelCount);
     std::vector<LevelOutline> levels;

@@ -15,6 +15,7 @@ struct AutoplayOptions {
     uint64_t seed = 1;
     std::string lang;    // the playthroughs' language code; empty: each run's own choice
     unsigned jobs = 0;   // playthroughs at once; 0: one a core
+    bool framing = false;  // also play every path on five screen shapes with a notch, checking what each moment is about is seen
 };
 
 // Parses "A-B" or "A" into one-based bounds; false when it is neither.

@@ -23,6 +23,8 @@
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "game/core/game_config_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/main_scene_check.h"
 #include "game/progress/languages.h"
 #include "game/progress/store_outage.h"
@@ -77,6 +79,11 @@ bool GameApp::Boot() {
     services_->ConfigureGame(assets / "0GameConfig/AdSettings.json",
                              dataDir ? engine::DeviceId::LoadOrCreate(*dataDir) : engine::DeviceId::NewUuid());
 
+    using Torvane::Dralen::GameManager;
+    Torvane::Dralen::GameConfigManager::modeOverride =
+        options_.builder ? std::optional(Torvane::Dralen::RunningMode::StageBuilding) : std::nullopt;
+    GameManager::startPoint = options_.level > 0 ? std::optional(GameManager::StartPoint{options_.level - 1, std::max(options_.stage - 1, 0)})
+                                                 : std::nullopt;
     world_ = std::make_unique<engine::World>();
     events_ = std::make_unique<engine::EventSystem>(*world_);
     keys_ = std::make_unique<KeyboardControls>(*events_, [this] { quit_ = true; });
@@ -109,6 +116,10 @@ bool GameApp::Boot() {
     if (!problems.empty()) return false;
     scene->Instantiate(nullptr);
     world_->CreateObject("AdCard")->AddComponent<AdCard>()->Build(services_->adNetwork());
+    if (options_.builder) {
+        builder_ = world_->CreateObject("StageBuilder")->AddComponent<StageBuilder>();
+        builder_->Build(options_.assets, [this] { backend_->ForgetImages(); });
+    }
     console_ = world_->CreateObject("LogConsole")->AddComponent<LogConsole>();
     console_->Build(options_.console);
     engine::Log::InfoF("Started on a {} x {} screen, seed {}, assets {}", engine::Screen::width, engine::Screen::height, options_.seed,
@@ -139,6 +150,7 @@ void GameApp::Frame() {
     world_->Step(delta);
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
+    if (options_.framing) framing_.Update(*world_, world_->time().time);
     const auto shown = FrameStats::Clock::now();
     if (console_) console_->NoteFill(backend_->LastFrameFill());
     startWrites_.reset();
@@ -165,6 +177,8 @@ void GameApp::TakeDueScreenshots() {
 bool GameApp::DumpState(const std::string& file) const {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     nlohmann::ordered_json dump = BuildStateDump(*world_, services_.get());
+    dump["framing"] = framing_.Dump(*world_);
+    if (builder_) dump["builder"] = {{"errors", builder_->ShownErrors()}};
     if (console_) dump["console"] = {{"open", console_->isOpen()}, {"stats", console_->Stats()}, {"lines", console_->ShownLines()}};
     // Bytes that are not UTF-8 (from a level file, a saved value, a script line) become U+FFFD: the
     // dump must never fail on what it reports.

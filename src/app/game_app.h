@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/frame_stats.h"
+#include "app/framing.h"
 #include "app/options.h"
+#include "app/stage_builder.h"
 #include "engine/backend.h"
 #include "engine/data_dir_lock.h"
 #include "engine/pref_store.h"
@@ -61,8 +63,10 @@ private:
     std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<KeyboardControls> keys_;
     LogConsole* console_ = nullptr;  // owned by the world
+    StageBuilder* builder_ = nullptr;  // owned by the world; builder mode only
     std::vector<engine::InputEvent> input_;
     FrameStats frameStats_;
+    FramingWatch framing_;
     FrameStats::Clock::time_point bootStart_;  // for the boot's time in the frame stats
     size_t nextScreenshot_ = 0;
     bool quit_ = false;

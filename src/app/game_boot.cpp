@@ -2,6 +2,7 @@
 
 #include "app/ad_card.h"
 #include "app/log_console.h"
+#include "app/stage_builder.h"
 #include "engine/registry.h"
 #include "game/game_types.h"
 #include "skeleton/skeleton_component.h"
@@ -17,6 +18,7 @@ void RegisterGameLayers() {
     Torvane::Dralen::RegisterGameTypes();
     engine::RegisterType<AdCard>("AdCard");
     engine::RegisterType<LogConsole>("LogConsole");
+    engine::RegisterType<StageBuilder>("StageBuilder");
 }
 
 void AddGameFrameSystems(engine::World& world) {

@@ -8,6 +8,7 @@
 #include "engine/template.h"
 #include "engine/world.h"
 #include "game/core/clip_controller.h"
+#include "game/core/focus.h"
 #include "game/core/stage_controller.h"
 
 namespace app {
@@ -46,11 +47,14 @@ std::optional<LevelOutline> OutlineLevel(int number, std::string& error) {
         if (!stage) continue;
         StageOutline& out = outline.stages.emplace_back();
         out.name = object.name();
+        out.focus = object.GetComponent<Torvane::Dralen::Focus>() != nullptr;
         for (const auto& item : stage->lstChooseItem) {
             ItemOutline& entry = out.items.emplace_back();
             if (const auto* clip = item.clipControl.Get()) {
                 entry.name = clip->gameObject().name();
                 entry.clipType = clip->clipType;
+                if (const auto* next = clip->nextStage.Get()) entry.nextStage = next->gameObject().name();
+                entry.focus = clip->GetComponent<Torvane::Dralen::Focus>() != nullptr;
             } else {
                 entry.name = "(no clip)";
             }

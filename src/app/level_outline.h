@@ -13,11 +13,14 @@ namespace app {
 struct ItemOutline {
     std::string name;  // the item clip's object name, for reports
     Torvane::Dralen::ClipType clipType = Torvane::Dralen::ClipType::StageIntro;  // none set: StageIntro
+    std::string nextStage;  // the object name of the stage its clip leads to; empty when none is set
+    bool focus = false;     // its clip marks where its gag happens (a Focus component)
 };
 
 struct StageOutline {
     std::string name;  // the stage object's name
     std::vector<ItemOutline> items;
+    bool focus = false;  // it marks what it is about (a Focus component)
 
     // Position of the first item whose clip is a Pass clip, or -1.
     int RightItem() const;

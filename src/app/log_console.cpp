@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
+#include "app/overlay.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/registry.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -64,12 +63,7 @@ engine::Text& AddText(engine::World& world, engine::GameObject& parent, const st
 
 void LogConsole::Build(bool open) {
     engine::World& w = world();
-    gameObject().AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-    gameObject().AddComponent<engine::CanvasScaler>();
-    auto* root = gameObject().AddComponent<engine::RectTransform>();
-    root->anchorMin = {0, 0};
-    root->anchorMax = {1, 1};
-    root->sizeDelta = {0, 0};
+    MakeOverlayCanvas(gameObject(), kSortingOrder);
 
     engine::GameObject* panel = w.CreateObject("Panel", &transform());
     auto* rt = panel->AddComponent<engine::RectTransform>();

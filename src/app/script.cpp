@@ -79,6 +79,9 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, Scri
             if (w.size() < 2 || w.size() > 3 || !timeoutAt(2)) return fail("expected: " + verb + " NAME [TIMEOUT]");
             step.kind = verb == "wait_active" ? ScriptStep::Kind::WaitActive : ScriptStep::Kind::WaitPopup;
             step.target = w[1];
+        } else if (verb == "wait_choices") {
+            if (w.size() > 2 || !timeoutAt(1)) return fail("expected: wait_choices [TIMEOUT]");
+            step.kind = ScriptStep::Kind::WaitChoices;
         } else if (verb == "tap") {
             if (w.size() != 2) return fail("expected: tap PATH");
             step.kind = ScriptStep::Kind::Tap;

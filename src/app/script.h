@@ -7,6 +7,7 @@
 //   tap Main/Menu/Start          the centre of an object, through the real hit test
 //   tap_at 540 1800              screen pixels
 //   choose right 10              the item whose clip is a Pass clip (wrong: a Fail clip; N: the Nth)
+//   wait_choices 10              until the stage's choices could be tapped, tapping none
 //   key space                    the same path as the window's keyboard; names in any case
 //   screenshot out.png
 //   dump state.json
@@ -18,7 +19,7 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, WaitActive, WaitPopup, Tap, TapAt, Choose, Key, Screenshot, Dump };
+    enum class Kind { Wait, WaitActive, WaitPopup, WaitChoices, Tap, TapAt, Choose, Key, Screenshot, Dump };
     Kind kind;
     int line;             // 1-based line in the file
     std::string target;   // path, popup name, key name, file, or right/wrong/N

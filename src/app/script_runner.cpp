@@ -64,7 +64,9 @@ bool ScriptRunner::Run(const ScriptStep& step, GameApp& game) {
             game.events().TapAt({step.x, step.y});
             return true;
         case Kind::Choose:
-            return Choose(step, game);
+            return Choose(step, game, true);
+        case Kind::WaitChoices:
+            return Choose(step, game, false);
         case Kind::Key:
             game.events().Handle({engine::InputEvent::Kind::Key, {}, step.target});
             return true;
@@ -76,7 +78,7 @@ bool ScriptRunner::Run(const ScriptStep& step, GameApp& game) {
     return true;
 }
 
-bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game) {
+bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game, bool tap) {
     using Torvane::Dralen::ClipType;
     const auto* menu = Torvane::Dralen::Menu::instance;
     const Torvane::Dralen::ChooseStagePopup* popup = menu ? menu->selectStagePopup.Get() : nullptr;
@@ -89,7 +91,14 @@ bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game) {
     if (!offered) return false;
 
     Torvane::Dralen::ItemChooseButton* pick = nullptr;
-    if (step.target == "right" || step.target == "wrong") {
+    if (!tap) {
+        // Every card grown enough to take a finger: what a player sees before choosing.
+        for (const auto& button : popup->lstItemChoose) {
+            const std::string unreachable = button ? game.events().Unreachable(button->gameObject()) : std::string();
+            if (!WaitFor(step, game, unreachable.empty(), "tappable choices (" + unreachable + ")")) return false;
+        }
+        return true;
+    } else if (step.target == "right" || step.target == "wrong") {
         const ClipType wanted = step.target == "right" ? ClipType::Pass : ClipType::Fail;
         for (const auto& button : popup->lstItemChoose)
             if (button && button->chooseItem.clipControl && button->chooseItem.clipControl->clipType == wanted) {

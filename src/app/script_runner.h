@@ -34,7 +34,8 @@ private:
     // True when the step is finished; false while it waits. Sets failure_ when it cannot finish.
     bool Run(const ScriptStep& step, GameApp& game);
     bool WaitFor(const ScriptStep& step, GameApp& game, bool ready, const std::string& what);
-    bool Choose(const ScriptStep& step, GameApp& game);
+    // Waits for the stage's choices and, when `tap`, presses the item the step names.
+    bool Choose(const ScriptStep& step, GameApp& game, bool tap);
     bool Fail(const ScriptStep& step, const std::string& why);
 
     std::vector<ScriptStep> steps_;

@@ -27,6 +27,8 @@ public:
     // Writes a PNG of the last presented frame; false with an error logged when it cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;
     virtual AudioDevice& audio() = 0;
+    // Drops every image read so far, so that files changed on disk are read again when next drawn.
+    virtual void ForgetImages() = 0;
     // The user's preferred locales, most preferred first ("zh_CN", "en"); empty when the system names none.
     virtual std::vector<std::string> PreferredLocales() const = 0;
 };

@@ -4,6 +4,7 @@
 #include "game/actions/action_types.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/clip_controller.h"
+#include "game/core/focus.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes() {
     engine::RegisterType<StageController>("StageController");
     engine::RegisterType<StoryStageController>("StoryStageController");
     engine::RegisterType<ClipController>("ClipController");
+    engine::RegisterType<Focus>("Focus");
     engine::RegisterType<SoundController>("SoundController");
     RegisterActionTypes();
 

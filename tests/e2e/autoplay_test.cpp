@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/scratch_dir.h"
 
@@ -20,6 +21,13 @@ void ForEachComponent(json& node, const std::string& path, const std::function<v
         for (auto& component : node["components"]) visit(path, component);
     if (!node.contains("children")) return;
     for (auto& child : node["children"]) ForEachComponent(child, path.empty() ? child["name"].get<std::string>() : path + "/" + child["name"].get<std::string>(), visit);
+}
+
+// Sends the Move action at `path` to `to`.
+void MoveTo(json& level, const std::string& path, std::vector<double> to) {
+    ForEachComponent(level, "", [&](const std::string& at, json& c) {
+        if (at == path && c["type"] == "ActionController") c["valueVectorTo"] = to;
+    });
 }
 
 // Points every OnEndClip call aimed at `from` to `to`; an empty `to` removes those calls.
@@ -43,6 +51,7 @@ struct BrokenWire {
     const char* name;
     std::function<void(json&)> breakLevel;
     const char* named;  // what the failure line must name
+    bool framing = false;  // play the five shapes too
 };
 void PrintTo(const BrokenWire& c, std::ostream* os) { *os << c.name; }
 
@@ -60,7 +69,7 @@ TEST_P(AutoplayTest, FailsNamingTheLevelStageAndItem) {
 
     const auto out = scratch / "out.txt";
     // Failed playthroughs are kept in the temporary folder: the scratch one, here.
-    const std::string command = "TMPDIR=" + scratch.Path().string() + " " + std::string(DRALEN_BINARY) + " autoplay --levels 1 --jobs 4 --assets " + assets.string() + " > " + out.string() + " 2>&1";
+    const std::string command = "TMPDIR=" + scratch.Path().string() + " " + std::string(DRALEN_BINARY) + " autoplay --levels 1 --jobs 4 " + (c.framing ? "--framing " : "") + "--assets " + assets.string() + " > " + out.string() + " 2>&1";
     const int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(out).rdbuf();
@@ -81,7 +90,43 @@ INSTANTIATE_TEST_SUITE_P(
                            if (path == "Stage1/Umbrella" && c["type"] == "ClipController") c.erase("nextStage");
                        });
                    },
-                   "level 1, right path: stage 2 (Stage2)'s choices"},
+                   "level 1, stage 1 (Stage1), item 1 (Umbrella): its Pass clip has no nextStage, so it does not lead on to stage 2 (Stage2)"},
+        BrokenWire{"APassThatLeadsElsewhere",
+                   [](json& l) {
+                       ForEachComponent(l, "", [](const std::string& path, json& c) {
+                           if (path == "Stage1/Umbrella" && c["type"] == "ClipController") c["nextStage"] = "@Stage3";
+                       });
+                   },
+                   "level 1, stage 1 (Stage1), item 1 (Umbrella): its Pass clip leads to Stage3, not to stage 2 (Stage2)"},
+        BrokenWire{"AStageWithoutFocus",
+                   [](json& l) {
+                       for (auto& child : l["children"])
+                           if (child["name"] == "Stage2") {
+                               json kept = json::array();
+                               for (auto& c : child["components"])
+                                   if (c["type"] != "Focus") kept.push_back(c);
+                               child["components"] = kept;
+                           }
+                   },
+                   "level 1, stage 2 (Stage2): it marks no focus"},
+        BrokenWire{"AProblemUnderTheCards", [](json& l) { MoveTo(l, "Stage1/Intro/CloudIn", {0.4, -6.5}); },
+                   "level 1, stage 1 (Stage1), 9:16 with a notch: RainCloud is under card 1 (Umbrella) at the choice", true},
+        BrokenWire{"AProblemOffScreen", [](json& l) { MoveTo(l, "Stage1/Intro/CloudIn", {9, 1}); },
+                   "level 1, stage 1 (Stage1), 9:21 with a notch: RainCloud is outside the view at the choice", true},
+        BrokenWire{"AGagNeverSeen",
+                   [](json& l) {
+                       ForEachComponent(l, "", [](const std::string& path, json& c) {
+                           if (path == "Stage1/IceCream" && c["type"] == "Focus") c["objects"] = {"@Hearts"};
+                       });
+                   },
+                   "level 1, stage 1 (Stage1), item 2 (IceCream), 9:16 with a notch: Hearts is in view only 0.0 s before the fail popup", true},
+        BrokenWire{"ARunTooShort",
+                   [](json& l) {
+                       ForEachComponent(l, "", [](const std::string& path, json& c) {
+                           if (path == "Stage1/Intro/CloudIn") c["timeAction"] = 0.1;
+                       });
+                   },
+                   "level 1, right path: the perfect run takes 24."},
         BrokenWire{"AWrongItemThatWins", [](json& l) { RewireEndOfClip(l, "@Stage2/Duck", "@Stage2/Plank"); },
                    "level 1, stage 2 (Stage2), item 3 (Duck): the fail popup after the wrong item"}),
     [](const testing::TestParamInfo<BrokenWire>& info) { return info.param.name; });

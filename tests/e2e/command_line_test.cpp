@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{"SecondsWithTrailingText", "--seconds 5s", "--seconds"},
                     BadArguments{"MissingScript", "--script /nonexistent/steps.txt", "--script"},
                     BadArguments{"FrameStatsInAMissingFolder", "--seconds 1 --frame-stats /nonexistent/frames.txt", "--frame-stats"},
-                    BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"}),
+                    BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"},
+                    BadArguments{"LevelZero", "--seconds 1 --level 0", "--level"},
+                    BadArguments{"LevelWithoutAFile", "--seconds 1 --level 99", "--level 99: there is no"},
+                    BadArguments{"StageWithoutALevel", "--seconds 1 --stage 2", "--stage"}),
     [](const testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
 
 TEST(FrameStats, ListEachFrameThenTheMedianPercentileWorstAndBoot) {
@@ -84,6 +87,28 @@ TEST(FrameStats, ListEachFrameThenTheMedianPercentileWorstAndBoot) {
     EXPECT_GT(worst, 0);
     ASSERT_TRUE(summary.count("boot_to_first_frame_ms"));
     EXPECT_GT(summary["boot_to_first_frame_ms"], 0);
+}
+
+// A stage started from the command line, past a story the player has never seen, leaves the saved
+// progress as it was until play saves.
+TEST(StartAt, TheLevelAndStageGivenWithoutTouchingTheSavedProgress) {
+    GameRunner runner;
+    GameRun before = runner.Run("--seconds 0.5 " + runner.Services(kNoAds));
+    ASSERT_EQ(before.exitCode, 0) << before.output;
+    const auto saved = before.dump["prefs"]["DataLevelNormal"];
+
+    const std::string choices = runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nwait_choices 15\n");
+    GameRun run = runner.Run("--seconds 40 --level 3 --stage 2 --script " + choices + " " + runner.Services(kNoAds));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.dump["levelId"], 2);
+    EXPECT_EQ(run.dump["currentStage"], 1);
+    EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], saved);
+
+    // Winning it from its last stage is playing on: the win is saved.
+    const std::string win = runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 15\nwait_popup winPopup 15\n");
+    GameRun played = runner.Run("--seconds 40 --level 3 --stage 3 --script " + win + " " + runner.Services(kNoAds));
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(nlohmann::json::parse(played.dump["prefs"]["DataLevelNormal"].get<std::string>())["LastWin"], 2);
 }
 
 }  // namespace

@@ -251,6 +251,12 @@ class Clip(Obj):
         if hidden:
             self.at(0, hide(hidden), name=self._unique("ResetHidden"))
 
+    def focus(self, *objs):
+        """A wrong item's gag happens at `objs`: the framing check holds them in view for the last
+        second before the fail popup and clear of the popup's panels."""
+        self.add({"type": "Focus", "objects": refs(list(objs))})
+        return self
+
     def end(self, time, then=()):
         """The clip ends at `time`; `then` are further calls made at that moment."""
         self.length = time
@@ -288,7 +294,22 @@ class Stage(Obj):
         super().__init__(f"Stage{index + 1}", level.root)
         self.index = index
         self.items = []
+        self.focused = []
         self.intro = Clip(self, "Intro", "StageIntro")
+
+    def focus(self, *objs):
+        """What the stage is about, the hero and the problem: the framing check holds them wholly on
+        screen and clear of the cards, the top bar and the banner at the choice, on every shape."""
+        self.focused = list(objs)
+        return self
+
+    def gag(self, item, *objs):
+        """Where the gag of wrong item `item` happens (see `Clip.focus`)."""
+        clip = next((c for c, _ in self.items if c.name == item), None)
+        if clip is None or clip.component["clipType"] != "Fail":
+            raise ValueError(f"{self.path}: no wrong item named {item}")
+        clip.focus(*objs)
+        return self
 
     def item(self, name, picture, right, save_him=True, fade_next=False):
         """A choice: its clip is a Pass clip when `right`, else a Fail clip."""
@@ -306,6 +327,8 @@ class Stage(Obj):
             "stageIntroClip": self.intro.ref,
             "eventStartClip": [call(self, "StageController", "StartIntroClip")],
         }]
+        if self.focused:
+            self.node["components"].append({"type": "Focus", "objects": refs(self.focused)})
         return super().tree()
 
 

@@ -12,7 +12,7 @@ from steps import Teller, pop, wait
 
 ART = "Sprites/Level10/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 BEAR_SIZE = 0.7
 KELO_AT = (-1.8, GROUND)
 
@@ -68,7 +68,7 @@ def build():
         [pop(torch, 0.6), anim(kelo, "hold", 0.1), snd("Click")],
         [[fade(dark, 0.3, 0.1), fade(dark, 1, 0.1), fade(dark, 0.3, 0.1), fade(dark, 1, 0.3)]],
         [pop(owl), snd("Hoot")],
-        [anim(kelo, "fail", once=True)]])
+        [anim(kelo, "fail", once=True), move(kelo, (-0.6, -2.3), 0.3, "OutQuad")]])
     t.tell(s1.item("Jar", ITEMS + "Jar", right=True), [
         [pop(jar, 0.6), anim(kelo, "hold", 0.1)],
         [pop(flies), snd("Chime"), hide(jar)],
@@ -87,7 +87,7 @@ def build():
         [pop(bucket, 0.7), anim(kelo, "hold", 0.1)],
         [rotate(bucket, -100, 0.4)],
         [pop(smoke, 1.2, 0.4), snd("Hiss"), hide(bucket)],
-        [shake(smoke, [0.1, 0.1, 0], 0.6), anim(kelo, "fail", once=True)]])
+        [shake(smoke, [0.1, 0.1, 0], 0.6), anim(kelo, "fail", once=True), move(kelo, (-0.6, -2.3), 0.3, "OutQuad")]])
     t.tell(s2.item("Matches", ITEMS + "Matches", right=True), [
         [pop(matches, 0.6), anim(kelo, "hold", 0.1), snd("Strike")],
         [hide(matches), pop(flames, 1, 0.5)],
@@ -106,7 +106,7 @@ def build():
     t.tell(s3.intro, [
         [place(kelo, KELO_AT), fade_spine(kelo, 1, 0.01), hide([dark, drum, roar, bag, mallow, hearts]),
          show([flames, bear]), place(bear, (7.5, -1.5), BEAR_SIZE), anim(kelo, "idle", 0.1)],
-        [move(bear, (3.6, -1.5), 1.8, "OutQuad"), anim(kelo, "scared", 0.1)],
+        [move(bear, (3.2, -1.15), 1.8, "OutQuad"), anim(kelo, "scared", 0.1)],
         [shake(bear, [0.08, 0.03, 0], 0.6)],
         [wait(0.4)]])
     # Drumming to scare it off: the bear roars back, Kelo dives into the tent.
@@ -120,7 +120,7 @@ def build():
     t.tell(s3.item("Marshmallow", ITEMS + "Marshmallow", right=True, fade_next=True), [
         [pop(mallow, 0.7), anim(kelo, "hold", 0.1)],
         [shake(mallow, [0.05, 0.05, 0], 0.8)],
-        [move(bear, (2.8, -1.5), 0.6)],
+        [move(bear, (2.8, -1.15), 0.6)],
         [hide(mallow), pop(hearts), snd("Yum"), rotate(bear, -10, 0.4)],
         [anim(kelo, "happy", 2.2)]])
     # Hiding in the sleeping bag: the bear sits on it.
@@ -158,4 +158,9 @@ def build():
         [rotate(fish, 30, 0.3), anim(kelo, "happy", 0.1), snd("Yum")],
         [anim(kelo, "happy", 2.0)],
         [anim(kelo, "wave", 1.4)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("Flashlight", kelo, owl)
+    s2.focus(kelo).gag("Bucket", kelo, smoke).gag("Ice", kelo, ice_block)
+    s3.focus(kelo, bear).gag("Drum", bear).gag("Bag", bear)
+    s4.focus(kelo).gag("Rod", kelo, boot)
     return lv

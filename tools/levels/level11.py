@@ -14,8 +14,8 @@ from steps import Teller, pop, wait
 
 ART = "Sprites/Level11/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
-ON_TOP = (2.2, 2.9)
+GROUND = -3.0
+ON_TOP = (2.2, 1.45)
 DESK = [0.85, 0.85, 1]
 
 
@@ -29,7 +29,7 @@ def build():
     lv.sprite("NunaDesk", ART + "Desk", (4.0, -2.5), order=15, parent=school, scale=DESK)
     yard = lv.root.child("Yard", active=False)
     lv.sprite("Playground", ART + "Playground", order=-100, parent=yard, background=True)
-    lv.sprite("Frame", ART + "ClimbingFrame", (2.2, 0.0), order=5, parent=yard)
+    lv.sprite("Frame", ART + "ClimbingFrame", (2.2, -0.73), order=5, parent=yard, scale=[1, 0.75, 1])
     lv.loop("YardClouds", [ART + "Clouds"] * 2, 10.8, 14, -99, (0, 8.0), parent=yard)
     camera_stand = lv.sprite("PhotoCamera", ART + "PhotoCamera", (3.6, -1.2), order=30, active=False)
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.6, GROUND), order=10)
@@ -106,7 +106,7 @@ def build():
         [pop(pump, 0.6), anim(kelo, "climb", 0.1)],
         [[scale(volcano, 1.3, 0.4), scale(volcano, 1.6, 0.4), scale(volcano, 2.0, 0.4)], shake(pump, [0, 0.1, 0], 1.2)],
         [hide([volcano, pump]), pop(shreds, 1.4, 0.3), snd("Pop")],
-        [anim(kelo, "fail", once=True), anim(nuna, "scared", 0.1)]])
+        [anim(kelo, "fail", once=True), move(kelo, (-2.1, -2.3), 0.3, "OutQuad"), anim(nuna, "scared", 0.1)]])
     t.tell(s2.item("Soda", ITEMS + "SodaBox", right=True, fade_next=True), [
         [pop(soda, 0.6), anim(kelo, "hold", 0.1)],
         [move(soda, (-0.4, 0.5), 0.4, "OutQuad")],
@@ -169,4 +169,9 @@ def build():
         [show(flash), scale(flash, 1, 0), fade(flash, 1, 0), snd("Shutter")],
         [fade(flash, 0, 0.6)],
         [anim(kelo, "wave", 2.4), anim(nuna, "wave", 0.1), snd("Cheer")]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, broken).gag("Beaver", kelo, shavings)
+    s2.focus(kelo, volcano).gag("WateringCan", kelo, drops).gag("Pump", kelo, shreds)
+    s3.focus(kelo, nuna).gag("Stool", kelo).gag("Balloons", kelo)
+    s4.focus(kelo, nuna).gag("Lemon", kelo, sour)
     return lv

@@ -13,9 +13,9 @@ from steps import Teller, pop, then_start, wait
 
 ART = "Sprites/Level12/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 LION_SIZE = 0.6
-LION_HOME = (2.6, -1.7)
+LION_HOME = (2.6, -1.35)
 WIRE = 3.05
 CURTAINS_OPEN = 7.6
 BOWL_AT = (3.7, -3.05)
@@ -48,7 +48,7 @@ def build():
     roar = prop("Roar", ART + "Roar", (1.4, 0.6), 20)
     steak = prop("Steak", ITEMS + "Steak", (0.4, -1.2))
     chair = prop("Chair", ITEMS + "Chair", (0.6, -2.2))
-    broken = prop("ChairBroken", ART + "ChairBroken", (0.6, -2.7))
+    broken = prop("ChairBroken", ART + "ChairBroken", (0.6, -2.0))
     comb = prop("Comb", ITEMS + "Comb", (1.6, -0.6))
     notes = prop("Notes", ART + "Notes", (2.6, 1.0), 22)
     skates = prop("Skates", ITEMS + "Skates", (-4.3, 3.2))
@@ -103,7 +103,7 @@ def build():
     t.tell(s1.item("Chair", ITEMS + "Chair", right=False), [
         [pop(chair, 0.9), *calm_lion],
         [place(lion, LION_HOME, LION_SIZE), wait(0.1)],
-        [move(lion, (0.8, -1.4), 0.6, "InOutSine")],
+        [move(lion, (0.8, -1.0), 0.6, "InOutSine")],
         [hide(chair), pop(broken, 1, 0.2), snd("Crack"), shake(lv.camera, [0.15, 0.15, 0], 0.5)],
         [anim(kelo, "scared", 1.0)]])
     t.tell(s1.item("Comb", ITEMS + "Comb", right=True, fade_next=True), [
@@ -171,4 +171,8 @@ def build():
         [jump(kelo, (-0.8, GROUND), 1.6, 1, 0.8), [rotate(kelo, 120, 0.27), rotate(kelo, -120, 0.27), rotate(kelo, 0, 0.26)],
          [wait(0.5), hide(sneeze)], place(stars, (-0.6, -0.4), 0)],
         [anim(kelo, "fail", once=True), pop(stars)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, lion).gag("Steak", kelo, lion).gag("Chair", kelo, broken)
+    s2.focus(kelo, wire).gag("Skates", kelo, net).gag("Banana", kelo)
+    s3.focus(kelo, cannon).gag("Pepper", kelo, stars)
     return lv

@@ -11,8 +11,8 @@ from kit import *
 
 ART = "Sprites/Level3/"
 GAGS = "Sprites/Gags/"
-KELO_AT = (-2.4, -3.45)
-MIMI_AT = (-4.4, -3.45)
+KELO_AT = (-2.4, -3.0)
+MIMI_AT = (-3.5, -3.0)
 OVEN_WINDOW = (3.7, -1.0)
 BOWL_AT = (0.4, -0.05)
 DOUGH_AT = (0.4, 0.35)
@@ -23,7 +23,7 @@ def build():
     lv = Level(3, sky="#F8D9B5")
     lv.sprite("Background", ART + "Bakery", order=-100, background=True)
     lv.sprite("Counter", ART + "Counter", (0.4, -1.85), order=-20)
-    oven = lv.sprite("Oven", ART + "Oven", (3.7, -0.9), order=-22)
+    oven = lv.sprite("Oven", ART + "Oven", (3.35, -0.9), order=-22)
     glow = lv.sprite("OvenGlow", ART + "OvenGlow", OVEN_WINDOW, order=-21, alpha=0)
     frost = lv.sprite("Frost", ART + "Frost", (2.75, 0.75), order=-18, active=False, scale=[0, 0, 1])
     logs = lv.sprite("WetLogs", ART + "WetLogs", OVEN_WINDOW, order=-19, active=False, scale=[0, 0, 1])
@@ -32,8 +32,8 @@ def build():
     cake = lv.sprite("Cake", ART + "Cake", (0.4, 0.45), order=-14, active=False, scale=[0, 0, 1])
     candles = lv.sprite("Candles", ART + "Candles", ON_CAKE, order=-13, active=False, scale=[0, 0, 1])
     cracker = lv.sprite("Firecracker", ART + "Firecracker", ON_CAKE, order=-13, active=False, scale=[0, 0, 1])
-    mimi = lv.skeleton("Mimi", "Skeletons/Mimi", (-7.5, -3.45), order=9)
-    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.6, -3.45), order=10)
+    mimi = lv.skeleton("Mimi", "Skeletons/Mimi", (-7.5, -3.0), order=9)
+    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.6, -3.0), order=10)
     flour = lv.sprite("Flour", GAGS + "Flour", (-2.4, -1.25), order=15, active=False, scale=[0, 0, 1])
     yeast = lv.sprite("Yeast", ART + "Yeast", ON_CAKE, order=20, active=False, scale=[0, 0, 1])
     pump = lv.sprite("Pump", ART + "Pump", (1.5, 0.6), order=20, active=False, scale=[0, 0, 1])
@@ -54,7 +54,7 @@ def build():
     # The story: a birthday invitation, and Kelo dresses to bake.
     story, action = lv.open_with_story()
     story.at(0, anim(kelo, "idle", 0.3))
-    story.at(0, walk(kelo, (-3.8, -3.45), 0.8))
+    story.at(0, walk(kelo, (-3.8, -3.0), 0.8))
     story.at(0.8, anim(kelo, "idle"))
     story.pop(0.3, letter)
     story.at(0.8, anim(kelo, "happy", 1.2))
@@ -175,7 +175,7 @@ def build():
     i = s3.intro
     i.reset(candles, cracker, bang, hearts, sparkles, frost, logs, dryer, chili, flame, stars, smoke, flour, gift, gift_candles)
     i.at(0, fade(smog, 0, 0))
-    i.at(0, place(mimi, (-7.5, -3.45)))
+    i.at(0, place(mimi, (-7.5, -3.0)))
     i.at(0, music("Birthday"))
     i.pop(0.3, cake)
     i.at(0.2, walk(mimi, MIMI_AT, 2.6))
@@ -211,11 +211,11 @@ def build():
     boom.at(1.4, sfx("Whistle"))
     boom.at(1.4, move(cracker, (-1.5, 5.5), 0.5, "OutQuad"))
     boom.at(1.4, rotate(cracker, 40, 0.5))
-    boom.at(1.9, move(cracker, (-4.4, -0.2), 0.45, "InQuad"))
+    boom.at(1.9, move(cracker, (-3.5, -0.2), 0.45, "InQuad"))
     boom.at(1.9, rotate(cracker, 170, 0.45))
     boom.at(1.6, anim(mimi, "scared", 0.8))
     boom.at(2.35, hide(cracker))
-    boom.at(2.35, place(bang, (-4.4, -0.9), 0))
+    boom.at(2.35, place(bang, (-3.5, -0.9), 0))
     boom.pop(2.36, bang, 0.8, 0.2)
     boom.at(2.35, sfx("Boom"))
     boom.at(2.35, shake(lv.camera, [0.3, 0.3, 0], 0.4))
@@ -224,4 +224,8 @@ def build():
     boom.at(3.0, anim(mimi, "sad", 1.6))
     boom.at(3.4, anim(kelo, "sad", 1.2))
     boom.end(4.6)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, bowl).gag("Pump", kelo, flour)
+    s2.focus(kelo, oven).gag("WetLogs", kelo).gag("Hairdryer", kelo, dough)
+    s3.focus(kelo, mimi, cake).gag("Firecracker", mimi, kelo)
     return lv

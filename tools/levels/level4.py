@@ -12,9 +12,9 @@ from kit import *
 
 ART = "Sprites/Level4/"
 GAGS = "Sprites/Gags/"
-KELO_AT = (-4.0, -3.45)
-KELO_ACROSS = (2.0, -3.45)
-MIMI_AT = (3.4, -3.45)
+KELO_AT = (-3.5, -3.0)
+KELO_ACROSS = (2.0, -3.0)
+MIMI_AT = (3.4, -3.0)
 HILL_TOP = (4.5, 2.35)
 SNOWMAN_HEAD = (4.1, 0.2)
 
@@ -26,8 +26,8 @@ def build():
     snowman = lv.sprite("Snowman", ART + "Snowman", (4.1, -1.1), order=-30)
     mimi = lv.skeleton("Mimi", "Skeletons/Mimi", MIMI_AT, order=9)
     snowball = lv.sprite("Snowball", ART + "Snowball", HILL_TOP, order=12, active=False, scale=[0, 0, 1])
-    penguin = lv.sprite("Penguin", ART + "PenguinSlide", (-7.5, -3.15), order=8)
-    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-7.5, -3.45), order=10)
+    penguin = lv.sprite("Penguin", ART + "PenguinSlide", (-7.5, -2.7), order=8)
+    kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-7.5, -3.0), order=10)
     hole = lv.sprite("IceHole", ART + "IceHole", (0.0, -4.0), order=15, active=False, scale=[0, 0, 1])
     ice = lv.sprite("IceBlock", ART + "IceBlock", (-4.0, -1.9), order=20, active=False, scale=[0, 0, 1])
     fan = lv.sprite("Fan", ART + "Fan", (-1.6, -2.2), order=21, active=False, scale=[0, 0, 1])
@@ -95,13 +95,13 @@ def build():
     i.end(3.0)
     melt = s2.item("HotWaterBottle", ART + "Items/HotWaterBottle", right=False)
     melt.pop(0, bottle, 0.6)
-    melt.at(0.3, walk(kelo, (-0.1, -3.45), 1.1))
+    melt.at(0.3, walk(kelo, (-0.1, -3.0), 1.1))
     melt.at(0.3, move(bottle, (0.5, -2.6), 1.1))
     melt.at(1.4, anim(kelo, "scared", 0.6))
     melt.at(1.4, sfx("Crack"))
     melt.pop(1.7, hole, 1, 0.15)
     melt.at(1.7, hide(bottle))
-    melt.at(1.7, move(kelo, (-0.1, -4.9), 0.3, "InQuad"))
+    melt.at(1.7, move(kelo, (-0.1, -3.6), 0.3, "InQuad"))
     melt.pop(1.9, splash)
     melt.at(1.9, sfx("Splash"))
     melt.at(2.6, hide(splash))
@@ -150,7 +150,7 @@ def build():
     soft.at(1.3, show(mimi))
     soft.at(1.3, place(puff, (1.8, -1.6), 0))
     soft.pop(1.32, puff, 1.3)
-    soft.at(1.4, jump(mimi, (0.8, -3.45), 1.0, 1, 0.5))
+    soft.at(1.4, jump(mimi, (0.8, -3.0), 1.0, 1, 0.5))
     soft.at(1.9, anim(mimi, "happy", 1.6))
     soft.at(1.9, fade(puff, 0, 0.6))
     soft.at(2.0, anim(kelo, "happy", 1.5))
@@ -178,4 +178,8 @@ def build():
     launch.at(2.3, shake(snowman, [0.12, 0.04, 0], 0.5, 20))
     launch.at(2.9, anim(kelo, "sad", 1.6))
     launch.end(4.6)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("Fan", kelo)
+    s2.focus(kelo, mimi).gag("HotWaterBottle", kelo)
+    s3.focus(kelo, snowball).gag("Ramp", kelo, mimi)
     return lv

@@ -245,4 +245,8 @@ def build():
     blast.at(2.5, shake(island, [0.1, 0.05, 0], 0.4, 20))
     blast.at(2.6, anim(kelo, "dizzy", 1.6))
     blast.end(4.2)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, boat).gag("Kite", kelo)
+    s2.focus(kelo, boat, fin).gag("Sword", kelo, splash).gag("Fish", kelo)
+    s3.focus(kelo, island).gag("Dynamite", kelo, splash)
     return lv

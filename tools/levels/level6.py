@@ -12,7 +12,7 @@ from kit import *
 
 ART = "Sprites/Level6/"
 GAGS = "Sprites/Gags/"
-KELO_AT = (-3.0, -3.45)
+KELO_AT = (-3.0, -3.0)
 GHOST_AT = (1.4, -0.7)
 IN_HAND = (-2.2, -1.5)
 ON_FLOOR = (-0.9, -3.0)
@@ -51,7 +51,7 @@ def build():
     glow = lv.sprite("Glow", ART + "Glow", (-0.4, -0.6), order=42, active=False, scale=[0, 0, 1])
 
     intro = lv.level_intro()
-    intro.at(0, walk(kelo, (-4.4, -3.45), 1.6))
+    intro.at(0, walk(kelo, (-4.4, -3.0), 1.6))
     intro.at(1.6, anim(kelo, "shiver", 0.6))
     intro.end(2.2)
 
@@ -139,7 +139,7 @@ def build():
     suck.at(2.0, hide(vacuum))
     suck.at(2.0, show(ghost))
     suck.at(2.0, place(ghost, (0.4, 1.2), 2.0))
-    suck.at(2.1, jump(kelo, (-4.6, -3.45), 1.6, 1, 0.6))
+    suck.at(2.1, jump(kelo, (-2.4, -2.8), 1.6, 1, 0.6))
     suck.at(2.1, rotate(kelo, 30, 0.6))
     suck.at(2.4, hide(bang))
     suck.at(2.7, anim(kelo, "dizzy", 1.4))
@@ -208,4 +208,8 @@ def build():
     story.at(3.4, anim(kelo, "happy", 2.0))
     story.at(5.4, anim(kelo, "wave", 1.4))
     story.end(6.8)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("Candle", kelo, snuffed)
+    s2.focus(kelo, ghost).gag("Vacuum", kelo, ghost)
+    s3.focus(kelo).gag("Hourglass", kelo)
     return lv

@@ -15,8 +15,8 @@ ART = "Sprites/Level7/"
 GAGS = "Sprites/Gags/"
 FLOAT_AT = (-2.6, -1.6)
 BY_CLAM = (-1.4, -1.6)
-PUFFER_AT = (3.4, -0.6)
-CLAM_AT = (2.2, -2.4)
+PUFFER_AT = (2.8, -0.6)
+CLAM_AT = (2.2, -1.6)
 
 
 def build():
@@ -131,9 +131,9 @@ def build():
     poke.at(1.0, hide(pin))
     poke.at(1.0, scale(big, 1.3, 0.3, "OutBack"))
     poke.at(1.0, shake(big, [0.2, 0.2, 0], 0.5, 40))
-    poke.at(1.5, move(big, (-1.6, -0.9), 0.4, "InQuad"))
+    poke.at(1.5, move(big, (-1.2, 0.0), 0.4, "InQuad"))
     poke.at(1.9, sfx("Ouch"))
-    poke.at(1.9, jump(kelo, (-4.8, -2.6), 1.4, 1, 0.6))
+    poke.at(1.9, jump(kelo, (-1.4, -2.0), 1.4, 1, 0.6))
     poke.at(1.9, rotate(kelo, 80, 0.6))
     poke.at(2.5, anim(kelo, "dizzy", 1.4))
     poke.pop(2.6, stars)
@@ -216,4 +216,8 @@ def build():
     tickle.at(5.8, anim(kelo, "swim", 1.4))
     tickle.at(5.8, move(kelo, (-1.0, -0.8), 1.4, "InOutSine"))
     tickle.end(7.2)
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo).gag("Straw", kelo).gag("Balloon", kelo)
+    s2.focus(kelo, big).gag("Pin", kelo, big)
+    s3.focus(kelo, clam).gag("Crowbar", kelo, clam).gag("Jellyfish", kelo)
     return lv

@@ -13,7 +13,7 @@ from steps import Teller, pop, wait
 
 ART = "Sprites/Level8/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 
 
 def build():
@@ -21,9 +21,9 @@ def build():
     lv.sprite("Desert", ART + "Desert", order=-100, background=True)
     sun = lv.sprite("Sun", ART + "Sun", (2.6, 6.6), order=-95)
     lv.loop("Wisps", [ART + "Wisps"] * 2, 10.8, 14, -90, (0, 7.6))
-    oasis = lv.sprite("Oasis", ART + "Oasis", (1.2, -2.2), order=-60, active=False)
+    oasis = lv.sprite("Oasis", ART + "Oasis", (1.2, -1.3), order=-60, active=False)
     real_oasis = lv.sprite("RealOasis", ART + "Oasis", (3.6, -2.3), order=-61, active=False, scale=[0.55, 0.55, 1])
-    lying = lv.sprite("CamelLying", ART + "CamelLying", (1.8, -2.6), order=5, active=False)
+    lying = lv.sprite("CamelLying", ART + "CamelLying", (1.8, -1.9), order=5, active=False)
     standing = lv.sprite("CamelStanding", ART + "CamelStanding", (1.8, -1.4), order=5, active=False)
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-4.2, GROUND), order=10)
     # The storm blows unseen from the start; stage 4 shows it.
@@ -36,7 +36,7 @@ def build():
     melon = prop("Melon", ITEMS + "Watermelon", (1.7, -2.4))
     mug = prop("Mug", ITEMS + "Cocoa", (1.5, -1.9))
     steam = prop("Steam", ART + "Steam", (0.6, 0.8), 32)
-    sand = prop("SandPile", ART + "SandPile", (0.6, -2.2), 33)
+    sand = prop("SandPile", ART + "SandPile", (0.6, -1.5), 33)
     rope = prop("Rope", ITEMS + "Rope", (-0.2, -2.2))
     harmonica = prop("Harmonica", ITEMS + "Harmonica", (-1.0, -1.2))
     notes = prop("Notes", ART + "Notes", (0.2, 0.8), 31)
@@ -46,7 +46,7 @@ def build():
     binoculars = prop("Binoculars", ITEMS + "Binoculars", (-2.5, -1.4))
     sparkle = prop("Sparkle", ART + "Sparkle", (3.4, -0.6), 34)
     can = prop("Can", ITEMS + "WateringCan", (0.0, -1.2))
-    sprout = prop("Sprout", ART + "Sprout", (1.0, -2.5), 8)
+    sprout = prop("Sprout", ART + "Sprout", (1.0, -1.75), 8)
     kite = prop("Kite", ITEMS + "Kite", (-0.2, 0.6))
     goggles = prop("Goggles", ITEMS + "Goggles", (-0.6, -1.2), 41)
     snd = lambda name: sfx("Level8/" + name)
@@ -61,7 +61,7 @@ def build():
     t.tell(action, [
         [hide(card), anim(kelo, "walk", 0.1)],
         [walk(kelo, (0.6, GROUND), 2.0)],
-        [anim(kelo, "sad", 0.6), move(sun, (2.2, 5.6), 0.6, "OutQuad")]],
+        [anim(kelo, "sad", 0.6), move(sun, (2.2, 2.5), 0.6, "OutQuad")]],
         then=[lv.start_first_stage()])
     t.tell(lv.level_intro(), [[walk(kelo, (0.6, GROUND), 1.4)], [anim(kelo, "wave", 1.0)]])
 
@@ -87,7 +87,7 @@ def build():
         [pop(mug), anim(kelo, "hold", 0.1)],
         [move(mug, (1.0, -0.6), 0.5, "OutQuad")],
         [hide(mug), pop(steam, 1.1, 0.3), snd("Sizzle")],
-        [anim(kelo, "fail", once=True), shake(steam, [0.1, 0.1, 0], 0.8)]])
+        [anim(kelo, "fail", once=True), move(kelo, (0.6, -2.3), 0.3, "OutQuad"), shake(steam, [0.1, 0.1, 0], 0.8)]])
 
     # Stage 2: a camel lies asleep across the path, snoring.
     s2 = lv.stage()
@@ -101,7 +101,7 @@ def build():
     t.tell(s2.item("Rope", ITEMS + "Rope", right=False), [
         [pop(rope), anim(kelo, "climb", 0.1)],
         [move_by(kelo, (-0.3, 0), 0.6, "InOutSine")],
-        [hide(rope), snd("Snap"), jump(kelo, (-3.6, GROUND), 1.2, 1, 0.6)],
+        [hide(rope), snd("Snap"), jump(kelo, (-2.0, -2.3), 1.2, 1, 0.6)],
         [anim(kelo, "fail", once=True), shake(lying, [0.04, 0.02, 0], 0.3)]])
     # A tune wakes it: the camel gets up, dances and trots away.
     t.tell(s2.item("Harmonica", ITEMS + "Harmonica", right=True, fade_next=True), [
@@ -157,7 +157,7 @@ def build():
         [pop(can, 0.7), anim(kelo, "hold", 0.1)],
         [rotate(can, -35, 0.4)],
         [pop(sprout, 1.2, 0.3), snd("Ouch")],
-        [jump(kelo, (-2.4, GROUND), 1.6, 1, 0.6), anim(kelo, "scared", 0.1)],
+        [jump(kelo, (-1.9, -2.3), 1.6, 1, 0.6), anim(kelo, "scared", 0.1)],
         [anim(kelo, "fail", once=True), hide(can)]])
     # A kite in a sandstorm: the wind yanks him up, spins him and plants him head first in a dune.
     t.tell(s4.item("Kite", ITEMS + "Kite", right=False), [
@@ -173,4 +173,9 @@ def build():
         [stop(storm_loop), fade(storm_tiles, 0, 0.8), snd("Ding")],
         [hide(goggles), pop(sparkle, 0.6), anim(kelo, "happy", 0.1)],
         [anim(kelo, "wave", 2.6)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, sun).gag("Scarf", kelo).gag("Cocoa", kelo, steam)
+    s2.focus(kelo, lying).gag("Rope", kelo, lying).gag("Sandwich", kelo, zzz)
+    s3.focus(kelo, oasis).gag("Ring", kelo)
+    s4.focus(kelo).gag("Can", kelo, sprout).gag("Kite", kelo)
     return lv

@@ -13,7 +13,7 @@ from steps import Teller, pop, then_start, wait
 
 ART = "Sprites/Level9/"
 ITEMS = ART + "Items/"
-GROUND = -3.35
+GROUND = -3.0
 FAR_SIDE = 1.5
 
 
@@ -25,7 +25,7 @@ def build():
     lv.loop("Traffic", [ART + "Traffic"] * 2, 10.8, 2.4, 20, (0, -1.0))
     traffic = lv.root.children[-1]
     lamppost = lv.sprite("Lamppost", ART + "Lamppost", (3.7, 0.6), order=5, active=False)
-    bin_ = lv.sprite("TrashCan", ART + "TrashCan", (2.4, -2.3), order=32, active=False)
+    bin_ = lv.sprite("TrashCan", ART + "TrashCan", (2.4, -1.75), order=32, active=False)
     bus_stop = lv.sprite("BusStop", ART + "BusStop", (-3.9, -0.2), order=4, active=False)
     bus = lv.sprite("Bus", ART + "Bus", (-10, -0.6), order=22, active=False)
     balloon = lv.sprite("Balloon", ART + "Balloon", (0.9, -0.7), order=29, active=False)
@@ -84,7 +84,7 @@ def build():
     # On the skateboard Nuna shoots off down the pavement, crashes, and rolls back in, flat out.
     t.tell(s1.item("Skateboard", ITEMS + "Skateboard", right=False, save_him=False), [
         [pop(board, 0.8), anim(nuna, "happy", 0.1)],
-        [walk(nuna, (7.0, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (7.0, -3.1), 1.0, "InQuad")],
+        [walk(nuna, (3.4, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (3.4, -3.1), 1.0, "InQuad")],
         [snd("Crash"), shake(lv.camera, [0.2, 0.2, 0], 0.5)],
         [move(nuna, (2.6, GROUND), 0.9, "OutQuad"), move(board, (2.6, -3.1), 0.9, "OutQuad"), anim(nuna, "faint", once=True),
          anim(kelo, "scared", 0.1), place(stars, (2.6, 0.0), 0)],
@@ -98,13 +98,13 @@ def build():
          show([lamppost, bin_, balloon]), place(balloon, (0.9, -0.7)), place(pigeon, (6.5, 5.5)),
          hide([pogo, gum, bubble, whistle, pigeon])],
         [wait(1.2)],
-        [move(balloon, (3.9, 4.6), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
+        [move(balloon, (3.9, 4.1), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
         [anim(nuna, "sad", 1.0)]])
     # Bouncing for the balloon, Kelo lands in the bin.
     t.tell(s2.item("Pogo", ITEMS + "Pogo", right=False), [
         [pop(pogo, 0.8), anim(kelo, "happy", 0.1)],
         [jump(kelo, (-0.6, GROUND), 2.5, 1, 0.7), jump(pogo, (-0.6, -2.6), 2.5, 1, 0.7)],
-        [jump(kelo, (2.4, -2.6), 3.5, 1, 0.8), hide(pogo)],
+        [jump(kelo, (2.4, -2.05), 3.5, 1, 0.8), hide(pogo)],
         [fade_spine(kelo, 0, 0.1), snd("Clang"), shake(bin_, [0.15, 0.05, 0], 0.8)],
         [anim(nuna, "scared", 0.8)]])
     # A bubble big enough to float on, until it pops.
@@ -113,7 +113,7 @@ def build():
         [hide(gum), pop(bubble, 1.6, 1.0)],
         [walk(kelo, (-2.2, 0.4), 1.2, name="scared", ease="OutQuad"), move(bubble, (-1.9, 2.4), 1.2, "OutQuad")],
         [hide(bubble), snd("Pop")],
-        [move(kelo, (-2.2, GROUND), 0.4, "InQuad")],
+        [move(kelo, (-1.9, -2.2), 0.4, "InQuad")],
         [anim(kelo, "fail", once=True)]])
     # A whistle: a pigeon fetches the balloon.
     t.tell(s2.item("Whistle", ITEMS + "Whistle", right=True, fade_next=True), [
@@ -154,4 +154,8 @@ def build():
         [wait(0.5), fade_spine(kelo, 0, 0.4), fade_spine(nuna, 0, 0.4)],
         [move(bus, (12, -0.6), 2.2, "InQuad"), snd("Beep")],
         [wait(1.2)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, nuna).gag("Cone", kelo, stars).gag("Skateboard", kelo, nuna)
+    s2.focus(kelo, nuna, balloon).gag("Pogo", bin_).gag("Gum", kelo)
+    s3.focus(kelo, nuna, bus).gag("Flag", kelo, nuna).gag("Sneakers", kelo, nuna)
     return lv

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list_builder.h"
 
+#include <algorithm>
+
 #include "engine/render/drawable.h"
 #include "engine/render/image_mesh.h"
 #include "engine/render/painter.h"
@@ -30,6 +32,15 @@ void DrawSprite(const SpriteRenderer& renderer, Painter& painter) {
     painter.Quad(sprite->file, {-w * 0.5f, -h * 0.5f, w, h}, uv, renderer.color);
 }
 
+// The world pass's triangles of one drawable.
+void DrawWorldItem(const WorldItem& item, const Affine2D& projection, DrawList& list) {
+    Painter painter(list, projection * Affine2D::FromXY(item.toWorld), 1, -1);
+    if (const auto* sprite = GameObject::As<const SpriteRenderer>(item.drawable))
+        DrawSprite(*sprite, painter);
+    else if (const WorldDrawable* drawable = item.drawable->worldDrawable())
+        drawable->DrawWorld(painter);
+}
+
 }  // namespace
 
 const DrawList& DrawListBuilder::Build(World& world) {
@@ -48,13 +59,38 @@ const DrawList& DrawListBuilder::Build(World& world) {
 void DrawListBuilder::DrawWorld() {
     if (!world_.camera || world_.camera->orthographicSize <= 0) return;
     const Affine2D projection = Projection(*world_.camera);
-    for (const WorldItem& item : world_.items) {
-        Painter painter(list_, projection * Affine2D::FromXY(item.toWorld), 1, -1);
-        if (const auto* sprite = GameObject::As<const SpriteRenderer>(item.drawable))
-            DrawSprite(*sprite, painter);
-        else if (const WorldDrawable* drawable = item.drawable->worldDrawable())
-            drawable->DrawWorld(painter);
-    }
+    for (const WorldItem& item : world_.items) DrawWorldItem(item, projection, list_);
+}
+
+std::vector<std::optional<Rect>> WorldScreenBounds(World& world, std::span<const GameObject* const> objects) {
+    std::vector<std::optional<Rect>> bounds(objects.size());
+    WorldScene scene;
+    CollectWorld(world, scene);
+    if (!scene.camera || scene.camera->orthographicSize <= 0) return bounds;
+    const Affine2D projection = Projection(*scene.camera);
+    DrawList scratch;
+    for (const WorldItem& item : scene.items)
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const Transform* t = &item.drawable->gameObject().transform();
+            while (t && &t->gameObject() != objects[i]) t = t->parent();
+            if (!t) continue;
+            scratch.Clear();
+            DrawWorldItem(item, projection, scratch);
+            for (const Vertex& v : scratch.vertices) {
+                if (v.color.a <= 0.01f) continue;  // faded out
+                std::optional<Rect>& b = bounds[i];
+                if (!b) {
+                    b = Rect{v.position.x, v.position.y, 0, 0};
+                    continue;
+                }
+                const float x1 = std::max(b->x + b->width, v.position.x), y1 = std::max(b->y + b->height, v.position.y);
+                b->x = std::min(b->x, v.position.x);
+                b->y = std::min(b->y, v.position.y);
+                b->width = x1 - b->x;
+                b->height = y1 - b->y;
+            }
+        }
+    return bounds;
 }
 
 void DrawListBuilder::DrawUi() {

@@ -2,6 +2,8 @@
 // Turns the world into this frame's draw list: first the world through the main camera (orthographic,
 // centred on the camera, Screen height / (2 × orthographicSize) pixels per unit), then the canvases.
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 class DrawListBuilder {
@@ -27,5 +30,9 @@ private:
     UiFrame ui_;
     std::vector<Vertex> scratch_;
 };
+
+// For each object, the screen-pixel bounds of what the world pass draws for it and everything under
+// it; none where it draws nothing now (inactive, transparent, no camera).
+std::vector<std::optional<Rect>> WorldScreenBounds(World& world, std::span<const GameObject* const> objects);
 
 }  // namespace engine

@@ -7,6 +7,7 @@ GameConfigManager* GameConfigManager::instance = nullptr;
 void GameConfigManager::Awake() {
     instance = this;
     gameconfig = GameConfig::Load();
+    if (modeOverride) gameconfig.runningMode = *modeOverride;
 }
 
 void GameConfigManager::OnDestroy() {

@@ -1,6 +1,8 @@
 #pragma once
 // Holds the loaded configuration for everyone else, from the first scene on.
 
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/registry_fwd.h"
 #include "game/core/game_config.h"
@@ -10,6 +12,8 @@ namespace Torvane::Dralen {
 class GameConfigManager final : public engine::Component {
 public:
     static GameConfigManager* instance;
+    // A running mode chosen on the command line over the configuration's (builder mode).
+    static inline std::optional<RunningMode> modeOverride;
     GameConfig gameconfig;
 
     static GameConfigManager* Instance() { return instance; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "engine/component.h"
 #include "engine/registry_fwd.h"
@@ -28,6 +29,14 @@ public:
     double lastTimeShowInters = -1.0;     // game time of the last interstitial counted; -1: none
     float mainCameraOthorSize = 0;        // base orthographic size of the level cameras
     ReviewClient* reviewClient = nullptr;
+
+    // A start chosen on the command line in place of the saved level: a level (0-based) and the
+    // position of its first stage. The store learns of it only once play saves something.
+    struct StartPoint {
+        int levelId = 0;
+        int stage = 0;
+    };
+    static inline std::optional<StartPoint> startPoint;
 
     // Interstitial clock = this frame's game time.
     void SetLastTimeShowIntersAds();

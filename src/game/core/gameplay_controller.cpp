@@ -1,6 +1,7 @@
 #include "game/core/gameplay_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/codecs.h"
 #include "engine/load_error.h"
@@ -67,11 +68,13 @@ bool GamePlayController::LoadLevel(int levelId) {
     } catch (const std::exception& e) {
         engine::Log::ErrorF("Level {} cannot be started: {}", path, e.what());
     }
-    if (Menu::instance->comingSoonPopup) Menu::instance->comingSoonPopup->OnOpen();
+    // While building stages the builder shows the load errors in full instead.
+    const bool building = GameConfigManager::instance && GameConfigManager::instance->gameconfig.runningMode == RunningMode::StageBuilding;
+    if (!building && Menu::instance->comingSoonPopup) Menu::instance->comingSoonPopup->OnOpen();
     return false;
 }
 
-void GamePlayController::StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId) {
+void GamePlayController::StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId, int stage) {
     // Checked before anything changes, so that a wrong template leaves the hosted level in place.
     const auto& types = levelGoResource.RootComponents();
     if (std::none_of(types.begin(), types.end(), [](const engine::TypeInfo* type) { return type->name == "LevelController"; }))
@@ -81,6 +84,7 @@ void GamePlayController::StartLevelWithGameObject(const engine::Template& levelG
     engine::GameObject* level = levelGoResource.Instantiate(transParentLevel.Get());
     currentLevel = level->GetComponent<LevelController>();
     currentLevel->levelId = levelId;
+    startStage_ = stage;
     failCount = 0;
     isReplay = levelId == lastStartedLevelId_;
     lastStartedLevelId_ = levelId;
@@ -178,6 +182,8 @@ void GamePlayController::StartPlayCurrentLevel() {
     if (!currentLevel) return;
     GameManager::instance->currentState = GameState::GamePlay;
     Menu::instance->OnShowGame();
+    // After the story and the tap, which start from the level's own first stage.
+    if (startStage_ > 0) currentLevel->currentStage = std::exchange(startStage_, 0);
     currentLevel->StartPlayLevel();
 }
 

@@ -43,8 +43,11 @@ public:
     bool SelectLevel(int levelId) { return LoadLevel(levelId); }
     // Loads and starts a level; false (and the coming-soon popup) when it has no template or fails to start.
     bool LoadLevel(int levelId);
-    // Replaces the hosted level with a copy of the template and starts it; throws for a root without a LevelController.
-    void StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId);
+    // Replaces the hosted level with a copy of the template and starts it at stage position `stage`;
+    // throws for a root without a LevelController.
+    void StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId, int stage = 0);
+    // A start past the first stage is pending: the story, if any, is skipped to reach it.
+    bool StartsPastTheFirstStage() const { return startStage_ > 0; }
     // The win rule: records the win, unlocks the next level, saves.
     void UpdateLevelData(Level& level);
     // Destroys every object under the level parent.
@@ -85,6 +88,7 @@ protected:
 
 private:
     int lastStartedLevelId_ = -1;
+    int startStage_ = 0;  // stage position the next start of play begins at, once
 };
 
 }  // namespace Torvane::Dralen

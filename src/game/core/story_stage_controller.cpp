@@ -2,6 +2,7 @@
 
 #include "engine/codecs.h"
 #include "game/core/game_manager.h"
+#include "game/core/gameplay_controller.h"
 #include "game/core/level_controller.h"
 #include "game/util/utils.h"
 
@@ -14,7 +15,8 @@ void StoryStageController::Awake() {
 }
 
 void StoryStageController::OnStartStage() {
-    if (levelController && GameManager::instance->HasWatchedStoryIntroOfLevel(levelController->levelId)) {
+    const bool skipped = GamePlayController::instance && GamePlayController::instance->StartsPastTheFirstStage();
+    if (levelController && (skipped || GameManager::instance->HasWatchedStoryIntroOfLevel(levelController->levelId))) {
         GameManager::instance->currentState = GameState::LevelIntro;
         levelStartEvent.Invoke();
     } else {

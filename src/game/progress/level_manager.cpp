@@ -50,7 +50,7 @@ void LevelManager::Load() {
     for (int i = 0; i < count; ++i) levels.push_back(Level{i, i <= data.LastWin, false, i <= data.LastProcessing});
 }
 
-void LevelManager::UpdateCurrentLevel(int levelId) {
+void LevelManager::UpdateCurrentLevel(int levelId, bool save) {
     if (currentLevel) {
         if (currentLevel->id == levelId) return;
         currentLevel->inProgress = false;
@@ -62,7 +62,7 @@ void LevelManager::UpdateCurrentLevel(int levelId) {
     // The list shows which level is current, so it is rebuilt at its next opening.
     if (Menu::instance && Menu::instance->levelPopup) Menu::instance->levelPopup->ResetData();
     GameManager::instance->levelData.Current = levelId;
-    GameManager::instance->SaveLevelData();
+    if (save) GameManager::instance->SaveLevelData();
 }
 
 void LevelManager::UnlockLevel(int levelId) {

@@ -24,8 +24,9 @@ public:
 
     // Rebuilds the list from the saved record, reconciling it with the configured level count.
     void Load();
-    // Makes `levelId` the current level and saves it; nothing when it already is or does not exist.
-    void UpdateCurrentLevel(int levelId);
+    // Makes `levelId` the current level and, when `save`, saves it; nothing when it already is or
+    // does not exist.
+    void UpdateCurrentLevel(int levelId, bool save = true);
     // Unlocks the entry without saving; nothing for an unknown id.
     void UnlockLevel(int levelId);
 

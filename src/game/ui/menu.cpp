@@ -1,6 +1,7 @@
 #include "game/ui/menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/codecs.h"
 #include "engine/log.h"
@@ -171,11 +172,13 @@ void Menu::Update() {
 
 void Menu::LoadCurrentLevel() {
     const LevelData& data = GameManager::instance->levelData;
-    const int levelId = std::max(data.Current, data.LastProcessing);
+    // Taken once: a restart or the next level goes on from wherever play has got to.
+    const auto start = std::exchange(GameManager::startPoint, std::nullopt);
+    const int levelId = start ? start->levelId : std::max(data.Current, data.LastProcessing);
     try {
         if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
-            GamePlayController::instance->StartLevelWithGameObject(*level, levelId);
-            LevelManager::instance->UpdateCurrentLevel(levelId);
+            GamePlayController::instance->StartLevelWithGameObject(*level, levelId, start ? start->stage : 0);
+            LevelManager::instance->UpdateCurrentLevel(levelId, !start);
             return;
         }
     } catch (const std::exception& e) {
@@ -201,14 +204,17 @@ void Menu::RestartCurrentLevel() {
     }, 0.15f);
 }
 
-void Menu::ReloadCurrentLevel() {
+void Menu::ReloadCurrentLevel() { ReloadLevel(GameManager::instance->levelData.Current); }
+
+bool Menu::ReloadLevel(int levelId) {
     // Pressed at any moment: the choices or the outcome on screen belong to the level about to be
     // discarded.
     if (selectStagePopup) selectStagePopup->OnClose();
     if (winPopup && winPopup->IsOpening()) winPopup->OnClose();
     if (failPopup && failPopup->IsOpening()) failPopup->OnClose();
-    engine::Resources::Evict(GamePlayController::LevelPath(GameManager::instance->levelData.Current));
-    GamePlayController::instance->StartCurrentLevel();
+    if (comingSoonPopup && comingSoonPopup->IsOpening()) comingSoonPopup->OnClose();
+    engine::Resources::Evict(GamePlayController::LevelPath(levelId));
+    return GamePlayController::instance->LoadLevel(levelId);
 }
 
 void Menu::FadeInPanel(float value) {

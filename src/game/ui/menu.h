@@ -108,6 +108,9 @@ public:
     void DisplayNotice(const std::string& noticeKey);
     // Building stages: reads the current level's template from disk again and restarts it.
     void ReloadCurrentLevel();
+    // Building stages: reads level `levelId`'s template from disk again and starts it; false when it
+    // cannot be started.
+    bool ReloadLevel(int levelId);
 
     // Bus: lifts the stage-choice overlay above the banner (once), then shows the banner.
     void OnBannerLoaded();

@@ -25,6 +25,8 @@ public:
     float LastFrameFill() const override { return 0; }
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return audio_; }
+    // It reads no images.
+    void ForgetImages() override {}
     // From the environment: the first of LC_ALL, LC_MESSAGES and LANG that is set, then LANGUAGE's list.
     std::vector<std::string> PreferredLocales() const override;
 

@@ -28,6 +28,8 @@ public:
     void Draw(const engine::DrawList& list);
     // The pixels the last Draw filled, as a multiple of the surface's pixels (1: each painted once).
     float LastFill() const { return lastFill_; }
+    // Drops the image textures, to be read again from their files.
+    void ForgetImages() { images_.Clear(); }
 
 private:
     // Draws commands [begin, end), their positions passed through `place` (column pixels to target

@@ -50,9 +50,13 @@ bool HidesWhatIsUnder(const SDL_Surface* surface) {
 
 }  // namespace
 
-ImageCache::~ImageCache() {
+ImageCache::~ImageCache() { Clear(); }
+
+void ImageCache::Clear() {
     for (auto& [file, entry] : entries_)
         for (const Raster& r : entry.rasters) SDL_DestroyTexture(r.texture);
+    entries_.clear();
+    bytes_ = 0;
 }
 
 void ImageCache::Keep(Entry& entry, int width, SDL_Texture* texture) {

@@ -46,6 +46,8 @@ public:
     int RasterCount() const;
     // Bytes of pixels the kept rasters hold.
     int64_t Bytes() const { return bytes_; }
+    // Drops every texture; files are read again at their next use.
+    void Clear();
 
     // The raster width an SVG drawn `pixels` wide gets: the next of 2^(k/4), at least 8, at most 4096.
     static int SizeStep(float pixels);

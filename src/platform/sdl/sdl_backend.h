@@ -57,6 +57,10 @@ public:
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return *audio_; }
+    void ForgetImages() override {
+        if (drawer_) drawer_->ForgetImages();
+        stale_ = true;  // the same list may now draw other pixels
+    }
     // SDL's list of the user's locales, as "language_COUNTRY".
     std::vector<std::string> PreferredLocales() const override;
 
