@@ -167,9 +167,16 @@ std::pair<Json*, size_t> ChildNamed(Json& node, const std::string& name) {
 }
 
 // The clip objects of a stage's items, in button order.
+// The first of an object's components that has `field` (a stage or clip may carry a Focus too).
+Json& ComponentWith(Json& node, const char* field) {
+    for (Json& component : node["components"])
+        if (component.contains(field)) return component;
+    throw std::runtime_error(fmt::format("no component of {} has {}", node.value("name", "?"), field));
+}
+
 std::vector<Json*> ItemClips(Json& stage) {
     std::vector<Json*> clips;
-    for (const Json& item : stage["components"][0]["lstChooseItem"]) {
+    for (const Json& item : ComponentWith(stage, "lstChooseItem")["lstChooseItem"]) {
         const std::string ref = item["clipControl"];  // "@Stage2/Ladder"
         clips.push_back(ChildNamed(stage, ref.substr(ref.rfind('/') + 1)).first);
     }
@@ -211,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EditJsonFile(a / kLevel, [&](Json& level) {
                               bool flipped = false;
                               for (Json* clip : ItemClips(*ChildNamed(level, "Stage2").first)) {
-                                  Json& type = (*clip)["components"][0]["clipType"];
+                                  Json& type = ComponentWith(*clip, "clipType")["clipType"];
                                   if (type == "Fail" && !flipped) type = "Pass", flipped = true;
                                   if (type == "Pass") winners.push_back((*clip)["name"]);
                               }
@@ -224,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                           std::string right;
                           EditJsonFile(a / kLevel, [&](Json& level) {
                               for (Json* clip : ItemClips(*ChildNamed(level, "Stage1").first))
-                                  if ((*clip)["components"][0]["clipType"] == "Pass") {
-                                      (*clip)["components"][0].erase("nextStage");
+                                  if (ComponentWith(*clip, "clipType")["clipType"] == "Pass") {
+                                      ComponentWith(*clip, "clipType").erase("nextStage");
                                       right = (*clip)["name"];
                                   }
                           });
