@@ -24,6 +24,7 @@
 #include "engine/screen.h"
 #include "engine/template.h"
 #include "game/core/main_scene_check.h"
+#include "game/ui/comfort_settings.h"
 #include "game/progress/languages.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
@@ -63,6 +64,7 @@ bool GameApp::Boot() {
     startWrites_.emplace(*prefs_);
     engine::AudioDevice::SetCurrent(&backend_->audio());
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
+    Torvane::Dralen::ComfortSettings::Start(host::PrefersReducedMotion(), host::CanVibrate() ? host::Vibrate : std::function<void(int)>());
 
     // Without a usable data folder the run still plays; its reports go to the temporary folder. The
     // backend has set the screen's size by now; the ad card tells the network of later changes.

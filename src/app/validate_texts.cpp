@@ -120,6 +120,10 @@ std::vector<TextProblem> CheckTexts(const fs::path& assets) {
     std::set<std::string> keys;
     for (const auto& [file, catalogue] : catalogues)
         for (std::string& key : catalogue->Keys()) keys.insert(std::move(key));
+    // Level names and gag names are looked up in code by the content they name.
+    for (const std::string& key : keys)
+        for (const char* prefix : Torvane::Dralen::Strings::Prefixes)
+            if (key.starts_with(prefix)) scan.uses[key].push_back({"the game's code", SIZE_MAX});
     for (const std::string& key : keys) {
         const engine::Catalogue::Forms* first = nullptr;
         std::string firstFile;

@@ -23,6 +23,8 @@
 #include "game/ui/popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
+#include "game/ui/comfort_switches.h"
+#include "game/ui/level_name.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/ui_info_notice.h"
 #include "game/ui/ui_level_item.h"
@@ -55,6 +57,8 @@ void RegisterGameTypes() {
     engine::RegisterType<PausePopup>("PausePopup");
     engine::RegisterType<RatingPopup>("RatingPopup");
     engine::RegisterType<SettingPopup>("SettingPopup");
+    engine::RegisterType<ComfortSwitches>("ComfortSwitches");
+    engine::RegisterType<LevelNameLabel>("LevelNameLabel");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");
     engine::RegisterType<WinPopup>("WinPopup");
     engine::RegisterType<Menu>("Menu");

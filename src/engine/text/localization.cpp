@@ -29,6 +29,11 @@ void Localization::Use(std::shared_ptr<const Catalogue> catalogue) {
 
 uint64_t Localization::Generation() { return Shared().generation; }
 
+bool Localization::Has(std::string_view key) {
+    const State& s = Shared();
+    return s.catalogue && s.catalogue->Find(key);
+}
+
 std::string Localization::Text(std::string_view key, std::span<const std::string> args) {
     State& s = Shared();
     if (!s.catalogue) return std::string(key);

@@ -22,6 +22,7 @@
 #include "game/ui/fail_popup.h"
 #include "game/ui/menu.h"
 #include "game/ui/win_popup.h"
+#include "game/util/comfort.h"
 
 namespace Torvane::Dralen {
 
@@ -126,6 +127,7 @@ void GamePlayController::OnWin() {
 void GamePlayController::OnLose(bool isSaveHim) {
     if (GameManager::instance->currentState != GameState::GamePlay || gameStatus == GameStatus::Lose) return;
     gameStatus = GameStatus::Lose;
+    Comfort::Buzz(Comfort::kFailBuzzMs);
     ++failCount;
     GameManager::instance->HandleUserFailCountChange();
     if (currentLevel && currentLevel->currentStage > 0)

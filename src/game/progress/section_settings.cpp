@@ -9,6 +9,9 @@ using engine::PlayerPrefs;
 
 namespace {
 std::string StoryKeyOf(int levelId) { return std::string(SectionSettings::StoryIntroKey) + std::to_string(levelId); }
+std::string GagKeyOf(int levelId, int stageId, std::string_view item) {
+    return std::string(SectionSettings::GagSeenKey) + std::to_string(levelId) + "_" + std::to_string(stageId) + "_" + std::string(item);
+}
 }  // namespace
 
 bool SectionSettings::HasUserData() { return PlayerPrefs::HasKey(UserDataKey); }
@@ -34,5 +37,19 @@ void SectionSettings::SetMusicEnable(bool value) { PlayerPrefsX::SetBool(MusicKe
 
 bool SectionSettings::HasWatchedStory(int levelId) { return PlayerPrefsX::GetBool(StoryKeyOf(levelId), false); }
 void SectionSettings::SetWatchedStory(int levelId) { PlayerPrefsX::SetBool(StoryKeyOf(levelId), true); }
+
+bool SectionSettings::ReducedMotion(bool systemDefault) { return PlayerPrefsX::GetBool(ReducedMotionKey, systemDefault); }
+void SectionSettings::SetReducedMotion(bool value) { PlayerPrefsX::SetBool(ReducedMotionKey, value); }
+bool SectionSettings::LargerText() { return PlayerPrefsX::GetBool(LargerTextKey, false); }
+void SectionSettings::SetLargerText(bool value) { PlayerPrefsX::SetBool(LargerTextKey, value); }
+bool SectionSettings::Vibration() { return PlayerPrefsX::GetBool(VibrationKey, true); }
+void SectionSettings::SetVibration(bool value) { PlayerPrefsX::SetBool(VibrationKey, value); }
+
+bool SectionSettings::HasSeenGag(int levelId, int stageId, std::string_view item) {
+    return PlayerPrefsX::GetBool(GagKeyOf(levelId, stageId, item), false);
+}
+void SectionSettings::SetSeenGag(int levelId, int stageId, std::string_view item) {
+    PlayerPrefsX::SetBool(GagKeyOf(levelId, stageId, item), true);
+}
 
 }  // namespace Torvane::Dralen

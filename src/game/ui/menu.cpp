@@ -28,6 +28,7 @@
 #include "game/ui/loading_panel.h"
 #include "game/ui/pause_popup.h"
 #include "game/ui/progress_bar_item.h"
+#include "game/ui/pulse.h"
 #include "game/ui/rating_popup.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/ui_fade.h"
@@ -81,9 +82,7 @@ tween::Tween Appear(engine::GameObject* object, float scaleDelay, float fadeDela
 // entrance's pulse would fight it over the scale.
 tween::Tween Pulse(engine::GameObject* object, float scale, float duration) {
     if (!object || !object->activeInHierarchy()) return {};
-    return tween::LocalScale(object->transform(), {scale, scale, scale}, duration)
-        .SetLoops(-1, tween::LoopType::Yoyo)
-        .SetEase(tween::Ease::InOutQuad);
+    return Torvane::Dralen::Pulse(object->transform(), scale, duration, tween::Ease::InOutQuad);
 }
 
 }  // namespace

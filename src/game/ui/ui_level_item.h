@@ -3,6 +3,7 @@
 // it sinks under the finger, and a locked row shakes with the lock's sound when pressed.
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
@@ -25,6 +26,7 @@ public:
     engine::Ref<engine::Text> inProgressTitle;
     engine::Ref<engine::Text> doneTitle;
     engine::Ref<engine::Text> lockedTitle;                 // level number under the lock
+    std::vector<engine::Ref<engine::Text>> nameTitles;     // the level's name beside its number, one per look
     engine::Ref<engine::GameObject> passedMark;            // on the in-progress look: this level was won before
     engine::Ref<BaseButton> button;                        // the press animation that leads to OnLevelSelected
     std::shared_ptr<const engine::AudioClip> lockedSound;  // a press on a locked row
