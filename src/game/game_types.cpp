@@ -3,6 +3,7 @@
 #include "engine/registry.h"
 #include "game/actions/action_types.h"
 #include "game/audio/sound_controller.h"
+#include "game/core/gag_collector.h"
 #include "game/core/clip_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
@@ -23,7 +24,11 @@
 #include "game/ui/popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
+#include "game/ui/album_button.h"
+#include "game/ui/album_card.h"
+#include "game/ui/album_popup.h"
 #include "game/ui/comfort_switches.h"
+#include "game/ui/gag_replay.h"
 #include "game/ui/level_name.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/ui_info_notice.h"
@@ -59,6 +64,11 @@ void RegisterGameTypes() {
     engine::RegisterType<SettingPopup>("SettingPopup");
     engine::RegisterType<ComfortSwitches>("ComfortSwitches");
     engine::RegisterType<LevelNameLabel>("LevelNameLabel");
+    engine::RegisterType<AlbumPopup>("AlbumPopup");
+    engine::RegisterType<AlbumCard>("AlbumCard");
+    engine::RegisterType<AlbumButton>("AlbumButton");
+    engine::RegisterType<GagReplay>("GagReplay");
+    engine::RegisterType<GagCollector>("GagCollector");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");
     engine::RegisterType<WinPopup>("WinPopup");
     engine::RegisterType<Menu>("Menu");

@@ -22,6 +22,7 @@
 #include "game/core/level_controller.h"
 #include "game/core/signals.h"
 #include "game/progress/level_manager.h"
+#include "game/ui/album_popup.h"
 #include "game/ui/choose_stage_popup.h"
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
@@ -432,6 +433,7 @@ void Menu::Reflect(engine::TypeBuilder<Menu>& t) {
         .Field("ratingPopup", &Menu::ratingPopup)
         .Field("settingPopup", &Menu::settingPopup)
         .Field("pausePopup", &Menu::pausePopup)
+        .Field("albumPopup", &Menu::albumPopup)
         .Field("panel", &Menu::panel)
         .Field("loadingPanel", &Menu::loadingPanel)
         .Field("infoNotice", &Menu::infoNotice)

@@ -1,0 +1,46 @@
+#include "game/ui/album_card.h"
+
+#include "engine/codecs.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/sprite.h"
+#include "engine/text/localization.h"
+#include "game/core/game_constants.h"
+#include "game/ui/album_popup.h"
+
+namespace Torvane::Dralen {
+
+void AlbumCard::Show(const Gag& gag, bool seen, AlbumPopup& album) {
+    gag_ = gag;
+    seen_ = seen;
+    album_ = &album;
+    if (seenLook) seenLook->SetActive(seen);
+    if (unseenLook) unseenLook->SetActive(!seen);
+    if (art) {
+        try {
+            art->sprite = gag.sprite.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(gag.sprite);
+        } catch (const std::exception& e) {
+            engine::Log::ErrorF("The album card of {} has no picture: {}", gag.item, e.what());
+        }
+        art->color = seen ? engine::Color{} : silhouette;
+    }
+    // A gag the catalogues do not name yet shows its picture alone.
+    if (title) title->SetKey(seen && engine::Localization::Has(gag.NameKey()) ? gag.NameKey() : std::string());
+    if (levelLabel) levelLabel->SetKey(Strings::LEVEL_TEXT_FORMAT, {std::to_string(gag.levelId + 1)});
+}
+
+void AlbumCard::OnCardPressed() {
+    if (seen_ && album_) album_->Replay(gag_);
+}
+
+void AlbumCard::Reflect(engine::TypeBuilder<AlbumCard>& t) {
+    t.Field("art", &AlbumCard::art)
+        .Field("title", &AlbumCard::title)
+        .Field("levelLabel", &AlbumCard::levelLabel)
+        .Field("seenLook", &AlbumCard::seenLook)
+        .Field("unseenLook", &AlbumCard::unseenLook)
+        .Field("silhouette", &AlbumCard::silhouette)
+        .Method("OnCardPressed", &AlbumCard::OnCardPressed);
+}
+
+}  // namespace Torvane::Dralen

@@ -1,0 +1,41 @@
+#pragma once
+// One card of the fail album: a gag once seen (the item's picture and the gag's name; a tap replays
+// it), or before that the item's silhouette and its level's number.
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/registry_fwd.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/progress/gag_album.h"
+
+namespace Torvane::Dralen {
+
+class AlbumPopup;
+
+class AlbumCard final : public engine::Component {
+public:
+    engine::Ref<engine::Image> art;           // the item's picture, or its silhouette
+    engine::Ref<engine::Text> title;          // the gag's name, on a seen card
+    engine::Ref<engine::Text> levelLabel;     // the level's number, on an unseen card
+    engine::Ref<engine::GameObject> seenLook;    // the face of a seen card
+    engine::Ref<engine::GameObject> unseenLook;  // the face of an unseen card
+    engine::Color silhouette{0.23f, 0.16f, 0.25f, 0.85f};  // the tint that hides an unseen item
+
+    // Binds the card to a gag and shows it as seen or not.
+    void Show(const Gag& gag, bool seen, AlbumPopup& album);
+    // The card's tap: a seen card replays its gag.
+    void OnCardPressed();
+
+    const Gag& gag() const { return gag_; }
+    bool seen() const { return seen_; }
+
+    static void Reflect(engine::TypeBuilder<AlbumCard>& t);
+
+private:
+    Gag gag_;
+    bool seen_ = false;
+    engine::Ref<AlbumPopup> album_;
+};
+
+}  // namespace Torvane::Dralen
