@@ -127,7 +127,7 @@ TEST(LanguageTest, TheSettingsPopupShowsEnglishAndChineseTextsInsideTheirBoxes) 
     constexpr Rgb kCream{255, 246, 229}, kInk{59, 42, 63};
     // In the 540 × 1140 screenshot (half the canvas): the title's box, and the language label's box; the
     // panel is centred above the 85-pixel banner.
-    constexpr int kTitle[4] = {145, 344, 395, 396}, kLabel[4] = {171, 609, 309, 659};
+    constexpr int kTitle[4] = {145, 254, 395, 306}, kLabel[4] = {171, 519, 309, 569};
     std::vector<Rgb> shots[2];
     int width = 0, height = 0;
     for (int i = 0; i < 2; ++i) {

@@ -30,6 +30,14 @@ void AlbumCard::Show(const Gag& gag, bool seen, AlbumPopup& album) {
 }
 
 void AlbumCard::OnCardPressed() {
+    if (!seen_) return;
+    if (button)
+        button->ButtonClick();
+    else
+        OnCardChosen();
+}
+
+void AlbumCard::OnCardChosen() {
     if (seen_ && album_) album_->Replay(gag_);
 }
 
@@ -39,8 +47,10 @@ void AlbumCard::Reflect(engine::TypeBuilder<AlbumCard>& t) {
         .Field("levelLabel", &AlbumCard::levelLabel)
         .Field("seenLook", &AlbumCard::seenLook)
         .Field("unseenLook", &AlbumCard::unseenLook)
+        .Field("button", &AlbumCard::button)
         .Field("silhouette", &AlbumCard::silhouette)
-        .Method("OnCardPressed", &AlbumCard::OnCardPressed);
+        .Method("OnCardPressed", &AlbumCard::OnCardPressed)
+        .Method("OnCardChosen", &AlbumCard::OnCardChosen);
 }
 
 }  // namespace Torvane::Dralen

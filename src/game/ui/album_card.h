@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/progress/gag_album.h"
+#include "game/ui/base_button.h"
 
 namespace Torvane::Dralen {
 
@@ -20,12 +21,15 @@ public:
     engine::Ref<engine::Text> levelLabel;     // the level's number, on an unseen card
     engine::Ref<engine::GameObject> seenLook;    // the face of a seen card
     engine::Ref<engine::GameObject> unseenLook;  // the face of an unseen card
-    engine::Color silhouette{0.23f, 0.16f, 0.25f, 0.85f};  // the tint that hides an unseen item
+    engine::Ref<BaseButton> button;           // bounces a seen card before its replay
+    engine::Color silhouette{0.16f, 0.11f, 0.18f, 0.9f};  // the tint that hides an unseen item
 
     // Binds the card to a gag and shows it as seen or not.
     void Show(const Gag& gag, bool seen, AlbumPopup& album);
-    // The card's tap: a seen card replays its gag.
+    // The card's tap: a seen card bounces, then replays its gag.
     void OnCardPressed();
+    // The bounce has ended.
+    void OnCardChosen();
 
     const Gag& gag() const { return gag_; }
     bool seen() const { return seen_; }
