@@ -12,6 +12,7 @@
 #include "engine/scene/sprite_renderer.h"
 #include "game/core/game_manager.h"
 #include "game/ui/menu.h"
+#include "game/util/comfort.h"
 #include "skeleton/scene_skeleton.h"
 #include "tween/enum_names.h"
 #include "tween/tweens.h"
@@ -165,7 +166,15 @@ void ActionController::OnActionZoomCamera() {
         ReportError("has no game manager to take the base camera size from");
         return;
     }
-    tween::OrthoSize(*currentCamera, GameManager::instance->mainCameraOthorSize + valueFloatTo, timeAction);
+    const float size = GameManager::instance->mainCameraOthorSize + valueFloatTo;
+    if (Comfort::ReducedMotion()) {
+        // A cut where the zoom would have arrived: the same framing at the same moment, without the glide.
+        Invoke("OnZoomCut", timeAction, [this, size] {
+            if (currentCamera) currentCamera->orthographicSize = size;
+        });
+    } else {
+        tween::OrthoSize(*currentCamera, size, timeAction);
+    }
     CallBackAfter(timeAction);
 }
 

@@ -67,7 +67,7 @@ void ActionController::OnActionShake() {
         return;
     }
     // A shaking view is what motion-sensitive players ask to be spared; the chain keeps its timing.
-    const bool stillView = Comfort::ReducedMotion() && goCamera->GetComponent<engine::Camera>();
+    const bool stillView = Comfort::ReducedMotion() && goCamera->GetComponentInChildren<engine::Camera>();
     if (!stillView) {
         tweener = tween::Shake(goCamera->transform(), timeAction, valueVectorTo, vibrato, static_cast<float>(randomness));
         tweener.SetLoops(countLoop, loopType).SetEase(easeType);
