@@ -41,6 +41,10 @@ TEST(ComfortTest, TheSwitchesApplyAtOnceAndLastARestart) {
     EXPECT_EQ(first.dump["prefs"]["LargerText"], 1);
     EXPECT_EQ(first.dump["prefs"]["ReducedMotion"], 1);
     EXPECT_FALSE(first.dump["prefs"].contains("VibrationEnable")) << "untouched, and no device to buzz here";
+    std::vector<std::string> controls;
+    for (const auto& control : first.dump["screen"]["controls"]) controls.push_back(control["path"].get<std::string>());
+    EXPECT_THAT(controls, testing::Contains(std::string(kRows) + "LargerTextRow/Switch"));
+    EXPECT_THAT(controls, testing::Not(testing::Contains(testing::HasSubstr("VibrationRow")))) << "no switch for what cannot buzz";
 
     const Shot plain = Measure(dir / "plain.png"), larger = Measure(dir / "larger.png");
     ASSERT_GT(plain.label, 200);
