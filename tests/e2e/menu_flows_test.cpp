@@ -2,6 +2,7 @@
 // restart, the end of the authored levels, and the reload button of the stage-building mode.
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -164,6 +165,27 @@ TEST(MenuFlowsTest, WhenBuildingStagesTheReloadButtonRestartsTheLevelInPlay) {
     EXPECT_EQ(run.dump["status"], "Playing");
     EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "the old level's choices went with it";
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
+// Each row of the list names its level beside its number, in either language, and the menu and the
+// win popup name the level being played.
+TEST(MenuFlowsTest, TheListTheMenuAndTheWinPopupNameTheLevels) {
+    struct Case {
+        const char* lang;
+        const char* third;  // level 3's name in the list
+        const char* first;  // level 1's, on the win popup
+    };
+    for (const Case& c : {Case{"en", "The birthday cake", "A walk in the park"}, Case{"zh", "生日蛋糕", "公园散步"}}) {
+        SCOPED_TRACE(c.lang);
+        GameRunner runner;
+        const Dumps dumps(runner);
+        GameRun run = runner.Run(runner.Services(kNoAds) + " --lang " + c.lang + " --script " +
+                                 runner.Script(std::string(kMenuShown) + kOpenLevelList + dumps.Step("list") + "key escape\nwait 1\n" +
+                                               kWinLevelOne + "wait 1\n"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(dumps.Read("list")["texts"], testing::Contains(c.third));
+        EXPECT_THAT(run.dump["texts"], testing::Contains(c.first));
+    }
 }
 
 struct Switches {
