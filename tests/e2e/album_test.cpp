@@ -4,11 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <regex>
 #include <string>
 
 #include "e2e/run_game.h"
+#include "engine/player_prefs.h"
+#include "engine/pref_store.h"
+#include "engine/resources.h"
+#include "game/progress/gag_album.h"
 
 namespace {
 
@@ -104,6 +110,37 @@ TEST(AlbumTest, AReplayPlaysTheGagAndLeavesTheRecordsAndTheLevelEventsAsTheyWere
     }
     EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "the second Escape closes the album";
     EXPECT_EQ(run.dump["state"], "LevelIntro");
+    EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
+// Every wrong item of the shipped levels, marked seen before the run, replays from its card to its
+// end and hands the album back, a gag that ends every tween in the game included.
+TEST(AlbumTest, EveryShippedGagReplaysToItsEndAndTheAlbumStaysOpen) {
+    GameRunner runner;
+    engine::Resources::SetRoot(DRALEN_ASSETS);
+    engine::Resources::ClearCache();
+    Torvane::Dralen::GagAlbum::Clear();
+    const std::vector<Torvane::Dralen::Gag> gags = Torvane::Dralen::GagAlbum::All(ShippedLevelCount());
+    Torvane::Dralen::GagAlbum::Clear();
+    ASSERT_GT(gags.size(), 40u);
+    std::filesystem::create_directories(runner.dataDir());
+    {
+        const auto store = engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite");
+        engine::PlayerPrefs::SetStore(store.get());
+        for (const auto& gag : gags) Torvane::Dralen::GagAlbum::MarkSeen(gag.levelId, gag.stageId, gag.item);
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+    std::string script = std::string(kMenuShown) + kOpenAlbum;
+    for (size_t i = 0; i < gags.size(); ++i)
+        script += fmt::format("tap Main/UI/AlbumPopup/Content/Scroll/Viewport/Rows/Row{}/Level{}_{}_{}\n"
+                              "wait_active Main/UI/AlbumPopup/Replay 5\nwait_active Main/UI/AlbumPopup/Content 90\nwait 0.5\n",
+                              i / 3 + 1, gags[i].levelId + 1, gags[i].stageId + 1, gags[i].item);
+    // A screen tall enough for every card to be in view without scrolling.
+    const GameRun run = runner.Run(runner.Services(kNoAds) + " --screen 720x5600 --seconds 3000 --script " + runner.Script(script));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(FoundCount(run.dump), std::make_pair(static_cast<int>(gags.size()), static_cast<int>(gags.size())));
+    EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array({"albumPopup"}));
+    EXPECT_EQ(run.dump["analytics"], nlohmann::json::array());
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 

@@ -79,10 +79,8 @@ void AlbumPopup::OnReplayLayerTap() {
 }
 
 void AlbumPopup::OnReplayDone(bool levelRestarted) {
-    if (!levelRestarted) return ShowAlbum(true);
-    // The level's intro plays again and brings the menu back; the album waits for the next press.
-    ShowAlbum(true, false);
-    Popup::OnClose();
+    // When the level under the album had to start again, its intro brings the menu back itself.
+    ShowAlbum(true, !levelRestarted);
 }
 
 void AlbumPopup::ShowAlbum(bool shown, bool withMenu) {

@@ -41,7 +41,7 @@ public:
 
 private:
     void BuildCards();
-    // The album again after a replay, or closed when the level had to start again.
+    // The album again after a replay.
     void OnReplayDone(bool levelRestarted);
     // The album, or the replay layer in its place; with the menu's layer unless told not to.
     void ShowAlbum(bool shown, bool withMenu = true);
