@@ -27,19 +27,6 @@ constexpr const char* kFailOnBalloon = "key space\nchoose right 30\nchoose 1 30\
 constexpr const char* kOpenAlbum = "tap Main/UI/UIMenu/ButtonLstLevel/Album\nwait_popup albumPopup 5\nwait 1\n";
 constexpr const char* kBalloonCard = "Main/UI/AlbumPopup/Content/Scroll/Viewport/Rows/Row1/Level1_2_Balloon";
 
-class Dumps {
-public:
-    explicit Dumps(const GameRunner& runner) : folder_(runner.dataDir().parent_path()) {}
-    std::string Step(const std::string& name) const { return "dump " + (folder_ / (name + ".json")).string() + "\n"; }
-    nlohmann::json Read(const std::string& name) const {
-        std::ifstream in(folder_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
 // The album count's "found / all" on screen, as two numbers; {-1, -1} when no text shows one.
 std::pair<int, int> FoundCount(const nlohmann::json& dump) {
     static const std::regex count(R"((\d+) / (\d+) found)");

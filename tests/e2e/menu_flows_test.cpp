@@ -23,20 +23,6 @@ constexpr const char* kOpenSettings = "tap Main/UI/UIMenu/ButtonSetting\nwait_po
 
 nlohmann::json LevelRecord(nlohmann::json& dump) { return nlohmann::json::parse(dump["prefs"]["DataLevelNormal"].get<std::string>()); }
 
-// A `dump` step into the scratch folder, read back with Read().
-class Dumps {
-public:
-    explicit Dumps(const GameRunner& runner) : folder_(runner.dataDir().parent_path()) {}
-    std::string Step(const std::string& name) const { return "dump " + (folder_ / (name + ".json")).string() + "\n"; }
-    nlohmann::json Read(const std::string& name) const {
-        std::ifstream in(folder_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
 // Wins level 1, waves the rating away and moves on: level 2 is unlocked and current.
 void WinLevelOneAndMoveOn(const GameRunner& runner) {
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
