@@ -51,7 +51,6 @@ struct Strings {
     static constexpr const char* GAG_NAME_PREFIX = "gag.level";
     static constexpr std::array All{SAVE_HER_TEXT, SAVE_HIM_TEXT, COMMON_ERROR_MESSAGE, NETWORK_ERROR_MESSAGE, LEVEL_TEXT_FORMAT,
                                     VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT, ALBUM_FOUND_TEXT};
-    static constexpr std::array Prefixes{LEVEL_NAME_PREFIX, GAG_NAME_PREFIX};
 };
 
 }  // namespace Torvane::Dralen

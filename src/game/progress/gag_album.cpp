@@ -81,10 +81,13 @@ void CollectStages(const nlohmann::json& root, const nlohmann::json& node, int l
 std::string Gag::NameKey() const { return Strings::GAG_NAME_PREFIX + std::to_string(levelId + 1) + "." + item; }
 
 std::vector<Gag> GagAlbum::ReadLevel(const std::string& levelPath, int levelId) {
-    std::vector<Gag> gags;
     const std::optional<std::filesystem::path> file = engine::Resources::Find(levelPath, {".json"});
-    if (!file) return gags;
-    const nlohmann::json root = engine::ReadJsonFile(*file, levelPath + ".json");
+    return file ? ReadLevelFile(*file, levelPath + ".json", levelId) : std::vector<Gag>();
+}
+
+std::vector<Gag> GagAlbum::ReadLevelFile(const std::filesystem::path& file, const std::string& name, int levelId) {
+    std::vector<Gag> gags;
+    const nlohmann::json root = engine::ReadJsonFile(file, name);
     if (root.is_object()) CollectStages(root, root, levelId, gags);
     return gags;
 }

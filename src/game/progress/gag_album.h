@@ -3,6 +3,7 @@
 // themselves so that a new level's wrong items simply add cards, and which of their gags the player
 // has seen to the end, kept in the store.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     static void Clear();
     // The wrong items of the level file at resource path `levelPath`; throws LoadError when the file is broken.
     static std::vector<Gag> ReadLevel(const std::string& levelPath, int levelId);
+    // The same from the file itself, named `name` in errors.
+    static std::vector<Gag> ReadLevelFile(const std::filesystem::path& file, const std::string& name, int levelId);
 
     static bool IsSeen(const Gag& gag);
     // Records that the gag was seen to its end.
