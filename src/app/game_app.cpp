@@ -22,6 +22,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
+#include "engine/stills.h"
 #include "engine/template.h"
 #include "game/core/main_scene_check.h"
 #include "game/ui/comfort_settings.h"
@@ -58,6 +59,7 @@ bool GameApp::Boot() {
     if (dataDir && !(dataLock_ = engine::DataDirLock::Acquire(*dataDir))) return false;
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     prefs_->SetAfterWrite(host::KeepDataDir);
+    engine::Stills::SetFolder(dataDir ? *dataDir / kStillsFolder : std::filesystem::path());
     engine::PlayerPrefs::SetStore(prefs_.get());
     // What the start writes (a first run's language and fresh records, repairs) is saved in one
     // commit once the first frame is shown, not one sync of the file each before it.
@@ -141,12 +143,23 @@ void GameApp::Frame() {
         frameStats_.Add(start, FrameStats::Clock::now());
     }
     TakeDueScreenshots();
+    TakeStills();
 }
 
 bool GameApp::WriteFrameStats() const {
     if (options_.frameStats.empty() || frameStats_.Write(options_.frameStats)) return true;
     engine::Log::ErrorF("Cannot write the frame times to {}", options_.frameStats);
     return false;
+}
+
+void GameApp::TakeStills() {
+    bool saved = false;
+    for (const std::filesystem::path& file : engine::Stills::TakeRequests()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        saved = backend_->SaveStill(file.string(), engine::Stills::kSize) || saved;
+    }
+    if (saved) host::KeepDataDir();
 }
 
 void GameApp::TakeDueScreenshots() {

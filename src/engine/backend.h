@@ -24,6 +24,9 @@ public:
     virtual void Present(World& world) = 0;
     // Writes a PNG of the last presented frame; false with an error logged when it cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;
+    // Writes a `size` × `size` PNG of the middle of the view in the last presented frame; false
+    // where nothing is drawn (headless) or with an error logged when it cannot.
+    virtual bool SaveStill(const std::string& /*file*/, int /*size*/) { return false; }
     virtual AudioDevice& audio() = 0;
     // The user's preferred locales, most preferred first ("zh_CN", "en"); empty when the system names none.
     virtual std::vector<std::string> PreferredLocales() const = 0;

@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "e2e/png_pixels.h"
 #include "e2e/run_game.h"
 #include "engine/player_prefs.h"
 #include "engine/pref_store.h"
@@ -114,7 +115,7 @@ TEST(AlbumTest, EveryShippedGagReplaysToItsEndAndTheAlbumStaysOpen) {
     {
         const auto store = engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite");
         engine::PlayerPrefs::SetStore(store.get());
-        for (const auto& gag : gags) Torvane::Dralen::GagAlbum::MarkSeen(gag.levelId, gag.stageId, gag.item);
+        for (const auto& gag : gags) Torvane::Dralen::GagAlbum::MarkSeen(gag);
         engine::PlayerPrefs::SetStore(nullptr);
     }
     std::string script = std::string(kMenuShown) + kOpenAlbum;
@@ -128,6 +129,35 @@ TEST(AlbumTest, EveryShippedGagReplaysToItsEndAndTheAlbumStaysOpen) {
     EXPECT_EQ(FoundCount(run.dump), std::make_pair(static_cast<int>(gags.size()), static_cast<int>(gags.size())));
     EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array({"albumPopup"}));
     EXPECT_EQ(run.dump["analytics"], nlohmann::json::array());
+    EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
+// A run that draws keeps a still of the gag's last picture, and the card shows it; a headless run
+// draws nothing and keeps none, and its card shows the item's own picture.
+TEST(AlbumTest, ADrawingRunKeepsAStillOfTheGagAndTheCardShowsIt) {
+    GameRunner runner;
+    const auto dir = runner.dataDir().parent_path();
+    const auto still = runner.dataDir() / "stills/gag_0_0_IceCream.png";
+    GameRun run = runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(std::string(kMenuShown) + kFailOnIceCream));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(still)) << "headless: nothing drawn, nothing kept";
+
+    // Screenshot steps make the run draw its frames. The level's sky is the still's top.
+    constexpr Rgb kSky{100, 180, 235};
+    const std::string shot = "screenshot " + (dir / "album.png").string() + "\n";
+    run = runner.Run(runner.Services(kNoAds) + " --script " +
+                     runner.Script(std::string(kMenuShown) + kFailOnIceCream + "key enter\n" + kMenuShown + kOpenAlbum + shot));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0, height = 0;
+    const auto pixels = ReadPng(still, width, height);
+    ASSERT_EQ(width, 256);
+    ASSERT_EQ(height, 256);
+    const int sky = Ink(pixels, width, kSky, 0, 0, 256, 64);
+    EXPECT_GT(sky, 256 * 64 / 3) << "the scene, not a blank picture";
+    const auto album = ReadPng(dir / "album.png", width, height);
+    ASSERT_EQ(width, 540);
+    // The first card's picture, top left of the grid (270 × 350 units at half scale).
+    EXPECT_GT(Ink(album, width, kSky, 50, 300, 130, 360), 500) << "the first card shows the still";
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 

@@ -64,8 +64,8 @@ TEST_F(GagAlbumTest, ASeenGagCountsOnceUnderItsOwnKey) {
     const std::vector<Gag>& all = GagAlbum::All(2);
     ASSERT_EQ(all.size(), 5u);
     EXPECT_EQ(GagAlbum::SeenCount(all), 0);
-    GagAlbum::MarkSeen(0, 2, "AlsoWrong");
-    GagAlbum::MarkSeen(0, 2, "AlsoWrong");
+    GagAlbum::MarkSeen(all[3]);
+    GagAlbum::MarkSeen(all[3]);
     EXPECT_EQ(GagAlbum::SeenCount(all), 1);
     EXPECT_TRUE(GagAlbum::IsSeen(all[3]));
     EXPECT_FALSE(GagAlbum::IsSeen(all[2])) << "the other wrong item of that stage";

@@ -23,7 +23,7 @@ void GagCollector::OnChooseFailItem(int itemIndex) {
         if (!stage || stage->id != level->currentStage) continue;
         if (itemIndex < 0 || itemIndex >= static_cast<int>(stage->lstChooseItem.size())) return;
         if (const ClipController* clip = stage->lstChooseItem[static_cast<size_t>(itemIndex)].clipControl.Get())
-            GagAlbum::MarkSeen(level->levelId, stage->id, clip->gameObject().name());
+            GagAlbum::MarkSeen({level->levelId, stage->id, itemIndex, clip->gameObject().name(), {}});
         return;
     }
 }

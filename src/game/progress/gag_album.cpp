@@ -7,6 +7,7 @@
 #include "engine/load_error.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/stills.h"
 #include "game/core/game_constants.h"
 #include "game/progress/section_settings.h"
 
@@ -80,6 +81,8 @@ void CollectStages(const nlohmann::json& root, const nlohmann::json& node, int l
 
 std::string Gag::NameKey() const { return Strings::GAG_NAME_PREFIX + std::to_string(levelId + 1) + "." + item; }
 
+std::string Gag::StillName() const { return "gag_" + std::to_string(levelId) + "_" + std::to_string(stageId) + "_" + item; }
+
 std::vector<Gag> GagAlbum::ReadLevel(const std::string& levelPath, int levelId) {
     const std::optional<std::filesystem::path> file = engine::Resources::Find(levelPath, {".json"});
     return file ? ReadLevelFile(*file, levelPath + ".json", levelId) : std::vector<Gag>();
@@ -112,9 +115,13 @@ void GagAlbum::Clear() { Shared() = Cache{}; }
 
 bool GagAlbum::IsSeen(const Gag& gag) { return SectionSettings::HasSeenGag(gag.levelId, gag.stageId, gag.item); }
 
-void GagAlbum::MarkSeen(int levelId, int stageId, const std::string& item) {
+void GagAlbum::MarkSeen(const Gag& gag) {
     // Seen again is nothing new: no write.
-    if (!SectionSettings::HasSeenGag(levelId, stageId, item)) SectionSettings::SetSeenGag(levelId, stageId, item);
+    if (!IsSeen(gag)) SectionSettings::SetSeenGag(gag.levelId, gag.stageId, gag.item);
+    // A run that draws nothing keeps no still: a later sighting in one that does takes it.
+    const std::filesystem::path still = engine::Stills::FileOf(gag.StillName());
+    std::error_code ec;
+    if (!still.empty() && !std::filesystem::exists(still, ec)) engine::Stills::Request(gag.StillName());
 }
 
 int GagAlbum::SeenCount(const std::vector<Gag>& gags) {

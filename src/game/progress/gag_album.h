@@ -19,6 +19,8 @@ struct Gag {
 
     // The catalogue key of the gag's name ("gag.level3.Pump").
     std::string NameKey() const;
+    // The name of the still kept of the gag's last picture.
+    std::string StillName() const;
 };
 
 class GagAlbum {
@@ -37,8 +39,8 @@ public:
     static std::vector<Gag> ReadLevelFile(const std::filesystem::path& file, const std::string& name, int levelId);
 
     static bool IsSeen(const Gag& gag);
-    // Records that the gag was seen to its end.
-    static void MarkSeen(int levelId, int stageId, const std::string& item);
+    // Records that the gag was seen to its end, and asks for a still of it the first time.
+    static void MarkSeen(const Gag& gag);
     // How many of `gags` have been seen.
     static int SeenCount(const std::vector<Gag>& gags);
 };

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sprite.h"
+#include "engine/stills.h"
 #include "engine/text/localization.h"
 #include "game/core/game_constants.h"
 #include "game/ui/album_popup.h"
@@ -17,16 +18,29 @@ void AlbumCard::Show(const Gag& gag, bool seen, AlbumPopup& album) {
     if (seenLook) seenLook->SetActive(seen);
     if (unseenLook) unseenLook->SetActive(!seen);
     if (art) {
-        try {
-            art->sprite = gag.sprite.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(gag.sprite);
-        } catch (const std::exception& e) {
-            engine::Log::ErrorF("The album card of {} has no picture: {}", gag.item, e.what());
+        art->sprite = seen ? StillOf(gag) : nullptr;
+        if (!art->sprite) {
+            try {
+                art->sprite = gag.sprite.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(gag.sprite);
+            } catch (const std::exception& e) {
+                engine::Log::ErrorF("The album card of {} has no picture: {}", gag.item, e.what());
+            }
         }
         art->color = seen ? engine::Color{} : silhouette;
     }
     // A gag the catalogues do not name yet shows its picture alone.
     if (title) title->SetKey(seen && engine::Localization::Has(gag.NameKey()) ? gag.NameKey() : std::string());
     if (levelLabel) levelLabel->SetKey(Strings::LEVEL_TEXT_FORMAT, {std::to_string(gag.levelId + 1)});
+}
+
+std::shared_ptr<const engine::Sprite> AlbumCard::StillOf(const Gag& gag) {
+    const std::filesystem::path file = engine::Stills::FileOf(gag.StillName());
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return nullptr;
+    auto still = std::make_shared<engine::Sprite>();
+    still->file = file.string();
+    still->width = still->height = engine::Stills::kSize;
+    return still;
 }
 
 void AlbumCard::OnCardPressed() {

@@ -24,8 +24,10 @@ public:
     engine::Ref<BaseButton> button;           // bounces a seen card before its replay
     engine::Color silhouette{0.16f, 0.11f, 0.18f, 0.9f};  // the tint that hides an unseen item
 
-    // Binds the card to a gag and shows it as seen or not.
+    // Binds the card to a gag and shows it as seen (its still, else the item's picture) or not.
     void Show(const Gag& gag, bool seen, AlbumPopup& album);
+    // The still kept of the gag's last picture, or null when none was taken.
+    static std::shared_ptr<const engine::Sprite> StillOf(const Gag& gag);
     // The card's tap: a seen card bounces, then replays its gag.
     void OnCardPressed();
     // The bounce has ended.

@@ -54,6 +54,7 @@ public:
     void Present(engine::World& world) override;
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
+    bool SaveStill(const std::string& file, int size) override;
     engine::AudioDevice& audio() override { return *audio_; }
     // SDL's list of the user's locales, as "language_COUNTRY".
     std::vector<std::string> PreferredLocales() const override;
