@@ -201,8 +201,9 @@ bool SdlBackend::SaveScreenshot(const std::string& file) {
 }
 
 bool SdlBackend::SaveStill(const std::string& file, int size) {
-    // The middle of the column, as wide as it is (as tall, on a squat one), drawn small.
-    const int side = std::min(engine::Screen::width, engine::Screen::height);
+    // The middle of the column, as wide as it is but no taller than half of it: the title above and
+    // the choice cards below stay out, on a squat column too. Drawn small.
+    const int side = std::min(engine::Screen::width, engine::Screen::height / 2);
     const SDL_Rect from{engine::Screen::columnX + (engine::Screen::width - side) / 2, (engine::Screen::height - side) / 2, side, side};
     SDL_Texture* frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, engine::Screen::surfaceWidth,
                                            engine::Screen::surfaceHeight);
