@@ -32,6 +32,7 @@ public:
         inner_.Present(world);
         if (!shown_) shown_ = Clock::now();
     }
+    float LastFrameFill() const override { return inner_.LastFrameFill(); }
     bool SaveScreenshot(const std::string& file) override { return inner_.SaveScreenshot(file); }
     engine::AudioDevice& audio() override { return inner_.audio(); }
     std::vector<std::string> PreferredLocales() const override { return inner_.PreferredLocales(); }

@@ -1,7 +1,7 @@
 # Fails when a source file includes a header of a layer it may not use. Run as
 #   cmake -DSOURCE_DIR=<repo>/src -P cmake/check_layers.cmake
 # A file's unit is its top folder under src/ (for game/ and platform/, the folder below that); a
-# header's unit is read from its include path the same way. Files directly in src/game/ register
+# header's unit is read from its include path the same way, whether it is quoted or in angle brackets. Files directly in src/game/ register
 # the game's types and may include every game folder.
 
 # unit -> units it may include besides itself (and the standard and package headers)
@@ -24,9 +24,8 @@ set(allowed_game/progress ${game_layers} game/core game/ui)
 set(allowed_game/actions ${game_layers} game/audio game/core game/ui game/util)
 set(allowed_game/core ${game_layers} game/ads game/analytics game/audio game/progress game/ui game/util)
 set(allowed_game/ui ${game_layers} game/ads game/analytics game/audio game/core game/progress game/util)
-set(allowed_game/debug ${game_layers} game/core game/ui game/util)
-set(allowed_game ${game_layers} game game/actions game/ads game/analytics game/audio game/core game/debug game/progress game/ui game/util)
-set(allowed_app engine tween skeleton services game game/actions game/ads game/analytics game/audio game/core game/debug
+set(allowed_game ${game_layers} game game/actions game/ads game/analytics game/audio game/core game/progress game/ui game/util)
+set(allowed_app engine tween skeleton services game game/actions game/ads game/analytics game/audio game/core
     game/progress game/ui game/util platform platform/headless platform/sdl)
 set(allowed_main app)
 
@@ -50,9 +49,9 @@ foreach(source ${sources})
     string(APPEND faults "\n  ${source}: its folder ${unit} has no rule in cmake/check_layers.cmake")
     continue()
   endif()
-  file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line ${includes})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" header "${line}")
     if(NOT EXISTS "${SOURCE_DIR}/${header}")
       continue()  # a header of a package or beside the file, not one of our layers
     endif()

@@ -13,7 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-wqy-microhei fonts-comfortaa
   xvfb xauth xdotool imagemagick sox
-  sqlite3
+  sqlite3 python3
 )
 web=0
 bench=0

@@ -2,6 +2,9 @@
 # Soak benchmark: plays every level's right path headless, level after level and round again, for
 # GAME_SECONDS of game time (default one hour), sampling the process's resident memory as it runs;
 # reports RSS a quarter into the run, at its end, and the peak. SOAK_SAMPLES=FILE keeps every sample.
+# SOAK_WINDOW=1 plays in a real window on a virtual X display instead, in real time, sampling each
+# second; its samples, written as they come, are "seconds RSS levels-won", and the start is the RSS
+# once the first level is won.
 # Usage: tools/soak.sh [GAME_SECONDS] [BUILD_DIR]   (default: 3600, build/ci)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,15 +39,36 @@ fi
 # More rounds than the time allows (a round lasts well over 20 s): the run ends at GAME_SECONDS with steps left.
 for _ in $(seq $((${seconds%.*} / 20 + 10))); do printf '%s' "$round"; done > "$work/script.txt"
 
-"$game" --headless --data-dir "$work/data" --services "$work/services.json" --script "$work/script.txt" \
-  --seconds "$seconds" --dump-state "$work/dump.json" >"$work/run.log" 2>&1 &
-pid=$!
-samples=()
+run=("$game" --data-dir "$work/data" --services "$work/services.json" --script "$work/script.txt" --seconds "$seconds" --dump-state "$work/dump.json")
+window="${SOAK_WINDOW:-}"
+if [ -n "$window" ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}" >"$work/run.log" 2>&1 &
+else
+  "${run[@]}" --headless >"$work/run.log" 2>&1 &
+fi
+runner=$!
+pid=$runner
+# Under xvfb-run the game is a child of the wrapper: sample the game itself.
+while [ -n "$window" ] && kill -0 "$runner" 2>/dev/null; do
+  pid=$(pgrep -n -P "$runner" -x dralen || true)
+  [ -n "$pid" ] && break
+  sleep 0.1
+done
+samples=() started=$SECONDS first=""
 while kill -0 "$pid" 2>/dev/null; do
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+  if [ -n "$rss" ] && [ -n "$window" ]; then
+    won=$(grep -c completed_level_ "$work/data/analytics.jsonl" 2>/dev/null || true)
+    samples+=("$rss")
+    echo "$((SECONDS - started)) $rss ${won:-0}" >> "${SOAK_SAMPLES:-/dev/null}"
+    [ -z "$first" ] && [ "${won:-0}" -ge 1 ] && first=$rss
+    sleep 1
+    continue
+  fi
   [ -n "$rss" ] && samples+=("$rss")
   sleep 0.01
 done
+pid=$runner
 status=0
 wait "$pid" || status=$?
 if [ "$status" -ne 0 ] && ! grep -q "still waiting when the run ended" "$work/run.log"; then
@@ -52,11 +76,11 @@ if [ "$status" -ne 0 ] && ! grep -q "still waiting when the run ended" "$work/ru
   tail -5 "$work/run.log" >&2
   exit 1
 fi
-printf "%s\n" "${samples[@]}" > "${SOAK_SAMPLES:-/dev/null}"
+[ -n "$window" ] || printf "%s\n" "${samples[@]}" > "${SOAK_SAMPLES:-/dev/null}"
 count=${#samples[@]}
 [ "$count" -ge 10 ] || { echo "soak: only $count samples; run longer" >&2; exit 1; }
 # Start: a quarter into the run, once start-up and the first rounds have loaded all they keep.
-start=${samples[count / 4]} peak=0
+start=${first:-${samples[count / 4]}} peak=0
 for rss in "${samples[@]}"; do ((rss > peak)) && peak=$rss; done
 # End: the highest of the last twentieth, since the very last samples may catch the exit freeing memory.
 end=0

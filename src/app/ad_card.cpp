@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -39,6 +40,12 @@ engine::Text& Label(engine::World& world, engine::GameObject& parent, const char
     text->color = {1, 1, 1, 1};
     text->fontSize = size;
     return *text;
+}
+
+// The reward's name in the player's language.
+std::string RewardName(const std::string& label) {
+    const std::string key = AdCard::kRewardNamePrefix + label;
+    return engine::Localization::Has(key) ? engine::Localization::Text(key) : label;
 }
 
 }  // namespace
@@ -80,6 +87,7 @@ void AdCard::Build(services::SimulatedAdNetwork& network) {
     bannerText.SetKey(kBannerKey);
     bannerText.color = {0.35f, 0.35f, 0.38f, 1};
     banner_ = banner;
+    bannerText_ = &bannerText;
     Update();
 }
 
@@ -91,6 +99,7 @@ void AdCard::FollowScreen() {
     screenGeneration_ = engine::Screen::generation();
     const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
     network_->SetScreenSize({w, h});
+    network_->SetSafeArea(engine::Screen::safeArea);
     // Matches width up to 9:16, then keeps a 9:16 canvas's height, so the card's texts fit any screen.
     scaler_->matchWidthOrHeight = scaler_->MatchForHeight(w, h, scaler_->referenceResolution.x * 16 / 9);
 }
@@ -103,7 +112,7 @@ void AdCard::Update() {
     if (shown) {
         const int seconds = static_cast<int>(std::ceil(static_cast<double>(shown->remainingMs) / 1000.0));
         if (shown->format == services::AdFormat::Rewarded)
-            countdown_->SetKey(kRewardInKey, {std::to_string(seconds), shown->reward.label, std::to_string(shown->reward.amount)});
+            countdown_->SetKey(kRewardInKey, {std::to_string(seconds), RewardName(shown->reward.label), std::to_string(shown->reward.amount)});
         else
             countdown_->SetKey(kEndsInKey, {std::to_string(seconds)});
     }
@@ -111,11 +120,16 @@ void AdCard::Update() {
     banner_->SetActive(!banners.empty());
     if (!banners.empty()) {
         // Both the network's frame and this canvas count up from the bottom-left, in pixels and in units.
+        // A banner standing on the home bar's inset fills the inset below it in its colour, its label
+        // kept on the banner itself.
         const engine::Rect frame = banners.front().frame;
         const float units = 1 / engine::CanvasScale(*GetComponent<engine::Canvas>());
+        const float below = frame.y <= engine::Screen::safeArea.bottom + 0.5f ? frame.y : 0;
         auto* rt = banner_->GetComponent<engine::RectTransform>();
-        rt->SetAnchoredPosition({frame.x * units, frame.y * units});
-        rt->sizeDelta = {frame.width * units, frame.height * units};
+        rt->SetAnchoredPosition({frame.x * units, (frame.y - below) * units});
+        rt->sizeDelta = {frame.width * units, (frame.height + below) * units};
+        auto* label = bannerText_->GetComponent<engine::RectTransform>();
+        label->anchorMin.y = label->anchorMax.y = (below + frame.height / 2) / (below + frame.height);
     }
 }
 

@@ -31,7 +31,11 @@ public:
     static constexpr const char* kRewardInKey = "ad.rewardIn";  // {0} seconds left, {1} the reward, {2} its amount
     static constexpr const char* kEndsInKey = "ad.endsIn";      // {0} seconds left
     static constexpr const char* kBannerKey = "ad.banner";
-    static constexpr std::array kTextKeys{kTitleKey, kCloseKey, kRewardInKey, kEndsInKey, kBannerKey};
+    // A reward's name is the text at this prefix and the network's label for it; a label without
+    // one shows as the network gives it.
+    static constexpr const char* kRewardNamePrefix = "ad.reward.";
+    static constexpr const char* kContinueRewardKey = "ad.reward.continue";  // the reward of the game's rewarded unit
+    static constexpr std::array kTextKeys{kTitleKey, kCloseKey, kRewardInKey, kEndsInKey, kBannerKey, kContinueRewardKey};
 
     AdCard() { WantUpdates(); }
     // Builds the card and banner strip under this object; `network` must outlive the card.
@@ -54,6 +58,7 @@ private:
     engine::Ref<engine::GameObject> card_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::GameObject> banner_;
+    engine::Ref<engine::Text> bannerText_;
 };
 
 }  // namespace app

@@ -114,6 +114,10 @@ bool GameApp::Boot() {
     console_->Build(options_.console);
     engine::Log::InfoF("Started on a {} x {} screen, seed {}, assets {}", engine::Screen::width, engine::Screen::height, options_.seed,
                        options_.assets);
+    // A player who opened the window wants to know where the game keeps their progress, and how to leave.
+    if (!options_.headless && !host::IsBrowserPage())
+        engine::Log::InfoF("Saves are kept in {}. To quit, close the window, or press Escape on the menu.",
+                           dataDir ? dataDir->string() : "no folder: this run keeps nothing");
     // A headless run has the analytics check answered before its first frame, so that its frames repeat.
     if (options_.headless) services_->WaitForAnalyticsCheck();
     return true;
@@ -137,10 +141,11 @@ void GameApp::Frame() {
     backend_->audio().Advance(delta);
     backend_->Present(*world_);
     const auto shown = FrameStats::Clock::now();
+    if (console_) console_->NoteFill(backend_->LastFrameFill());
     startWrites_.reset();
     if (!options_.frameStats.empty()) {
         if (frameStats_.empty()) frameStats_.SetBoot(bootStart_, shown);
-        frameStats_.Add(start, FrameStats::Clock::now());
+        frameStats_.Add(start, FrameStats::Clock::now(), backend_->LastFrameFill());
     }
     TakeDueScreenshots();
     TakeStills();

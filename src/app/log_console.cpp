@@ -124,7 +124,8 @@ void LogConsole::Update() {
     const double elapsed = time.realClock - statsSince_;
     if (stats_ && elapsed >= kStatsWindow) {
         const double frameMs = elapsed * 1000.0 / statsFrames_;
-        stats_->text = fmt::format("{:.1f} ms  {:.0f} fps  ·  {} log lines", frameMs, statsFrames_ / elapsed, engine::Log::Count());
+        stats_->text = fmt::format("{:.1f} ms  {:.0f} fps  ·  fill {:.1f}x  ·  {} log lines", frameMs, statsFrames_ / elapsed, fill_,
+                                   engine::Log::Count());
         statsSince_ = time.realClock;
         statsFrames_ = 0;
     }

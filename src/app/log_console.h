@@ -31,8 +31,12 @@ public:
     bool OnKey(const std::string& key);
     // The lines shown now, top to bottom (empty rows included).
     std::vector<std::string> ShownLines() const;
-    // The header: frame time and frames per second.
+    // The header: frame time, frames per second and the pixels the last drawn frame filled.
     std::string Stats() const;
+    // The pixels a frame filled, in screens; 0 for a frame left undrawn, which keeps the last figure.
+    void NoteFill(float fill) {
+        if (fill > 0) fill_ = fill;
+    }
 
     static void Reflect(engine::TypeBuilder<LogConsole>& t);
 
@@ -48,6 +52,7 @@ private:
     size_t shownEntries_ = static_cast<size_t>(-1);  // log size at the last refresh
     size_t scrollBack_ = 0;                          // lines above the newest that the view is moved up by
     double statsSince_ = 0;                          // real time the current measuring window began
+    float fill_ = 0;                                 // screens of pixels the last drawn frame filled
     int statsFrames_ = 0;
 };
 

@@ -1,8 +1,12 @@
 #include "app/script.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "engine/std_compat.h"
 
@@ -27,6 +31,18 @@ std::optional<int> Ordinal(const std::string& word) {
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
     if (ec != std::errc() || ptr != end || value < 1) return std::nullopt;
     return value;
+}
+
+// The keys the game answers, by the names the window gives them.
+constexpr std::array<std::string_view, 15> kKeyNames{"space", "return", "escape", "backquote", "pageup", "pagedown", "1", "2",
+                                                     "3",     "4",      "5",      "6",         "7",      "8",        "9"};
+
+// `word` as a key name: the window's names are lower case, and a script may spell them either way.
+std::optional<std::string> KeyName(const std::string& word) {
+    std::string name = word;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::find(kKeyNames.begin(), kKeyNames.end(), name) == kKeyNames.end()) return std::nullopt;
+    return name;
 }
 
 }  // namespace
@@ -83,6 +99,11 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, Scri
             if (w.size() != 2) return fail("expected: " + verb + (verb == "key" ? " NAME" : " FILE"));
             step.kind = verb == "key" ? ScriptStep::Kind::Key : verb == "screenshot" ? ScriptStep::Kind::Screenshot : ScriptStep::Kind::Dump;
             step.target = w[1];
+            if (step.kind == ScriptStep::Kind::Key) {
+                const auto key = KeyName(w[1]);
+                if (!key) return fail("unknown key '" + w[1] + "'");
+                step.target = *key;
+            }
         } else {
             return fail("unknown step '" + verb + "'");
         }

@@ -7,7 +7,7 @@
 //   tap Main/Menu/Start          the centre of an object, through the real hit test
 //   tap_at 540 1800              screen pixels
 //   choose right 10              the item whose clip is a Pass clip (wrong: a Fail clip; N: the Nth)
-//   key space                    the same path as the window's keyboard
+//   key space                    the same path as the window's keyboard; names in any case
 //   screenshot out.png
 //   dump state.json
 

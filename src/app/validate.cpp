@@ -7,6 +7,7 @@
 #include "app/validate_data.h"
 #include "app/validate_sprites.h"
 #include "app/validate_texts.h"
+#include "app/validate_ui.h"
 #include "engine/engine_types.h"
 #include "engine/load_error.h"
 #include "engine/log.h"
@@ -16,6 +17,12 @@
 #include "skeleton/skeleton_loader.h"
 
 namespace app {
+namespace {
+
+// Enough to see what went wrong with a file, few enough to read.
+constexpr size_t kErrorsShownPerFile = 20;
+
+}  // namespace
 
 int Validate(const std::string& assetDir) {
     namespace fs = std::filesystem;
@@ -35,31 +42,50 @@ int Validate(const std::string& assetDir) {
         std::printf("0 file(s) checked, %d error(s), 0 warning(s)\n", errors);
         return 1;
     }
+    // A file's errors, up to a limit: past it, one line counts the rest.
+    const auto reportFile = [&](const std::string& file, const std::vector<std::string>& problems) {
+        for (size_t i = 0; i < problems.size() && i < kErrorsShownPerFile; ++i) report(problems[i]);
+        if (problems.size() > kErrorsShownPerFile) {
+            const size_t more = problems.size() - kErrorsShownPerFile;
+            std::printf("error: %s: and %zu more error(s)\n", file.c_str(), more);
+            errors += static_cast<int>(more);
+        }
+    };
     for (const char* folder : {"Scenes", "LevelNormal", "Prefabs", "Skeletons"}) {
+        const bool level = std::string_view(folder) == "LevelNormal";
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(assetDir) / folder, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             // Lexically: a link must not be followed here, the loader refuses one that leaves the root.
             const std::string path = (entry.path().lexically_relative(assetDir).parent_path() / entry.path().stem()).generic_string();
             ++checked;
-            try {
-                if (std::string_view(folder) == "Skeletons") {
+            if (std::string_view(folder) == "Skeletons") {
+                try {
                     const auto data = skeleton::LoadSkeletonData(path);
                     if (!data) throw engine::LoadError(path, "$", "cannot be read");
                     for (const std::string& problem : CheckSkeletonImages(*data, path + ".json")) report(problem);
-                    continue;
+                } catch (const engine::LoadError& e) {
+                    report(e.what());
                 }
-                auto loaded = engine::Template::Load(path);
-                if (!loaded) throw engine::LoadError(path, "$", "cannot be read");
-                for (const std::string& problem : CheckTemplate(*loaded)) report(problem);
-                if (std::string_view(folder) == "LevelNormal")
+                continue;
+            }
+            const engine::Template::Checked checkedFile = engine::Template::LoadChecked(path);
+            std::vector<std::string> problems;
+            for (const engine::LoadError& e : checkedFile.errors) problems.push_back(e.what());
+            if (const auto& loaded = checkedFile.loaded) {
+                const auto add = [&](const std::vector<std::string>& found) {
+                    for (const std::string& problem : found) problems.push_back(loaded->file() + ": " + problem);
+                };
+                for (const std::string& problem : CheckTemplate(*loaded)) problems.push_back(problem);
+                if (level) add(Torvane::Dralen::CheckStageLogic(*loaded));
+                if (level || std::string_view(folder) == "Scenes") add(CheckUiTrees(*loaded, level));
+                if (level)
                     for (const std::string& problem : Torvane::Dralen::CheckLevelWiring(*loaded)) {
                         std::printf("warning: %s: %s\n", loaded->file().c_str(), problem.c_str());
                         ++warnings;
                     }
-            } catch (const engine::LoadError& e) {
-                report(e.what());
             }
+            reportFile(path + ".json", problems);
         }
     }
     const SettingsCheck settings = CheckSettingsFiles(assetDir);

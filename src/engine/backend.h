@@ -20,8 +20,10 @@ public:
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
     // Real seconds the next frame advances the clocks by (virtual: a fixed step; window: measured).
     virtual float NextFrameDelta() = 0;
-    // Draws the world as it is now.
+    // Draws the world as it is now; a frame the same as the last one shown may be left undrawn.
     virtual void Present(World& world) = 0;
+    // The pixels the last Present filled, as a multiple of the screen's pixels: 0 when it drew nothing.
+    virtual float LastFrameFill() const = 0;
     // Writes a PNG of the last presented frame; false with an error logged when it cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;
     // Writes a `size` × `size` PNG of the middle of the view in the last presented frame; false

@@ -191,8 +191,10 @@ Setter CompileRecord(const RecordInfo& info, const Json& value, CompileContext& 
         const FieldInfo* field = nullptr;
         for (const auto& f : info.fields)
             if (f.name == key) field = &f;
-        if (!field) ctx.Fail("unknown field '" + key + "' of " + info.name);
-        setters.emplace_back(field, CompileField(*field, item, ctx));
+        ctx.Attempt([&, &key = key, &item = item] {
+            if (!field) ctx.Fail("unknown field '" + key + "' of " + info.name);
+            setters.emplace_back(field, CompileField(*field, item, ctx));
+        });
     }
     return [setters](void* record, InstantiateContext& ic) {
         for (const auto& [field, set] : setters) set(field->access(record), ic);
@@ -280,7 +282,7 @@ public:
         std::vector<CompiledCall> calls;
         for (size_t i = 0; i < value.size(); ++i) {
             auto scope = ctx.Index(i);
-            calls.push_back(CompileCall(value[i], ctx));
+            ctx.Attempt([&] { calls.push_back(CompileCall(value[i], ctx)); });
         }
         return [calls](void* field, InstantiateContext& ic) {
             auto& callback = *static_cast<InspectorCallback*>(field);

@@ -181,7 +181,7 @@ struct Codec<std::vector<T>> {
             std::vector<Setter> items;
             for (size_t i = 0; i < value.size(); ++i) {
                 auto scope = ctx.Index(i);
-                items.push_back(Codec<T>::Get().Compile(value[i], ctx));
+                ctx.Attempt([&] { items.push_back(Codec<T>::Get().Compile(value[i], ctx)); });
             }
             return [items](void* field, InstantiateContext& ic) {
                 auto& list = *static_cast<std::vector<T>*>(field);

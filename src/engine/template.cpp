@@ -61,6 +61,21 @@ struct Builder {
 }  // namespace
 
 std::shared_ptr<const Template> Template::Parse(const Json& document, std::string file, std::string path) {
+    return Compile(document, std::move(file), std::move(path), nullptr);
+}
+
+Template::Checked Template::Check(const Json& document, std::string file, std::string path) {
+    Checked checked;
+    try {
+        checked.loaded = Compile(document, std::move(file), std::move(path), &checked.errors);
+    } catch (const LoadError& e) {
+        checked.errors.push_back(e);
+    }
+    return checked;
+}
+
+std::shared_ptr<const Template> Template::Compile(const Json& document, std::string file, std::string path,
+                                                  std::vector<LoadError>* errors) {
     auto t = std::make_shared<Template>();
     t->file_ = std::move(file);
     t->path_ = std::move(path);
@@ -69,11 +84,13 @@ std::shared_ptr<const Template> Template::Parse(const Json& document, std::strin
     if (!document.is_object() || !document.contains("name") || !document["name"].is_string())
         ctx.Fail("expected an object with a \"name\"");
     Builder{ctx, paths}.Scan(document, "");
+    if (errors) ctx.KeepErrors();
 
     // Second pass, in the same depth-first order: values, components and their fields.
     size_t next = 0;
     std::function<void(const Json&, int)> compile = [&](const Json& node, int parent) {
         const int index = static_cast<int>(next++);
+        CompileContext::ObjectScope object(ctx, index);
         Node n;
         n.name = node["name"].get<std::string>();
         n.parent = parent;
@@ -81,18 +98,20 @@ std::shared_ptr<const Template> Template::Parse(const Json& document, std::strin
         for (const auto& [key, value] : node.items()) {
             auto scope = ctx.Key(key);
             if (key == "name" || key == "children" || key == "components") continue;
-            if (key == "active") {
-                if (!value.is_boolean()) ctx.Fail("expected true or false");
-                n.active = value.get<bool>();
-            } else if (key == "position") {
-                n.position = ParseVec3(value, ctx);
-            } else if (key == "rotation") {
-                n.rotation = ParseVec3(value, ctx);
-            } else if (key == "scale") {
-                n.scale = ParseVec3(value, ctx);
-            } else {
-                ctx.Fail("unknown key '" + key + "' (expected name, active, position, rotation, scale, components, children)");
-            }
+            ctx.Attempt([&, &key = key, &value = value] {
+                if (key == "active") {
+                    if (!value.is_boolean()) ctx.Fail("expected true or false");
+                    n.active = value.get<bool>();
+                } else if (key == "position") {
+                    n.position = ParseVec3(value, ctx);
+                } else if (key == "rotation") {
+                    n.rotation = ParseVec3(value, ctx);
+                } else if (key == "scale") {
+                    n.scale = ParseVec3(value, ctx);
+                } else {
+                    ctx.Fail("unknown key '" + key + "' (expected name, active, position, rotation, scale, components, children)");
+                }
+            });
         }
         if (node.contains("components")) {
             auto listScope = ctx.Key("components");
@@ -103,9 +122,11 @@ std::shared_ptr<const Template> Template::Parse(const Json& document, std::strin
                 for (const auto& [key, value] : list[i].items()) {
                     if (key == "type") continue;
                     auto fieldScope = ctx.Key(key);
-                    const FieldInfo* field = setup.type->FindField(key);
-                    if (!field) ctx.Fail("unknown field '" + key + "' of " + setup.type->name);
-                    setup.setters.emplace_back(field, CompileField(*field, value, ctx));
+                    ctx.Attempt([&, &key = key, &value = value] {
+                        const FieldInfo* field = setup.type->FindField(key);
+                        if (!field) ctx.Fail("unknown field '" + key + "' of " + setup.type->name);
+                        setup.setters.emplace_back(field, CompileField(*field, value, ctx));
+                    });
                 }
                 n.components.push_back(std::move(setup));
             }
@@ -121,6 +142,10 @@ std::shared_ptr<const Template> Template::Parse(const Json& document, std::strin
         }
     };
     compile(document, -1);
+    if (errors && !ctx.errors().empty()) {
+        *errors = std::move(ctx.errors());
+        return nullptr;
+    }
     return t;
 }
 
@@ -130,6 +155,17 @@ std::shared_ptr<const Template> Template::Load(std::string_view path) {
     const std::string shown = file->lexically_relative(Resources::Root()).generic_string();
     const Json document = ReadJsonFile(*file, shown);
     return Parse(document, shown, std::string(path));
+}
+
+Template::Checked Template::LoadChecked(std::string_view path) {
+    try {
+        const auto file = Resources::Find(path, {".json"});
+        if (!file) return {nullptr, {LoadError(std::string(path) + ".json", "$", "no such file")}};
+        const std::string shown = file->lexically_relative(Resources::Root()).generic_string();
+        return Check(ReadJsonFile(*file, shown), shown, std::string(path));
+    } catch (const LoadError& e) {
+        return {nullptr, {e}};
+    }
 }
 
 size_t Template::CountComponents(const TypeInfo& type) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/load_error.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -28,6 +29,15 @@ public:
     // Reads and parses "<root>/<path>.json"; null when there is no such file; throws LoadError when broken.
     static std::shared_ptr<const Template> Load(std::string_view path);
 
+    // A template checked past its first bad value: every error found, and the template when there is none.
+    struct Checked {
+        std::shared_ptr<const Template> loaded;
+        std::vector<LoadError> errors;
+    };
+    static Checked Check(const nlohmann::json& document, std::string file, std::string path);
+    // Check of "<root>/<path>.json"; a missing or unreadable file is its one error.
+    static Checked LoadChecked(std::string_view path);
+
     // Creates a copy under `parent` (null: a scene root); lifecycle hooks run as it becomes active.
     GameObject* Instantiate(Transform* parent) const;
 
@@ -41,6 +51,10 @@ public:
     const std::vector<const TypeInfo*>& RootComponents() const { return nodes_.front().types; }
 
 private:
+    // Parse, or with `errors` Check: errors go there and the result is null when there are any.
+    static std::shared_ptr<const Template> Compile(const nlohmann::json& document, std::string file, std::string path,
+                                                   std::vector<LoadError>* errors);
+
     struct ComponentSetup {
         const TypeInfo* type;
         std::vector<std::pair<const FieldInfo*, std::function<void(void*, InstantiateContext&)>>> setters;

@@ -16,6 +16,11 @@ int CompileContext::ResolveNode(std::string_view reference) const {
     return found->second;
 }
 
+std::string CompileContext::Place() const {
+    if (object_ <= 0 || object_ >= static_cast<int>(nodes_.size())) return JsonPath();
+    return nodes_[object_].path + " (" + path_.substr(1, objectEnd_ - 1) + ")" + path_.substr(objectEnd_);
+}
+
 Component* InstantiateContext::component(int node, const TypeInfo& type) const {
     return objects_.at(node)->GetComponent(type);
 }

@@ -38,8 +38,49 @@ public:
     Scope Key(std::string_view key) { return Scope(*this, "." + std::string(key)); }
     Scope Index(size_t index) { return Scope(*this, "[" + std::to_string(index) + "]"); }
 
-    [[noreturn]] void Fail(const std::string& message) const { throw LoadError(file_, JsonPath(), message); }
+    // The object (a node index) whose JSON is being compiled, so that errors name it by its path.
+    class ObjectScope {
+    public:
+        ObjectScope(CompileContext& ctx, int node) : ctx_(ctx), node_(ctx.object_), end_(ctx.objectEnd_) {
+            ctx.object_ = node;
+            ctx.objectEnd_ = ctx.path_.size();
+        }
+        ~ObjectScope() {
+            ctx_.object_ = node_;
+            ctx_.objectEnd_ = end_;
+        }
+        ObjectScope(const ObjectScope&) = delete;
+        ObjectScope& operator=(const ObjectScope&) = delete;
+
+    private:
+        CompileContext& ctx_;
+        int node_;
+        size_t end_;
+    };
+
+    [[noreturn]] void Fail(const std::string& message) const { throw LoadError(file_, JsonPath(), message, Place()); }
     std::string JsonPath() const { return "$" + path_; }
+    // "Stage2/Ladder (children[3].children[4]).components[0].sprite": the JSON path led by the object's name.
+    std::string Place() const;
+
+    // From then on a value that fails is kept, and compiling goes on with the next value.
+    void KeepErrors() { keepErrors_ = true; }
+    // Runs `compile`; false when it failed and its error was kept (without KeepErrors, the error propagates).
+    template <class F>
+    bool Attempt(F&& compile) {
+        if (!keepErrors_) {
+            compile();
+            return true;
+        }
+        try {
+            compile();
+            return true;
+        } catch (const LoadError& e) {
+            errors_.push_back(e);
+            return false;
+        }
+    }
+    std::vector<LoadError>& errors() { return errors_; }
 
     // The node a reference such as "@Stage1/Intro" ("@" alone is the root) points at; fails when there is none.
     int ResolveNode(std::string_view reference) const;
@@ -56,6 +97,10 @@ private:
     std::string file_;
     std::string path_;
     const std::vector<Node>& nodes_;
+    int object_ = 0;        // the root until an ObjectScope says otherwise
+    size_t objectEnd_ = 0;  // where the object's own part of path_ ends
+    bool keepErrors_ = false;
+    std::vector<LoadError> errors_;
     // Node index by path, kAmbiguous where two share a path; grown as nodes_ grows.
     mutable std::unordered_map<std::string, int, PathHash, std::equal_to<>> byPath_;
     mutable size_t indexed_ = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -60,6 +61,12 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
 
+    // Says a part of the scene with pictures of its own (a level) was removed: the next frame drawn
+    // lets the backend free the pictures it no longer shows.
+    void ReleasePictures() { picturesReleased_ = true; }
+    // Whether ReleasePictures was called since the last call.
+    bool TakePicturesReleased() { return std::exchange(picturesReleased_, false); }
+
 private:
     friend class GameObject;
     friend class Transform;
@@ -89,6 +96,7 @@ private:
     std::vector<std::function<void(const Time&)>> late_;
     Scheduler scheduler_;
     World* previous_ = nullptr;
+    bool picturesReleased_ = false;
 };
 
 }  // namespace engine

@@ -193,7 +193,8 @@ engine::Rect SimulatedAdNetwork::BannerLayout(const std::string& adUnitId) const
     const float scale = screen_.x / kBannerReferenceWidth;
     const float width = std::round(static_cast<float>(config_.bannerWidth) * scale);
     const float height = std::round(static_cast<float>(config_.bannerHeight) * scale);
-    float y = it->second.position == BannerPosition::BottomCenter ? 0.0f : screen_.y - height;
+    const float y = it->second.position == BannerPosition::BottomCenter ? std::round(safeArea_.bottom)
+                                                                        : screen_.y - height - std::round(safeArea_.top);
     return {std::floor((screen_.x - width) / 2), y, width, height};
 }
 

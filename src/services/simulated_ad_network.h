@@ -4,6 +4,7 @@
 // draw it as a full-screen card with a countdown; left alone it ends by itself after its length.
 
 #include "engine/random.h"
+#include "engine/screen.h"
 #include "services/ad_network.h"
 #include "services/clock.h"
 #include "services/config_reader.h"
@@ -27,7 +28,7 @@ struct SimulatedAdConfig {
     int64_t bannerRefreshMs = 30000;      // from one banner load to the next; 0: loads once
     bool initialises = true;              // false: the service never reports that it has started
     int64_t initialisationDelayMs = 300;  // from Initialise to the initialised notice
-    AdReward reward{"coins", 1};          // granted by a rewarded ad watched to its end
+    AdReward reward{"continue", 1};       // granted by a rewarded ad watched to its end (the game offers continues)
 };
 
 // Reads the fields above (all optional: "seed", "fillRate", "loadLatencyMs", "displayFailureRate",
@@ -79,6 +80,8 @@ public:
     // Banners that are shown and have a frame.
     std::vector<BannerView> VisibleBanners() const;
     void SetScreenSize(engine::Vec2 screenPixels) { screen_ = screenPixels; }
+    // The screen's safe-area insets in pixels: a banner stands inside them, as a device lays it out.
+    void SetSafeArea(engine::Insets insets) { safeArea_ = insets; }
     // How many loads were asked for on a full-screen unit, including refused ones.
     int LoadRequestCount(const std::string& adUnitId) const;
 
@@ -117,6 +120,7 @@ private:
     engine::Random& random_;
     Clock& clock_;
     engine::Vec2 screen_;
+    engine::Insets safeArea_;
     bool hasKey_ = false;
     bool initialising_ = false;
     bool initialised_ = false;

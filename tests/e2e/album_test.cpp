@@ -52,7 +52,7 @@ TEST(AlbumTest, AWrongPickAddsItsCardOnceAndTheCountLastsARestart) {
     // The same wrong pick twice: the restart from the fail popup plays level 1 again.
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
                              runner.Script(std::string(kMenuShown) + dumps.Step("fresh") + kFailOnIceCream + dumps.Step("once") +
-                                           "key enter\n" + kMenuShown + dumps.Step("menu") + kFailOnIceCream));
+                                           "key return\n" + kMenuShown + dumps.Step("menu") + kFailOnIceCream));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto [none, all] = FoundCount(dumps.Read("fresh"));
     EXPECT_EQ(none, 0);
@@ -146,7 +146,7 @@ TEST(AlbumTest, ADrawingRunKeepsAStillOfTheGagAndTheCardShowsIt) {
     constexpr Rgb kSky{100, 180, 235};
     const std::string shot = "screenshot " + (dir / "album.png").string() + "\n";
     run = runner.Run(runner.Services(kNoAds) + " --script " +
-                     runner.Script(std::string(kMenuShown) + kFailOnIceCream + "key enter\n" + kMenuShown + kOpenAlbum + shot));
+                     runner.Script(std::string(kMenuShown) + kFailOnIceCream + "key return\n" + kMenuShown + kOpenAlbum + shot));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int width = 0, height = 0;
     const auto pixels = ReadPng(still, width, height);

@@ -26,6 +26,21 @@ TEST_P(BadArgumentsTest, AreRefusedWithStatusTwoNamingTheOption) {
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
 }
 
+// The window, on SDL's offscreen driver: a player who opens it is told where their progress goes and how to leave.
+TEST(WindowTest, OpeningTheWindowSaysWhereSavesAreKeptAndHowToQuit) {
+    ScratchDir scratch;
+    const auto data = scratch / "data";
+    const auto out = scratch / "out.txt";
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(DRALEN_BINARY) + " --assets " +
+                                DRALEN_ASSETS + " --data-dir " + data.string() + " --seconds 0.2 > " + out.string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(out);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(output.find("Saves are kept in " + data.string() + ". To quit, close the window, or press Escape on the menu."),
+              std::string::npos)
+        << output;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadArgumentsTest,
     testing::Values(BadArguments{"SecondsNotANumber", "--seconds nan", "--seconds"},

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "e2e/run_game.h"
+#include "engine/pref_store.h"
 
 namespace {
 
@@ -62,6 +63,30 @@ TEST(PauseTest, RestartFromThePauseStartsTheLevelAgainUnpaused) {
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 
+TEST(PauseTest, ALevelPickedFromThePausedListStartsUnpaused) {
+    GameRunner runner;
+    std::filesystem::create_directories(runner.dataDir());
+    {
+        // Level 2 won and current, its story watched: the run opens on level 2's intro, level 1 in the list.
+        auto store = engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite");
+        store->SetString("DataLevelNormal", R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":)" + std::to_string(ShippedLevelCount()) + "}");
+        store->SetInt("StoryIntro_1", 1);
+    }
+    const auto dir = runner.dataDir().parent_path();
+    const std::string started = (dir / "started.json").string();
+    GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
+                             runner.Script(std::string(kToPlay) + "key escape\nwait_popup pausePopup 2\ntap Main/UI/PausePopup/Content/Levels\n"
+                                           "wait_popup levelPopup 2\nwait 1\ntap Main/UI/LevelPopup/Content/Scroll/Viewport/Rows/Level1\n"
+                                           "wait 0.2\ndump " + started + "\nwait 1\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto start = ReadDump(started);
+    EXPECT_EQ(start["levelId"], 0);
+    EXPECT_EQ(start["state"], "LevelIntro");
+    EXPECT_EQ(start["openPopups"], nlohmann::json::array()) << "the pause went with the level it paused";
+    EXPECT_NEAR(run.dump["time"].get<double>() - start["time"].get<double>(), 1, 0.05) << "game time runs";
+    EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
 struct KeyCase {
     const char* name;
     const char* services;
@@ -98,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LevelListEscape", kNoAds, kLevels + "key escape\nwait 0.5\n", kNone, "LevelIntro", 0},
         KeyCase{"PauseEnter", kNoAds, kPause + "key return\nwait 0.5\n", kNone, "GamePlay", 0},
         KeyCase{"PauseEscape", kNoAds, kPause + "key escape\nwait 0.5\n", kNone, "GamePlay", 0},
+        // Key names are read in any case.
+        KeyCase{"EscapeInCapitals", kNoAds, std::string(kToPlay) + "key Escape\nwait_popup pausePopup 2\nwait 0.5\n",
+                nlohmann::json::array({"pausePopup"}), "GamePlay", 0},
         // Settings over the pause: Escape closes them and leaves the game paused.
         KeyCase{"SettingsOverThePause", kNoAds,
                 kPause + "tap Main/UI/PausePopup/Content/Settings\nwait_popup settingPopup 2\nwait 0.5\nkey escape\nwait 0.5\n",
@@ -122,6 +150,29 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"OfferEnterWithVideo", kAdsFill, std::string(kToTheOffer) + "key return\nwait_active AdCard/Card 5\n",
                 nlohmann::json::array({"failPopup"}), "GamePlay", 0}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// The simulated rewarded ad names its reward in the run's language; a services file that names no
+// reward gets the game's own, a continue.
+TEST(RewardedCardTest, TheRewardIsNamedInThePlayersLanguage) {
+    const struct {
+        const char* lang;
+        const char* shown;
+    } cases[] = {{"en", "seconds: a continue × 1"}, {"zh", "秒后获得奖励：继续机会 × 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        GameRunner runner;
+        GameRun run = runner.Run(
+            runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000, "displayFailureRate": 0,
+                                          "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })") +
+            " --lang " + c.lang + " --script " + runner.Script(std::string(kToTheOffer) + "key return\nwait_active AdCard/Card 5\nwait 1\n"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto& texts = run.dump["texts"];
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const nlohmann::json& t) {
+            return t.get<std::string>().find(c.shown) != std::string::npos;
+        })) << texts;
+        EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+    }
+}
 
 // Past the last level the coming-soon popup opens; Enter is its OK, which starts over from level 1.
 TEST(PopupKeyTest, EnterOnComingSoonStartsOverFromTheFirstLevel) {
@@ -157,6 +208,8 @@ TEST(RestartTest, ARestartPlaysTheLevelIntroFastAndTheNextChoiceComesSooner) {
     const double restartIntro = RealSeconds(ReadDump(again)) - RealSeconds(ReadDump(failed)) - 3.15;
     EXPECT_GT(restartIntro, 0);
     EXPECT_LT(restartIntro, firstIntro * 0.75) << "first " << firstIntro << " s, on the restart " << restartIntro << " s";
+    // The clips play fast, not the clock: game time, which paces interstitials, gained nothing.
+    EXPECT_NEAR(ReadDump(again)["time"].get<double>(), RealSeconds(ReadDump(again)), 0.05);
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 

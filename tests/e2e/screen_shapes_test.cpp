@@ -101,6 +101,13 @@ TEST_P(ScreenShapesTest, ControlsStayInsideTheSafeAreaAboveTheBannerAndLargeEnou
         for (const int y : {shape.height - static_cast<int>(bannerHeight), shape.height - 1})
             for (int x = static_cast<int>(columnX) + 2; x < static_cast<int>(columnX + width) - 2; x += 7)
                 ASSERT_EQ(Grey(picture, pictureWidth, x, y), kBannerGrey) << "banner's row " << y << " at x " << x;
+        // The banner stands above the home bar: the bottom inset is the banner's colour alone, its label above.
+        const std::string insets = shape.safeArea;
+        const int bottomInset = std::stoi(insets.substr(insets.find(',') + 1));  // stops at the next comma
+        ASSERT_GT(bannerHeight, bottomInset + 20);
+        for (int y = shape.height - bottomInset; y < shape.height; ++y)
+            for (int x = static_cast<int>(columnX) + 2; x < static_cast<int>(columnX + width) - 2; ++x)
+                ASSERT_EQ(Grey(picture, pictureWidth, x, y), kBannerGrey) << "the home bar's row " << y << " at x " << x;
 
         int controls = 0;
         for (const auto& control : screen["controls"]) {

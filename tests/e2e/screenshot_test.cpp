@@ -4,6 +4,10 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/png_pixels.h"
@@ -72,9 +76,12 @@ const ScriptedRun kRuns[] = {
        {{"banner", 150, 290, kYellow},
         {"middle star", 270, 420, {250, 179, 65}},
         {"right star, earned", 360, 430, kYellow},
-        {"next button, left", 140, 680, kYellow},
-        {"next button, right", 400, 660, kYellow},
-        {"dimmed ground", 270, 900, {55, 58, 55}}}}}},
+        {"message plate, left", 50, 525, kCream},
+        {"message plate, right", 490, 525, kCream},
+        // Below the hero's feet, not over the face.
+        {"next button, left", 140, 900, kYellow},
+        {"next button, right", 400, 890, kYellow},
+        {"dimmed ground", 270, 1000, {53, 56, 53}}}}}},
     {"FailingStageTwo",
      "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose wrong 30\n"
      "wait_popup failPopup 20\nwait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\nscreenshot {dir}/continue.png\n",
@@ -140,5 +147,84 @@ TEST_P(ScreenshotTest, ScreensShowTheirShapesWhereTheyBelong) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, ScreenshotTest, testing::ValuesIn(kRuns),
                          [](const testing::TestParamInfo<ScriptedRun>& info) { return info.param.name; });
+
+// Level list probes on a 720 x 1560 screen, a 9:19.5 phone.
+class LevelListShotTest : public testing::Test {
+protected:
+    static constexpr int kTallWidth = 720;
+    static constexpr const char* kOpenList = "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.6\ntap Main/UI/UIMenu/ButtonLstLevel/Face\n";
+
+    // Runs `script` ("{dir}" for the screenshot folder) on the tall screen with `extra` options.
+    void RunTall(const std::string& script, const std::string& extra = "", const char* services = kNoAds) {
+        const GameRun result = runner.Run(runner.Services(services) + " --screen 720x1560 " + extra + " --script " +
+                                          runner.Script(Replace(script, "{dir}", dir().string())));
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(result.dump["log"], nlohmann::json::array());
+    }
+    std::filesystem::path dir() const { return runner.dataDir().parent_path(); }
+    std::vector<Rgb> Read(const std::string& file) const {
+        int width = 0, height = 0;
+        std::vector<Rgb> pixels = ReadPng(dir() / file, width, height);
+        EXPECT_EQ(width, kTallWidth) << file;
+        return pixels;
+    }
+    static Rgb At(const std::vector<Rgb>& pixels, int x, int y) { return pixels[static_cast<size_t>(y * kTallWidth + x)]; }
+
+    GameRunner runner;
+};
+
+// Down a column through the list's header: pixels from the header band's last red one to the first
+// thing drawn on the panel below it, which must be a row's outline (a row cut by the header shows its
+// face there instead); -1 when the column shows no band, or something else comes first.
+int GapUnderHeader(const std::vector<Rgb>& pixels, int x) {
+    constexpr Rgb kBand{239, 111, 94}, kPanel{255, 246, 229}, kOutline{59, 42, 63};
+    const auto at = [&](int y) { return pixels[static_cast<size_t>(y * 720 + x)]; };
+    // The panel's creams and the soft edges drawn over them.
+    const auto light = [](Rgb c) { return c.r > 220 && c.g > 200 && c.b > 180; };
+    int y = 0, bandEnd = -1;
+    for (; y < 900; ++y)
+        if (Distance(at(y), kBand) < 30) bandEnd = y;
+    if (bandEnd < 0) return -1;
+    y = bandEnd + 1;
+    while (y < 1560 && Distance(at(y), kPanel) > 12) ++y;  // the band's own edge line
+    while (y < 1560 && light(at(y))) ++y;
+    // The outline is three pixels thick; its first may be blended with the panel.
+    for (int edge = y; edge < std::min(y + 4, 1560); ++edge)
+        if (Distance(at(edge), kOutline) < 40) return y - bandEnd;
+    return -1;
+}
+
+TEST_F(LevelListShotTest, TheFirstRowOpensClearOfTheHeaderThroughItsPulse) {
+    // Every 0.1 s for the 2 s of the current row's pulse, once the list has opened and scrolled.
+    std::string script = kOpenList + std::string("wait 0.9\n");
+    for (int i = 0; i < 20; ++i) script += "wait 0.1\nscreenshot {dir}/list" + std::to_string(i) + ".png\n";
+    const std::pair<const char*, std::string> shapes[] = {{"plain", ""}, {"notch and home bar", "--safe-area 100,68,0,0"}};
+    for (const auto& [shape, extra] : shapes) {
+        SCOPED_TRACE(shape);
+        ASSERT_NO_FATAL_FAILURE(RunTall(script, extra));
+        for (int i = 0; i < 20; ++i) {
+            const std::vector<Rgb> pixels = Read("list" + std::to_string(i) + ".png");
+            ASSERT_FALSE(pixels.empty());
+            // Left of the row's middle, clear of its play mark and number.
+            EXPECT_GE(GapUnderHeader(pixels, 230), 20) << "frame " << i;
+        }
+    }
+}
+
+TEST_F(LevelListShotTest, APressOnALockedRowShakesItAndItComesToRestWhereItWas) {
+    // Row 03, locked on a first run, pressed and released where the pointer landed, as a mouse click is.
+    RunTall(kOpenList + std::string("wait 1.5\nscreenshot {dir}/before.png\ntap_at 360 672\nwait 0.1\n"
+                                    "screenshot {dir}/shaking.png\nwait 0.8\nscreenshot {dir}/after.png\n"));
+    const std::vector<Rgb> before = Read("before.png"), shaking = Read("shaking.png"), after = Read("after.png");
+    ASSERT_FALSE(before.empty() || shaking.empty() || after.empty());
+    int moved = 0, left = 0;
+    for (int y = 630; y < 715; ++y)
+        for (int x = 110; x < 610; ++x) {
+            moved += Distance(At(before, x, y), At(shaking, x, y)) > 40;
+            left += Distance(At(before, x, y), At(after, x, y)) > 40;
+        }
+    EXPECT_GT(moved, 500) << "the row shook";
+    EXPECT_EQ(left, 0) << "and came to rest";
+}
 
 }  // namespace

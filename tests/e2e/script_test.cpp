@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingScript{"UnknownPopup", "wait_popup doorPopup 1\n", "", "line 1: 'doorPopup' is not a popup field"},
                     FailingScript{"WaitTimesOut", "wait 0.2\nwait_active Nowhere/AtAll 0.5\n", "",
                                   "line 2: Nowhere/AtAll active not reached within 0.5 s"},
+                    FailingScript{"UnknownKey", "wait 0.1\nkey Escpe\n", "", "line 2: unknown key 'Escpe'"},
                     FailingScript{"TapOnNothing", "tap Nowhere\n", "", "line 1: no object at Nowhere"},
                     FailingScript{"StepsLeftAtTheEnd", "wait 0.2\nwait 5\n", "--seconds 1", "line 2: still waiting"},
                     FailingScript{"ChoosePastAnyInteger", "wait 0.1\nchoose 99999999999999999999\n", "", "line 2: expected: choose"},

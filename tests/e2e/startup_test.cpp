@@ -52,19 +52,21 @@ TEST(StartupTest, ASecondCopyOnTheSameDataFolderIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(runner.dataDir() / "prefs.sqlite")) << "the store is not touched";
 }
 
-TEST(StartupTest, ProgressFarPastTheLastLevelIsRepairedAndOpensNoPopup) {
+// Unlocks past the last level are kept for the levels a later version brings; until then the game
+// says more are coming and starts over from level 1.
+TEST(StartupTest, ProgressFarPastTheLastLevelIsKeptAndOpensComingSoonOverLevelOne) {
     GameRunner runner;
     std::filesystem::create_directories(runner.dataDir());
     engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")
         ->SetString("DataLevelNormal", R"({"LastProcessing":1000,"Current":2147483647,"LastWin":-2147483648,"Count":2})");
+    const int count = ShippedLevelCount();
     for (int start = 0; start < 2; ++start) {
         GameRun run = runner.Run("--seconds 1");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "start " << start;
-        const int count = ShippedLevelCount();
-        EXPECT_EQ(run.dump["levelId"], count - 1);
-        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":)" + std::to_string(count) + R"(,"Current":)" +
-                                                          std::to_string(count - 1) + R"(,"LastWin":-1,"Count":)" + std::to_string(count) + "}");
+        EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array({"comingSoonPopup"})) << "start " << start;
+        EXPECT_EQ(run.dump["levelId"], 0);
+        EXPECT_EQ(run.dump["state"], "LevelIntro");
+        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":1000,"Current":0,"LastWin":-1,"Count":)" + std::to_string(count) + "}");
         EXPECT_EQ(run.dump["log"], nlohmann::json::array());
     }
 }

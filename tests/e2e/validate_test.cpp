@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "e2e/template_edit.h"
@@ -143,6 +146,129 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::create_symlink(a.parent_path() / "Outside.json", a / kLevel);
                      },
                      "Level1.json: $: refused: a link that leaves the asset root"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The mistakes a new author made in a level, each on a copy of the shipped assets; validate names the
+// level, stage and item, or the object, of each.
+struct AuthorMistake {
+    const char* name;
+    // Breaks the copied assets; gives what validate must print (each a part of a line).
+    std::function<std::vector<std::string>(const fs::path& assets)> breakIt;
+};
+
+void PrintTo(const AuthorMistake& mistake, std::ostream* out) { *out << mistake.name; }
+
+// The child of `node` named `name`, and its index.
+std::pair<Json*, size_t> ChildNamed(Json& node, const std::string& name) {
+    for (size_t i = 0; i < node["children"].size(); ++i)
+        if (node["children"][i]["name"] == name) return {&node["children"][i], i};
+    ADD_FAILURE() << "no child " << name;
+    return {&node, 0};
+}
+
+// The clip objects of a stage's items, in button order.
+std::vector<Json*> ItemClips(Json& stage) {
+    std::vector<Json*> clips;
+    for (const Json& item : stage["components"][0]["lstChooseItem"]) {
+        const std::string ref = item["clipControl"];  // "@Stage2/Ladder"
+        clips.push_back(ChildNamed(stage, ref.substr(ref.rfind('/') + 1)).first);
+    }
+    return clips;
+}
+
+// The first object of the tree (depth first) with a component that has `field`, as validate names its
+// place: "Stage1/Ladder/Sound (children[27].children[2].children[0]).components[0]".
+std::optional<std::string> PlaceOfFirst(const Json& node, const std::string& field, const std::string& names = "",
+                                        const std::string& indices = "") {
+    for (size_t c = 0; c < node.value("components", Json::array()).size(); ++c)
+        if (node["components"][c].contains(field)) return fmt::format("{} ({}).components[{}]", names, indices.substr(1), c);
+    for (size_t i = 0; i < node.value("children", Json::array()).size(); ++i) {
+        const Json& child = node["children"][i];
+        const std::string childNames = names.empty() ? child["name"].get<std::string>() : names + "/" + child["name"].get<std::string>();
+        if (auto found = PlaceOfFirst(child, field, childNames, fmt::format("{}.children[{}]", indices, i))) return found;
+    }
+    return std::nullopt;
+}
+
+class ValidateNamesTheMistake : public ::testing::TestWithParam<AuthorMistake> {};
+
+TEST_P(ValidateNamesTheMistake, OfALevel) {
+    ScratchDir scratch;
+    const fs::path assets = scratch / "assets";
+    fs::copy(DRALEN_ASSETS, assets, fs::copy_options::recursive);
+    const std::vector<std::string> expected = GetParam().breakIt(assets);
+    const Validation v = Validate(assets);
+    EXPECT_EQ(v.exitCode, 1) << v.output;
+    for (const std::string& line : expected) EXPECT_NE(v.output.find(line), std::string::npos) << line << "\n" << v.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidateNamesTheMistake,
+    ::testing::Values(
+        AuthorMistake{"TwoRightItems",
+                      [](const fs::path& a) {
+                          std::vector<std::string> winners;
+                          EditJsonFile(a / kLevel, [&](Json& level) {
+                              bool flipped = false;
+                              for (Json* clip : ItemClips(*ChildNamed(level, "Stage2").first)) {
+                                  Json& type = (*clip)["components"][0]["clipType"];
+                                  if (type == "Fail" && !flipped) type = "Pass", flipped = true;
+                                  if (type == "Pass") winners.push_back((*clip)["name"]);
+                              }
+                          });
+                          return std::vector<std::string>{
+                              fmt::format("error: LevelNormal/Level1.json: Level1 stage 2: items {} and {} both win", winners.at(0), winners.at(1))};
+                      }},
+        AuthorMistake{"MissingNextStage",
+                      [](const fs::path& a) {
+                          std::string right;
+                          EditJsonFile(a / kLevel, [&](Json& level) {
+                              for (Json* clip : ItemClips(*ChildNamed(level, "Stage1").first))
+                                  if ((*clip)["components"][0]["clipType"] == "Pass") {
+                                      (*clip)["components"][0].erase("nextStage");
+                                      right = (*clip)["name"];
+                                  }
+                          });
+                          return std::vector<std::string>{
+                              fmt::format("error: LevelNormal/Level1.json: Level1 stage 1: the right item {} (Stage1/{}) has no nextStage", right, right),
+                              "error: LevelNormal/Level1.json: Level1 stage 2: no right item leads here"};
+                      }},
+        AuthorMistake{"SpriteAndSoundTypos",
+                      [](const fs::path& a) {
+                          // Level 1 plays no sound of its own; level 3 has both kinds.
+                          const fs::path file = a / "LevelNormal/Level3.json";
+                          const Json level = Json::parse(ReadText(file));
+                          const std::string sprite = PlaceOfFirst(level, "sprite").value();
+                          const std::string sound = PlaceOfFirst(level, "soundClip").value();
+                          Replace(file, "\"sprite\": \"Sprites/", "\"sprite\": \"Sprites/Typo");
+                          Replace(file, "\"soundClip\": \"Audio/", "\"soundClip\": \"Audio/Typo");
+                          return std::vector<std::string>{"error: LevelNormal/Level3.json: " + sprite + ".sprite: missing resource 'Sprites/Typo",
+                                                          "error: LevelNormal/Level3.json: " + sound + ".soundClip: missing resource 'Audio/Typo",
+                                                          " 2 error(s)"};
+                      }},
+        AuthorMistake{"ManyTyposArePastTheLimitCounted",
+                      [](const fs::path& a) {
+                          std::string text = ReadText(a / kLevel);
+                          size_t typos = 0;
+                          for (const std::string from : {"\"Sprites/", "\"Audio/"})
+                              for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1), ++typos)
+                                  text.insert(at + from.size(), "Typo");
+                          std::ofstream(a / kLevel) << text;
+                          return std::vector<std::string>{fmt::format("error: LevelNormal/Level1.json: and {} more error(s)", typos - 20),
+                                                          fmt::format(" {} error(s)", typos)};
+                      }},
+        AuthorMistake{"TextsWithoutACanvasOrAScaler",
+                      [](const fs::path& a) {
+                          EditJsonFile(a / kLevel, [](Json& level) {
+                              level["children"].push_back(Json::parse(R"({"name": "Caption", "components": [{"type": "Text", "key": "win.next"}]})"));
+                              level["children"].push_back(Json::parse(R"({"name": "Overlay", "components": [{"type": "Canvas"}],
+                                  "children": [{"name": "Label", "components": [{"type": "Text", "key": "win.next"}]}]})"));
+                          });
+                          return std::vector<std::string>{
+                              "error: LevelNormal/Level1.json: Caption: a Text with no Canvas above it is never drawn",
+                              "error: LevelNormal/Level1.json: Overlay: a Canvas with no CanvasScaler: its size would follow the screen's pixels",
+                              " 2 error(s)"};
+                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Rewrites a catalogue of the copied assets through `change`.

@@ -206,4 +206,33 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A check goes past each bad value to the next, and names the object that holds it; Parse still stops
+// at the first.
+TEST_F(TemplateTest, CheckFindsEveryBadValueAndNamesItsObject) {
+    Json doc = Level();
+    doc["components"][0]["speed"] = "fast";
+    doc["components"][0]["items"] = Json::parse(R"([{"weight": "x"}, {"target": "@Nowhere"}])");
+    doc["children"][1]["position"] = "up";
+    doc["children"][1]["children"][0]["components"] = Json::parse(R"([{"type": "Widget", "mood": "Sad", "count": 1000}])");
+    const Template::Checked checked = Template::Check(doc, "Level.json", "Level");
+    EXPECT_FALSE(checked.loaded);
+    std::vector<std::string> errors;
+    for (const LoadError& e : checked.errors) errors.push_back(e.what());
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          // in the order the reader gives the keys of an object: sorted
+                          "Level.json: $.components[0].items[0].weight: expected a whole number",
+                          "Level.json: $.components[0].items[1].target: reference '@Nowhere' names no object of this template",
+                          "Level.json: $.components[0].speed: expected a number",
+                          "Level.json: B (children[1]).position: expected [x, y] or [x, y, z]",
+                          "Level.json: B/C (children[1].children[0]).components[0].count: must be between 0 and 100",
+                          "Level.json: B/C (children[1].children[0]).components[0].mood: unknown value 'Sad' (expected one of: Calm, Angry)",
+                      }));
+    EXPECT_EQ(checked.errors[5].jsonPath(), "$.children[1].children[0].components[0].mood") << "the JSON path itself stays numeric";
+    EXPECT_THROW(Template::Parse(doc, "Level.json", "Level"), LoadError);
+
+    const Template::Checked good = Template::Check(Level(), "Level.json", "Level");
+    EXPECT_TRUE(good.loaded);
+    EXPECT_TRUE(good.errors.empty());
+}
+
 }  // namespace

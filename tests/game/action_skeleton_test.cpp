@@ -6,6 +6,7 @@
 #include "engine/scene/sprite_renderer.h"
 #include "game/actions/kelo_character_controller.h"
 #include "game/core/game_events.h"
+#include "game/core/gameplay_controller.h"
 #include "game/core/signals.h"
 
 using namespace Torvane::Dralen;
@@ -228,6 +229,47 @@ TEST_F(ActionSkeletonTest, ChangeOrderLayerSetsTheGroupFirstThenTheRendererAndRe
     EXPECT_EQ(bothRenderer->sortingOrder, 0);
     EXPECT_EQ(spriteRenderer->sortingOrder, 7);
     EXPECT_THAT(recorder->times, ElementsAre(FloatNear(t0 + 0.25f, kTime)));
+}
+
+TEST_F(ActionSkeletonTest, ActionsStartedAtAFastPacePlayFastOnAClockThatRunsAsEver) {
+    auto* play = world.CreateObject("Play")->AddComponent<GamePlayController>();
+    Frame();
+    ASSERT_EQ(GamePlayController::instance, play);
+    skeleton::SceneSkeleton* hero = NewSkeleton();
+    ActionController* walk = NewAnim(hero, "walk", AnimType::Loop);
+    walk->timeDelay = 0.6f;
+    walk->timeAction = 1.5f;
+    engine::Transform& box = NewObject("Box");
+    ActionController* move = NewAction(ActionType::Move, "Move");
+    move->goTarget = {&box.gameObject()};
+    move->valueVectorTo = {3, 0, 0};
+    move->timeAction = 1.2f;
+    engine::Transform& strip = NewObject("Strip");
+    NewObject("Tile").SetParent(&strip);
+    ActionController* endless = NewAction(ActionType::BgLoop, "Endless");
+    endless->goCamera = &strip.gameObject();
+    endless->valueFloatTo = 10;
+    endless->timeAction = 2;
+    endless->valueIntTo = -1;
+
+    play->actionPace = 3;
+    const float t0 = InFrame([&] {
+        walk->OnAction();
+        move->OnAction();
+        endless->OnAction();
+    });
+    play->actionPace = 1;  // the clip has ended; what it started keeps its pace
+    recorder->times.clear();  // the endless loop counts as done when it starts
+    PlayUntil(t0 + 0.3f);
+    EXPECT_EQ(hero->timeScale, 3) << "the animation plays fast with its action";
+    PlayUntil(t0 + 0.4f);
+    ExpectNear(box.localPosition(), {3, 0, 0}, 0.06f);
+    EXPECT_NEAR(strip.localPosition().x, -2, 0.1f) << "an endless loop, which outlives the clip, keeps its own pace";
+    PlayUntil(t0 + 1);
+    EXPECT_THAT(recorder->times, ElementsAre(FloatNear(t0 + 0.4f, kTime), FloatNear(t0 + 0.7f, kTime)));
+    EXPECT_EQ(hero->timeScale, 1) << "and at its own speed once its action is done";
+    EXPECT_EQ(world.time().timeScale, 1);
+    EXPECT_NEAR(world.time().time, world.time().realtimeSinceStartup, kTime) << "game time, which paces interstitials, runs as ever";
 }
 
 class KeloCharacterTest : public ActionRig {

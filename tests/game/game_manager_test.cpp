@@ -130,14 +130,18 @@ TEST(GameManagerTest, ARecordFromANewerVersionKeepsItsProgressAndItsOtherMembers
     EXPECT_FALSE(prefs->HasKey("Data.unreadable"));
 }
 
-TEST(GameManagerTest, SavedIdsOutOfRangeAreClampedAndRepairedInTheStore) {
+TEST(GameManagerTest, SavedIdsPastTheLastLevelAreKeptAndNegativeOnesRepairedWithoutARewrite) {
     InMemoryPrefs prefs;
-    prefs->SetString("DataLevelNormal", R"({"LastProcessing":2147483647,"Current":-2147483648,"LastWin":2147483647,"Count":40})");
+    const std::string stored = R"({"LastProcessing":2147483647,"Current":-2147483648,"LastWin":2147483647,"Count":40})";
+    prefs->SetString("DataLevelNormal", stored);
     StartupWorld game;
     game.Start();
-    EXPECT_EQ(prefs->GetString("DataLevelNormal"), R"({"LastProcessing":40,"Current":0,"LastWin":39,"Count":40})");
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), stored) << "the count has not changed: nothing to write";
+    EXPECT_EQ(game.manager().levelData.ToJson(), R"({"LastProcessing":2147483647,"Current":0,"LastWin":2147483647,"Count":40})");
     EXPECT_EQ(game.levels().levels.size(), 40u);
-    EXPECT_TRUE(game.levels().levels.back().passed);
+    EXPECT_TRUE(game.levels().levels.back().passed && game.levels().levels.back().unlocked);
+    game.manager().levelData.Current = 2147483647;
+    EXPECT_EQ(game.manager().GetCurrentLevelId(), 1001) << "past any level the game can have, counted as the last";
 }
 
 TEST(GameManagerTest, AMissingConfigurationGivesTheDefaultsAndAnError) {

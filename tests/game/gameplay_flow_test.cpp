@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ResumeCase{"FurthestUnlockedWins", true, 0, 1, 1, "Level2", GameState::StoryIntro, false, nullptr},
                     ResumeCase{"UnstartableFurthestFallsBackToThePrevious", true, 0, 2, 1, "Level2", GameState::StoryIntro,
                                false, "has no LevelController"},
-                    ResumeCase{"NothingToResumeStartsOver", true, 3, 5, 0, "Level1", GameState::LevelIntro, true, nullptr}),
+                    ResumeCase{"NothingToResumeStartsOver", true, 3, 5, 0, "Level1", GameState::LevelIntro, true, nullptr},
+                    // Ids at the int limit: the template numbers are counted past it, not wrapped.
+                    ResumeCase{"ProgressAtTheIntLimitStartsOver", true, 2147483647, 2147483647, 0, "Level1", GameState::LevelIntro, true,
+                               nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayFlowTest, LoadLevelReplacesTheHostedLevel) {
@@ -263,6 +266,24 @@ TEST_F(GameplayFlowTest, TheLastStagesRightChoiceWinsTheLevelOnce) {
     Signals::Get<WinEvent>().Dispatch();
     EXPECT_EQ(Count(bus.events, "StopAnimation"), 1) << "a second win is ignored";
     EXPECT_EQ(Count(analytics.Calls(), "event completed_level_1"), 1);
+}
+
+TEST_F(GameplayFlowTest, EachWinKeepsTheLevelsBestStarsBesideTheLevelRecord) {
+    Boot();
+    const struct {
+        int failures;
+        int kept;
+    } wins[] = {{1, 2}, {2, 2}, {0, 3}, {5, 3}};
+    for (const auto& win : wins) {
+        SCOPED_TRACE(win.failures);
+        manager().currentState = GameState::GamePlay;
+        gameplay().gameStatus = GameStatus::Playing;
+        gameplay().failCount = win.failures;
+        Signals::Get<WinEvent>().Dispatch();
+        EXPECT_EQ(prefs->GetInt("Stars_0"), win.kept);
+    }
+    EXPECT_FALSE(prefs->HasKey("Stars_1"));
+    EXPECT_EQ(SectionSettings::LevelData(), (LevelData{1, 0, 0, 5}.ToJson())) << "the record keeps its form";
 }
 
 struct LoseCase {

@@ -11,42 +11,54 @@ std::string Record(int lastProcessing, int current, int lastWin, int count) {
     return LevelData{lastProcessing, current, lastWin, count}.ToJson();
 }
 
-TEST(LevelManagerTest, FreshRecordUnlocksOnlyTheFirstLevel) {
+struct LoadCase {
+    const char* name;
+    const char* stored;       // the saved record, or null for a first run
+    int levelCount;           // configured
+    bool unlockAll;           // the test switch
+    std::string saved;        // the record in the store after Load
+    int passed, unlocked;     // entries 0 .. passed - 1 are passed, 0 .. unlocked - 1 unlocked, the rest neither
+};
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelManagerLoadTest : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LevelManagerLoadTest, BuildsTheListFromTheRecord) {
+    const LoadCase& c = GetParam();
     InMemoryPrefs prefs;
-    StartupWorld game;
+    if (c.stored) prefs->SetString("DataLevelNormal", c.stored);
+    StartupWorld game(R"({"levelCount": )" + std::to_string(c.levelCount) + "}");
     game.Start();
+    if (c.unlockAll) {
+        game.levels().unlockAllLevelForTest = true;
+        game.levels().Load();
+    }
+    EXPECT_EQ(prefs->GetString("DataLevelNormal"), c.saved);
     const auto& levels = game.levels().levels;
-    ASSERT_EQ(levels.size(), 40u);
-    EXPECT_TRUE(levels[0].unlocked);
-    EXPECT_FALSE(levels[0].passed);
-    for (size_t i = 1; i < levels.size(); ++i) EXPECT_FALSE(levels[i].unlocked) << i;
+    ASSERT_EQ(levels.size(), static_cast<size_t>(c.levelCount));
+    for (const Level& l : levels) {
+        EXPECT_EQ(l.id, &l - levels.data());
+        EXPECT_EQ(l.passed, l.id < c.passed) << l.id;
+        EXPECT_EQ(l.unlocked, l.id < c.unlocked) << l.id;
+        EXPECT_FALSE(l.inProgress) << l.id;
+    }
     EXPECT_EQ(game.levels().currentLevel, nullptr);
 }
 
-TEST(LevelManagerTest, LoweredLevelCountClampsEveryIdToTheLevelsThereAre) {
-    InMemoryPrefs prefs;
-    prefs->SetString("DataLevelNormal", Record(35, 35, 34, 40));
-    StartupWorld game(R"({"levelCount": 30})");
-    game.Start();
-    // LastProcessing stops at one past the last level (all won): past it, every start would look for a
-    // level that is not there.
-    EXPECT_EQ(prefs->GetString("DataLevelNormal"), Record(30, 29, 29, 30));
-    ASSERT_EQ(game.levels().levels.size(), 30u);
-    for (const Level& l : game.levels().levels) EXPECT_TRUE(l.passed && l.unlocked) << l.id;
-}
-
-TEST(LevelManagerTest, UnlockAllForTestWinsAllButTheLast) {
-    InMemoryPrefs prefs;
-    StartupWorld game;
-    game.Start();
-    game.levels().unlockAllLevelForTest = true;
-    game.levels().Load();
-    EXPECT_EQ(prefs->GetString("DataLevelNormal"), Record(39, 0, 38, 40));
-    const auto& levels = game.levels().levels;
-    EXPECT_TRUE(levels[38].passed);
-    EXPECT_FALSE(levels[39].passed);
-    EXPECT_TRUE(levels[39].unlocked);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelManagerLoadTest,
+    testing::Values(LoadCase{"FreshRecord", nullptr, 40, false, Record(0, 0, -1, 40), 0, 1},
+                    // Current and LastWin follow a lowered count; LastProcessing keeps what was unlocked.
+                    LoadCase{"CountLowered", R"({"LastProcessing":35,"Current":35,"LastWin":34,"Count":40})", 30, false,
+                             Record(35, 29, 29, 30), 30, 30},
+                    // ... so that a count raised again gives the unlocks back.
+                    LoadCase{"CountRaisedAgain", R"({"LastProcessing":35,"Current":29,"LastWin":29,"Count":30})", 40, false,
+                             Record(35, 29, 29, 40), 30, 36},
+                    // The count agrees: the record is not written, spacing and all.
+                    LoadCase{"CountUnchanged", R"({"LastProcessing": 3, "Current": 2, "LastWin": 2, "Count": 40})", 40, false,
+                             R"({"LastProcessing": 3, "Current": 2, "LastWin": 2, "Count": 40})", 3, 4},
+                    LoadCase{"UnlockAllForTest", nullptr, 40, true, Record(39, 0, 38, 40), 39, 40}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST(LevelManagerTest, UpdateCurrentLevelSavesOnceAndIgnoresTheSameOrAnUnknownId) {
     InMemoryPrefs prefs;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -116,6 +118,20 @@ TEST_F(LevelSelectTest, RowLooksAndNumbers) {
     }
 }
 
+TEST_F(LevelSelectTest, AWonRowShowsTheLevelsBestStarsAndOneWonBeforeStarsWereKeptShowsThree) {
+    prefs->SetInt("Stars_0", 2);
+    OpenList();
+    const auto lit = [&](int row) {
+        int n = 0;
+        for (const auto& star : Rows().at(static_cast<size_t>(row))->starsLit) n += star->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(lit(0), 2);
+    EXPECT_EQ(lit(1), 3) << "won before stars were kept";
+    Rows()[5]->UpdateDisplay({5, false, false, true});
+    EXPECT_EQ(lit(5), 0) << "unlocked, never won";
+}
+
 TEST_F(LevelSelectTest, TheListOpensScrolledToTheCurrentLevelOnceItHasGrownIn) {
     const std::pair<int, float> cases[] = {{2, 0.85f}, {0, 0.95f}, {19, 0.0f}, {9, 0.5f}};
     for (const auto& [current, position] : cases) {
@@ -171,6 +187,21 @@ TEST_F(LevelSelectTest, TappingALockedRowDoesNothingAndTheCurrentRowOnlyCloses) 
     Frames(1);
     EXPECT_EQ(Hosted(), before);
     EXPECT_TRUE(list->IsInitiated());
+}
+
+TEST_F(LevelSelectTest, AClickOnALockedRowShakesItsLookWithTheLockSoundAndLeavesItWhereItRests) {
+    OpenList();
+    UILevelItem* row = Rows().at(5);
+    row->lockedSound = MakeClip("Audio/Locked", 0.3f);
+    const engine::Vec3 rest = row->lockedComponent->transform().localPosition();
+    // Down and up where it landed, as a mouse click in the window comes.
+    ASSERT_TRUE(events->Tap(Row(5)).error.empty());
+    EXPECT_EQ(audio.PlaysOf("Audio/Locked"), 1);
+    Frames(3);
+    EXPECT_GT(std::abs(row->lockedComponent->transform().localPosition().x - rest.x), 1) << "the look shakes";
+    Seconds(0.5f);
+    EXPECT_EQ(row->lockedComponent->transform().localPosition(), rest);
+    EXPECT_TRUE(list->IsOpening());
 }
 
 TEST_F(LevelSelectTest, DraggingAndFlickingScrollsTheListWithoutSelectingARow) {

@@ -79,21 +79,20 @@ TEST(SavedRecordsTest, MembersOfANewerVersionAreKeptForTheNextWrite) {
     EXPECT_EQ(level->ToJson(), R"({"LastProcessing":2,"Current":1,"LastWin":1,"Count":3,"Stars":[3,2]})");
 }
 
-TEST(SavedRecordsTest, IdsAreClampedToTheLevelsThereAre) {
-    struct Case { LevelData stored; int32_t levelCount; LevelData expected; bool changed; };
+TEST(SavedRecordsTest, NegativeIdsAreRepairedAndIdsPastTheLastLevelKept) {
+    struct Case { LevelData stored; LevelData expected; bool changed; };
     constexpr int32_t kMax = 2147483647, kMin = -2147483647 - 1;
     const Case cases[] = {
-        {{3, 2, 2, 40}, 40, {3, 2, 2, 40}, false},
-        {{40, 39, 39, 40}, 40, {40, 39, 39, 40}, false},  // every level won
-        {{kMax, kMin, kMax, 40}, 40, {40, 0, 39, 40}, true},
-        {{kMin, kMax, kMin, kMin}, 40, {0, 39, -1, kMin}, true},  // the count is reconciled later, by the level list
-        {{1000, 5, 999, 2}, 2, {2, 1, 1, 2}, true},
-        {{0, 0, -1, 0}, 0, {0, 0, -1, 0}, false},
+        {{3, 2, 2, 40}, {3, 2, 2, 40}, false},
+        {{0, 0, -1, 40}, {0, 0, -1, 40}, false},  // a fresh record
+        {{kMax, kMax, kMax, 40}, {kMax, kMax, kMax, 40}, false},
+        {{kMin, kMin, kMin, kMin}, {0, 0, -1, kMin}, true},  // the count is reconciled by the level list
+        {{-1, -1, -2, 40}, {0, 0, -1, 40}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.ToJson());
         LevelData data = c.stored;
-        EXPECT_EQ(data.ClampTo(c.levelCount), c.changed);
+        EXPECT_EQ(data.RepairNegativeIds(), c.changed);
         EXPECT_EQ(data.ToJson(), c.expected.ToJson());
     }
 }

@@ -114,6 +114,7 @@ protected:
         engine::Resources::SetRoot(DRALEN_TEST_DATA "/ui");
         engine::Localization::Use(nullptr);  // texts show their keys unless a test picks a language
         ads = &ConfiguredAdFactory();
+        ads->ClearLeftovers();
         Torvane::Analytics::GameAnalytics::Configure({analytics, attribution, "device-ui"});
         Torvane::Dralen::ReviewClient::Configure(review);
         engine::AudioDevice::SetCurrent(&audio);

@@ -254,6 +254,46 @@ TEST_F(SdlBackendTest, SvgRastersStepUpInSizeAndAreReused) {
     SDL_FreeSurface(target);
 }
 
+TEST_F(SdlBackendTest, ImageRastersStayWithinTheirBudgetLeastRecentlyDrawnFirst) {
+    const fs::path svg = dir / "square.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)";
+    const fs::path png = dir / "square.png";
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(IMG_SavePNG(picture, png.string().c_str()), 0);
+    SDL_FreeSurface(picture);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        // Room for two 64 x 64 rasters (16 KB each), not for a third of 27 x 27.
+        sdl::ImageCache cache(renderer, 34 << 10);
+        ASSERT_TRUE(cache.Get(svg.string(), {64, 64}));  // frame 1: the oldest
+        cache.EndFrame(false);
+        ASSERT_TRUE(cache.Get(png.string(), {64, 64}));
+        cache.EndFrame(false);
+        EXPECT_EQ(cache.RasterCount(), 2);
+        ASSERT_TRUE(cache.Get(svg.string(), {24, 24}));  // its own raster: three, over the budget
+        cache.EndFrame(false);
+        EXPECT_EQ(cache.RasterCount(), 2);  // the raster of frame 1 went, the others were drawn later
+        EXPECT_LE(cache.Bytes(), 34 << 10);
+
+        // What one frame draws stays, even past the budget.
+        for (const float size : {64.0f, 24.0f, 8.0f}) ASSERT_TRUE(cache.Get(svg.string(), {size, size}));
+        ASSERT_TRUE(cache.Get(png.string(), {64, 64}));
+        cache.EndFrame(false);
+        EXPECT_EQ(cache.RasterCount(), 4);
+
+        // After a level unloads, what the next frame leaves undrawn goes, and comes back when drawn again.
+        ASSERT_TRUE(cache.Get(png.string(), {64, 64}));
+        cache.EndFrame(true);
+        EXPECT_EQ(cache.RasterCount(), 1);
+        EXPECT_EQ(cache.Bytes(), 64 * 64 * 4);
+        EXPECT_TRUE(cache.Get(svg.string(), {64, 64}));
+        EXPECT_EQ(cache.RasterCount(), 2);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(SdlBackendTest, AudioVoicesPlayPauseAndStopOnTheDummyDevice) {
     // Half a second of 16-bit mono silence.
     const fs::path wav = dir / "beep.wav";

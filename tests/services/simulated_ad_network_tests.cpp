@@ -340,6 +340,10 @@ TEST_F(SimulatedAdNetworkTest, ABannerFrameIsCentredAtItsEdgeOfTheScreenAndScale
     EXPECT_EQ(network->BannerLayout("top"), (engine::Rect{30, 1140 - 75, 480, 75}));
     network->SetScreenSize({721, 1280});  // 640.9 x 100.1
     EXPECT_EQ(network->BannerLayout("bottom"), (engine::Rect{40, 0, 641, 100}));
+    // Inside the safe area: above a home bar, below a notch.
+    network->SetSafeArea({90, 60.4f, 0, 0});
+    EXPECT_EQ(network->BannerLayout("bottom"), (engine::Rect{40, 60, 641, 100}));
+    EXPECT_EQ(network->BannerLayout("top"), (engine::Rect{40, 1280 - 100 - 90, 641, 100}));
     EXPECT_EQ(network->BannerLayout("unknown").width, 0);
 }
 

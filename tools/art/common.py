@@ -9,6 +9,9 @@ import ctypes
 import ctypes.util
 import json
 import math
+import re
+import struct
+import zlib
 from pathlib import Path
 
 INK = "#3B2A3F"
@@ -269,6 +272,26 @@ def compact_json(value, width=110, level=0):
     items = [inner + compact_json(v, width, level + 1).lstrip() for v in value]
     return "[\n" + ",\n".join(items) + "\n" + pad + "]"
 
+
+
+def png_bytes(rows, width, height):
+    """RGBA rows as a PNG file."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    stride = width * 4
+    raw = b"".join(b"\0" + rows[y * stride:(y + 1) * stride] for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def save_png(picture, file):
+    """An SVG picture as the game rasterises it, at its own size, written as a PNG file."""
+    size = re.search(r'<svg[^>]*\swidth="([\d.]+)"[^>]*\sheight="([\d.]+)"', picture)
+    if not size:
+        raise SystemExit(f"make_art: {file.name}: the picture has no width and height")
+    width, height = round(float(size[1])), round(float(size[2]))
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_bytes(png_bytes(rasterise(picture, width, height), width, height))
 
 
 def save(rel, text):

@@ -138,6 +138,13 @@ def flashlight(cx, cy, s):
             rect(cx - 30 * s, cy - 30 * s, 24 * s, 14 * s, CORAL, rx=4 * s, sw=3), highlight(cx - 70 * s, cy - 16 * s, 80 * s, 7 * s)]
 
 
+def flat_battery(cx, cy, s):
+    """A battery with one red sliver left: why the torch will not stay on."""
+    return [rect(cx - 34 * s, cy - 18 * s, 62 * s, 36 * s, WHITE, rx=6 * s, stroke=CORAL, sw=5),
+            rect(cx + 28 * s, cy - 8 * s, 8 * s, 16 * s, CORAL, rx=2 * s, stroke=None),
+            rect(cx - 28 * s, cy - 12 * s, 10 * s, 24 * s, CORAL, rx=2 * s, stroke=None)]
+
+
 def jar(cx, cy, s):
     return [rect(cx - 60 * s, cy - 60 * s, 120 * s, 150 * s, "#CFEFFF", rx=26 * s, sw=5, extra='fill-opacity="0.5"'),
             rect(cx - 50 * s, cy - 84 * s, 100 * s, 28 * s, BROWN, rx=6 * s, sw=5),
@@ -153,8 +160,13 @@ def bucket(cx, cy, s):
 
 
 def matches(cx, cy, s):
-    return [rect(cx - 70 * s, cy - 20 * s, 140 * s, 90 * s, CORAL, rx=8 * s, sw=5), rect(cx - 50 * s, cy, 100 * s, 50 * s, CREAM, rx=6 * s, stroke=None),
-            *[item for dx in (-30, 0, 30) for item in (rect(cx + dx * s - 5 * s, cy - 90 * s, 10 * s, 80 * s, SAND, sw=3), circle(cx + dx * s, cy - 90 * s, 11 * s, CORAL, sw=3))]]
+    """A matchbox with its tray pulled out, and one match lying across it."""
+    return [rect(cx - 80 * s, cy - 30 * s, 130 * s, 70 * s, CREAM, rx=4 * s, sw=5),
+            *[circle(cx + dx * s, cy - 10 * s, 9 * s, CORAL, sw=3) for dx in (-60, -40, -20)],
+            rect(cx - 30 * s, cy - 40 * s, 120 * s, 90 * s, CORAL, rx=6 * s, sw=5),
+            rect(cx - 30 * s, cy + 30 * s, 120 * s, 20 * s, DARK_BROWN, rx=4 * s, sw=4),
+            group(f"rotate(-35 {cx:.0f} {cy:.0f})", rect(cx - 70 * s, cy - 100 * s, 140 * s, 14 * s, SAND, rx=4 * s, sw=3),
+                  ellipse(cx + 72 * s, cy - 93 * s, 16 * s, 12 * s, CORAL, sw=3))]
 
 
 def ice_cube(cx, cy, s):
@@ -243,7 +255,7 @@ def draw():
     save(d + "Boot.svg", boot())
     save(d + "SleepingBag.svg", svg(240, 140, *sleeping_bag(120, 70, 1.1)))
     i = d + "Items/"
-    save(i + "Flashlight.svg", item_frame(group("rotate(-20 110 110)", *flashlight(110, 110, 1.0))))
+    save(i + "Flashlight.svg", item_frame(group("rotate(-20 110 120)", *flashlight(110, 120, 1.0)), *flat_battery(150, 44, 1.1)))
     save(i + "Jar.svg", item_frame(*jar(110, 110, 1.0)))
     save(i + "Bucket.svg", item_frame(*bucket(110, 110, 1.0)))
     save(i + "Matches.svg", item_frame(*matches(110, 130, 1.0)))

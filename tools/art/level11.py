@@ -3,7 +3,7 @@
 import random
 
 from common import *
-from level1 import balloons_drawing, ladder_drawing
+from level1 import balloons_drawing
 
 WALL, WALL_DARK = "#F4E3C6", "#E2CBA6"
 BOARD, BOARD_DARK = "#3E6B57", "#2F5444"
@@ -23,14 +23,14 @@ def classroom():
     for x, y, w, h in WINDOWS:
         parts += [rect(x, y, w, h, "none", sw=10), path(f"M{x + w / 2} {y} L{x + w / 2} {y + h} M{x} {y + h / 2} L{x + w} {y + h / 2}", stroke=INK, sw=8),
                   rect(x - 20, y + h, w + 40, 24, WOOD, rx=6, sw=6)]
-    # The chalkboard with a sum and a doodle of Kelo.
-    parts += [rect(140, 230, 800, 520, BOARD, rx=12, sw=10), rect(140, 740, 800, 30, WOOD, rx=6, sw=6),
-              path("M220 340 L260 340 M240 320 L240 360 M300 340 L340 340 M370 320 L400 360 M400 320 L370 360 M430 350 L470 350 M430 330 L470 330", stroke=CREAM, sw=8),
-              path("M520 330 Q560 300 600 330 M600 420 Q640 460 700 420", stroke=CREAM, sw=7),
-              circle(780, 460, 70, "none", stroke=CREAM, sw=7), path("M730 410 L740 360 L770 396 M790 396 L820 360 L830 410", stroke=CREAM, sw=7),
-              rect(460, 720, 60, 18, WHITE, rx=5, sw=3)]
-    # A clock and the floor boards, the floor's edge at world y -3.
-    parts += [circle(540, 120, 60, WHITE, sw=8), path("M540 120 L540 80 M540 120 L570 130", stroke=INK, sw=7)]
+    # The chalkboard with a sum and a doodle of Kelo, low enough to clear the top bar; the clock between the windows.
+    parts.append(group("translate(320 590) scale(0.55)",
+                       rect(0, 0, 800, 520, BOARD, rx=12, sw=10), rect(0, 510, 800, 30, WOOD, rx=6, sw=6),
+                       path("M80 110 L120 110 M100 90 L100 130 M160 110 L200 110 M230 90 L260 130 M260 90 L230 130 M290 120 L330 120 M290 100 L330 100", stroke=CREAM, sw=8),
+                       path("M380 100 Q420 70 460 100 M460 190 Q500 230 560 190", stroke=CREAM, sw=7),
+                       circle(640, 230, 70, "none", stroke=CREAM, sw=7), path("M590 180 L600 130 L630 166 M650 166 L680 130 L690 180", stroke=CREAM, sw=7),
+                       rect(320, 490, 60, 18, WHITE, rx=5, sw=3)))
+    parts += [circle(540, 1010, 62, WHITE, sw=8), path("M540 1010 L540 970 M540 1010 L570 1020", stroke=INK, sw=7)]
     parts.append(rect(-10, 1440, 1100, 900, FLOOR, stroke=None))
     parts.append(path("M-10 1440 L1090 1440", stroke=INK, sw=7))
     for y in range(1540, 2300, 120):
@@ -97,8 +97,10 @@ def pencil(cx, cy, s, broken=False):
 
 
 def sharpener(cx, cy, s):
-    return [rect(cx - 50 * s, cy - 40 * s, 100 * s, 80 * s, CORAL, rx=10 * s, sw=5),
-            circle(cx + 10 * s, cy, 18 * s, INK, stroke=None), rect(cx - 44 * s, cy - 34 * s, 30 * s, 68 * s, GREY, rx=4 * s, sw=3)]
+    """A little sharpener with a pencil in its hole and a curl of shaving: it cannot pass for a camera."""
+    return [*pencil(cx - 36 * s, cy - 4 * s, 0.55 * s),
+            rect(cx - 10 * s, cy - 30 * s, 70 * s, 52 * s, CORAL, rx=8 * s, sw=5),
+            path(f"M{cx + 10 * s:.0f} {cy + 22 * s:.0f} Q{cx + 30 * s:.0f} {cy + 60 * s:.0f} {cx + 60 * s:.0f} {cy + 40 * s:.0f} Q{cx + 40 * s:.0f} {cy + 30 * s:.0f} {cx + 40 * s:.0f} {cy + 50 * s:.0f}", SAND, sw=4)]
 
 
 def beaver(cx, cy, s):
@@ -121,15 +123,36 @@ def volcano():
 
 
 def soda_box(cx, cy, s):
-    return [rect(cx - 60 * s, cy - 80 * s, 120 * s, 160 * s, WHITE, rx=8 * s, sw=5), rect(cx - 60 * s, cy - 20 * s, 120 * s, 50 * s, TEAL, stroke=None),
-            path(f"M{cx - 60 * s:.0f} {cy - 20 * s:.0f} L{cx + 60 * s:.0f} {cy - 20 * s:.0f} M{cx - 60 * s:.0f} {cy + 30 * s:.0f} L{cx + 60 * s:.0f} {cy + 30 * s:.0f}", stroke=INK, sw=4),
-            *[circle(cx + dx * s, cy + dy * s, 6 * s, "#E8E0D8", stroke=None) for dx, dy in ((-30, -50), (10, -60), (30, -40), (-10, 56), (30, 60))]]
+    """The science-fair powder: an open box with a volcano erupting on its label, white powder heaped at its top."""
+    return [path(f"M{cx - 54 * s:.0f} {cy - 70 * s:.0f} Q{cx - 30 * s:.0f} {cy - 110 * s:.0f} {cx:.0f} {cy - 96 * s:.0f} Q{cx + 30 * s:.0f} {cy - 116 * s:.0f} {cx + 54 * s:.0f} {cy - 70 * s:.0f} Z", WHITE, sw=4),
+            rect(cx - 60 * s, cy - 74 * s, 120 * s, 160 * s, YELLOW, rx=8 * s, sw=5),
+            rect(cx - 46 * s, cy - 50 * s, 92 * s, 96 * s, CREAM, rx=6 * s, sw=4),
+            path(f"M{cx - 38 * s:.0f} {cy + 38 * s:.0f} L{cx - 12 * s:.0f} {cy - 6 * s:.0f} L{cx + 12 * s:.0f} {cy - 6 * s:.0f} L{cx + 38 * s:.0f} {cy + 38 * s:.0f} Z", "#8A6A5A", sw=4),
+            path(f"M{cx - 8 * s:.0f} {cy - 8 * s:.0f} Q{cx - 24 * s:.0f} {cy - 30 * s:.0f} {cx - 30 * s:.0f} {cy - 40 * s:.0f} M{cx:.0f} {cy - 8 * s:.0f} L{cx:.0f} {cy - 44 * s:.0f} "
+                 f"M{cx + 8 * s:.0f} {cy - 8 * s:.0f} Q{cx + 24 * s:.0f} {cy - 30 * s:.0f} {cx + 30 * s:.0f} {cy - 40 * s:.0f}", stroke="#F27A5E", sw=8 * s)]
 
 
-def cola(cx, cy, s):
-    return [path(f"M{cx - 20 * s:.0f} {cy - 90 * s:.0f} L{cx + 20 * s:.0f} {cy - 90 * s:.0f} L{cx + 20 * s:.0f} {cy - 60 * s:.0f} Q{cx + 50 * s:.0f} {cy - 40 * s:.0f} {cx + 50 * s:.0f} {cy:.0f} L{cx + 50 * s:.0f} {cy + 90 * s:.0f} L{cx - 50 * s:.0f} {cy + 90 * s:.0f} L{cx - 50 * s:.0f} {cy:.0f} Q{cx - 50 * s:.0f} {cy - 40 * s:.0f} {cx - 20 * s:.0f} {cy - 60 * s:.0f} Z", "#6B3A2A", sw=5),
-            rect(cx - 50 * s, cy - 10 * s, 100 * s, 40 * s, CORAL, stroke=None), rect(cx - 24 * s, cy - 100 * s, 48 * s, 16 * s, CORAL, rx=4 * s, sw=4),
-            *[circle(cx + dx * s, cy + dy * s, 8 * s, WHITE, sw=3) for dx in (90, 110) for dy in (-40, 0)]]
+def watering_can(cx, cy, s):
+    return [path(f"M{cx + 40 * s:.0f} {cy - 10 * s:.0f} L{cx + 100 * s:.0f} {cy - 70 * s:.0f}", stroke=INK, sw=22 * s),
+            path(f"M{cx + 40 * s:.0f} {cy - 10 * s:.0f} L{cx + 100 * s:.0f} {cy - 70 * s:.0f}", stroke=GREEN, sw=12 * s),
+            ellipse(cx + 104 * s, cy - 74 * s, 16 * s, 10 * s, GREEN, sw=4, extra=f'transform="rotate(-45 {cx + 104 * s:.0f} {cy - 74 * s:.0f})"'),
+            path(f"M{cx - 60 * s:.0f} {cy - 50 * s:.0f} Q{cx - 120 * s:.0f} {cy - 50 * s:.0f} {cx - 110 * s:.0f} {cy + 10 * s:.0f} Q{cx - 100 * s:.0f} {cy + 40 * s:.0f} {cx - 60 * s:.0f} {cy + 30 * s:.0f}", stroke=INK, sw=10 * s),
+            rect(cx - 64 * s, cy - 60 * s, 110 * s, 130 * s, GREEN, rx=18 * s, sw=5),
+            path(f"M{cx - 60 * s:.0f} {cy - 70 * s:.0f} Q{cx - 10 * s:.0f} {cy - 120 * s:.0f} {cx + 40 * s:.0f} {cy - 70 * s:.0f}", stroke=INK, sw=8 * s),
+            highlight(cx - 50 * s, cy - 40 * s, 14 * s, 70 * s)]
+
+
+def pour():
+    """Water from the can's rose."""
+    d = lambda x, y: path(f"M{x} {y} Q{x - 10} {y + 18} {x} {y + 24} Q{x + 10} {y + 18} {x} {y} Z", "#7CC8EF", sw=3)
+    return svg(200, 260, *[d(x, y) for x, y in ((40, 20), (90, 60), (140, 30), (60, 120), (120, 150), (80, 210), (150, 200))])
+
+
+def step_stool(cx, cy, s):
+    """A two-step stool: it cannot take anyone up the climbing frame."""
+    return [rect(cx - 70 * s, cy - 10 * s, 140 * s, 22 * s, CORAL, rx=6 * s, sw=5), rect(cx - 70 * s, cy + 50 * s, 100 * s, 20 * s, CORAL, rx=6 * s, sw=5),
+            rect(cx - 64 * s, cy + 12 * s, 16 * s, 80 * s, WOOD, sw=4), rect(cx + 48 * s, cy + 12 * s, 16 * s, 80 * s, WOOD, sw=4),
+            rect(cx + 8 * s, cy + 70 * s, 14 * s, 22 * s, WOOD, sw=4)]
 
 
 def pump(cx, cy, s):
@@ -143,13 +166,9 @@ def foam():
                *[circle(x, y, r, "#FFB08A", stroke=None) for x, y, r in ((140, 70, 20), (210, 130, 14))])
 
 
-def geyser():
-    return svg(200, 700, path("M70 700 Q50 400 80 120 Q100 40 100 10 Q100 40 120 120 Q150 400 130 700 Z", "#8A4B32", sw=6, extra='opacity="0.95"'),
-               *[circle(x, y, r, "#B0704E", sw=4) for x, y, r in ((60, 60, 34), (140, 50, 30), (100, 20, 26))])
-
-
 def drops():
-    d = lambda x, y: path(f"M{x} {y} Q{x - 12} {y + 22} {x} {y + 28} Q{x + 12} {y + 22} {x} {y} Z", "#8A4B32", sw=3)
+    """Mud from the soaked volcano."""
+    d = lambda x, y: path(f"M{x} {y} Q{x - 12} {y + 22} {x} {y + 28} Q{x + 12} {y + 22} {x} {y} Z", "#8A6A5A", sw=3)
     return svg(400, 300, *[d(x, y) for x, y in ((40, 40), (120, 100), (200, 30), (280, 120), (350, 50), (80, 200), (240, 220), (330, 230))])
 
 
@@ -211,23 +230,23 @@ def draw():
     save(d + "Shavings.svg", shavings())
     save(d + "Volcano.svg", volcano())
     save(d + "Foam.svg", foam())
-    save(d + "Geyser.svg", geyser())
+    save(d + "Pour.svg", pour())
     save(d + "Drops.svg", drops())
     save(d + "Shreds.svg", shreds())
     save(d + "GoldStar.svg", gold_star())
-    save(d + "Ladder.svg", svg(160, 460, *ladder_drawing(4, 4, 150, 452, 5)))
+    save(d + "Stool.svg", svg(220, 220, *step_stool(110, 100, 1.0)))
     save(d + "Balloons.svg", svg(260, 420, *balloons_drawing(130, 410, 80, 62)))
     save(d + "Tears.svg", tears())
     save(d + "PhotoCamera.svg", photo_camera())
     save(d + "Flash.svg", flash())
     save(d + "Sour.svg", sour_lines())
     i = d + "Items/"
-    save(i + "Sharpener.svg", item_frame(*sharpener(110, 110, 1.3)))
+    save(i + "Sharpener.svg", item_frame(*sharpener(118, 110, 1.05)))
     save(i + "Beaver.svg", item_frame(*beaver(110, 120, 0.9)))
-    save(i + "SodaBox.svg", item_frame(*soda_box(110, 110, 1.0)))
-    save(i + "Cola.svg", item_frame(*cola(100, 104, 0.95)))
+    save(i + "SodaBox.svg", item_frame(*soda_box(110, 124, 0.95)))
+    save(i + "WateringCan.svg", item_frame(*watering_can(104, 124, 0.8)))
     save(i + "Pump.svg", item_frame(*pump(100, 110, 0.95)))
-    save(i + "Ladder.svg", item_frame(group("rotate(20 110 110)", *ladder_drawing(60, 14, 100, 190, 5))))
+    save(i + "Stool.svg", item_frame(*step_stool(110, 96, 1.05)))
     save(i + "Feather.svg", item_frame(*feather(110, 104, 1.0)))
     save(i + "Lemon.svg", item_frame(group("rotate(-20 110 110)", *lemon(110, 110, 0.95))))
     save(i + "Balloons.svg", item_frame(*balloons_drawing(110, 200, 50, 40)))

@@ -54,7 +54,18 @@ def lion(happy):
             [circle(170, 190, 10, INK, stroke=None), circle(250, 190, 10, INK, stroke=None),
              path("M150 160 L190 176 M270 160 L230 176", stroke=INK, sw=7),
              path("M170 240 Q210 300 250 240 Z", "#8C2E3A", sw=6), poly([(180, 244), (190, 262), (200, 246)], WHITE, sw=2), poly([(220, 246), (230, 262), (240, 244)], WHITE, sw=2)])
-    mane = [circle(210 + 120 * math.cos(a), 210 + 120 * math.sin(a), 50, MANE, sw=6) for a in (i * math.pi / 6 for i in range(12))]
+    if happy:
+        mane = [circle(210 + 120 * math.cos(a), 210 + 120 * math.sin(a), 50, MANE, sw=6) for a in (i * math.pi / 6 for i in range(12))]
+    else:
+        # A bad hair day: the mane in knots, tufts sticking out and a twig caught in it.
+        rnd = random.Random(121)
+        mane = [circle(210 + rnd.uniform(110, 150) * math.cos(a), 210 + rnd.uniform(110, 150) * math.sin(a), rnd.uniform(40, 62), MANE, sw=6)
+                for a in (i * math.pi / 6 for i in range(12))]
+        spikes = [poly([(210 + 150 * math.cos(a - 0.12), 210 + 150 * math.sin(a - 0.12)), (210 + 205 * math.cos(a), 210 + 205 * math.sin(a)),
+                        (210 + 150 * math.cos(a + 0.12), 210 + 150 * math.sin(a + 0.12))], MANE, sw=5) for a in (-2.6, -1.2, 0.3, 2.0, 2.9)]
+        mane = spikes + mane
+        mane += [path(f"M{x - 30} {y} q10 -30 22 0 q10 28 20 -4 q12 -30 20 4", stroke=INK, sw=7) for x, y in ((90, 120), (300, 110), (80, 300), (330, 300))]
+        mane += [path("M280 80 L370 16 M330 46 L360 74", stroke=DARK_BROWN, sw=12), ellipse(374, 14, 18, 10, LEAF, sw=4)]
     return svg(420, 560,
                ellipse(210, 440, 130, 100, LION, sw=7), *[rect(x, 470, 50, 80, LION, rx=20, sw=6) for x in (100, 270)],
                path("M330 440 Q400 400 380 330", stroke=INK, sw=10), circle(380, 322, 18, MANE, sw=4),
@@ -86,16 +97,20 @@ def cannon():
     return svg(460, 320,
                group("rotate(-30 200 200)", rect(80, 140, 340, 120, NAVY, rx=30, sw=8), rect(380, 124, 40, 152, YELLOW, rx=10, sw=6),
                      *[star(150 + i * 80, 200, 16, 7, YELLOW, points=5) for i in range(3)]),
-               circle(190, 250, 60, BROWN, sw=7), circle(190, 250, 20, YELLOW, sw=5), rect(40, 290, 320, 24, DARK_BROWN, rx=8, sw=5))
+               circle(190, 250, 60, BROWN, sw=7), circle(190, 250, 20, YELLOW, sw=5), rect(40, 290, 320, 24, DARK_BROWN, rx=8, sw=5),
+               # The fuse runs out along the sawdust, waiting for a flame.
+               path("M250 296 Q330 286 380 300 Q420 312 448 298", stroke=INK, sw=10), circle(448, 298, 8, CREAM, sw=3))
+
+
+def food_bowl():
+    """The lion's dinner bowl, still heaped: it is not hungry."""
+    return svg(260, 170, ellipse(130, 70, 104, 30, "#C9495A", sw=5), circle(80, 60, 26, "#C9495A", sw=5), circle(170, 56, 30, "#C9495A", sw=5),
+               path("M96 40 L150 22", stroke=CREAM, sw=14), circle(92, 38, 10, CREAM, sw=3), circle(154, 20, 10, CREAM, sw=3),
+               path("M20 80 Q30 160 130 160 Q230 160 240 80 Z", TEAL, sw=6), path("M14 80 L246 80", stroke=INK, sw=6))
 
 
 def cushion():
     return svg(320, 160, rect(10, 40, 300, 110, PURPLE, rx=40, sw=7), path("M40 80 Q160 60 280 80", stroke=LAVENDER, sw=10), circle(160, 96, 10, YELLOW, sw=3))
-
-
-def bang_flag():
-    return svg(260, 200, rect(10, 20, 10, 170, BROWN, sw=4), rect(20, 20, 220, 110, WHITE, sw=5),
-               path("M50 50 L50 100 M50 50 Q80 50 80 62 Q80 75 50 75 Q85 75 85 88 Q85 100 50 100 M100 100 L120 50 L140 100 M108 82 L132 82 M155 100 L155 50 L185 100 L185 50 M225 60 Q200 45 200 75 Q200 102 225 92 L225 78 L212 78", stroke=CORAL, sw=6))
 
 
 def sneeze():
@@ -172,10 +187,10 @@ def draw():
     save(d + "Net.svg", safety_net())
     save(d + "Cannon.svg", cannon())
     save(d + "Cushion.svg", cushion())
-    save(d + "Bang.svg", bang_flag())
     save(d + "Sneeze.svg", sneeze())
     save(d + "Confetti.svg", confetti_tile())
     save(d + "Stars.svg", stars())
+    save(d + "FoodBowl.svg", food_bowl())
     save(d + "ChairBroken.svg", svg(240, 200, *chair(120, 100, 1.0, broken=True)))
     save(d + "UmbrellaOpen.svg", svg(320, 320, *umbrella_drawing(160, 130, 140)))
     i = d + "Items/"

@@ -272,7 +272,7 @@ def draw():
     save(d + "Sparkles.svg", sparkles())
     i = d + "Items/"
     save(i + "FuelCan.svg", item_frame(*fuel_can_drawing(106, 110, 1.05)))
-    save(i + "Soda.svg", item_frame(*soda_drawing(110, 118, 0.95)))
+    save(i + "Soda.svg", item_frame(*soda_drawing(110, 128, 0.85)))
     save(i + "Shield.svg", item_frame(*shield_drawing(110, 104, 1.1)))
     save(i + "Net.svg", item_frame(*net_drawing(110, 96, 1.05)))
     save(i + "Springs.svg", item_frame(group("translate(-50 40)", *spring_coil(110, 20, 130, 56)), group("translate(50 40)", *spring_coil(110, 20, 130, 56))))

@@ -96,11 +96,17 @@ def letter():
 
 
 def yeast_drawing(cx, cy, s):
-    return [rect(cx - 60 * s, cy - 70 * s, 120 * s, 140 * s, YELLOW, rx=10 * s, sw=6),
-            path(f"M{fmt(cx - 60 * s)} {fmt(cy - 50 * s)} L{fmt(cx + 60 * s)} {fmt(cy - 50 * s)}", stroke=INK, sw=4),
-            circle(cx, cy + 10 * s, 34 * s, CREAM, sw=4),
-            *[circle(cx + dx * s, cy + dy * s, 7 * s, "#D9A865", stroke=None) for dx, dy in ((-12, 0), (10, -8), (4, 22), (-8, 24), (16, 14))],
-            highlight(cx - 48 * s, cy - 66 * s, 30 * s, 8 * s, 0.7)]
+    """A paper sachet with a crimped top, printed with a loaf that rises: what yeast does, without a word."""
+    top, bottom, left, right = cy - 80 * s, cy + 80 * s, cx - 66 * s, cx + 66 * s
+    crimp = " ".join(f"L{fmt(left + k * 11 * s)} {fmt(top + (0 if k % 2 else 8 * s))}" for k in range(13))
+    arrow = lambda x: path(f"M{fmt(x)} {fmt(cy + 6 * s)} L{fmt(x)} {fmt(cy - 40 * s)} M{fmt(x - 12 * s)} {fmt(cy - 28 * s)} "
+                           f"L{fmt(x)} {fmt(cy - 42 * s)} L{fmt(x + 12 * s)} {fmt(cy - 28 * s)}", stroke="#C8412F", sw=8)
+    return [path(f"M{fmt(left)} {fmt(top + 8 * s)} {crimp} L{fmt(right)} {fmt(bottom)} L{fmt(left)} {fmt(bottom)} Z", "#F3E3C3", sw=6),
+            path(f"M{fmt(left)} {fmt(top + 22 * s)} L{fmt(right)} {fmt(top + 22 * s)}", stroke=INK, sw=4),
+            *loaf(cx, cy + 44 * s, 0.9 * s, "#C9844A"),
+            arrow(cx - 38 * s), arrow(cx + 38 * s),
+            *[circle(cx + dx * s, cy + dy * s, 7 * s, "#FFFFFF", sw=3) for dx, dy in ((0, -30), (-8, -4), (12, -12))],
+            highlight(right - 22 * s, top + 32 * s, 10 * s, 60 * s, 0.6)]
 
 
 def pump_drawing(cx, cy, s):
@@ -112,12 +118,21 @@ def pump_drawing(cx, cy, s):
             highlight(cx - 14 * s, cy - 50 * s, 10 * s, 60 * s, 0.6)]
 
 
-def logs_drawing(cx, cy, s):
-    out = []
+def drop(x, y, s, fill=WATER):
+    return path(f"M{fmt(x)} {fmt(y - 16 * s)} Q{fmt(x + 12 * s)} {fmt(y + 2 * s)} {fmt(x)} {fmt(y + 10 * s)} "
+                f"Q{fmt(x - 12 * s)} {fmt(y + 2 * s)} {fmt(x)} {fmt(y - 16 * s)} Z", fill, sw=3.5)
+
+
+def wet_logs_drawing(cx, cy, s):
+    """Logs fished out of the rain barrel: dark with water, dripping into a puddle, which is why they
+    will never light."""
+    out = [ellipse(cx, cy + 70 * s, 96 * s, 16 * s, WATER, sw=4)]
     for dx, dy, ang in ((-30, 20, -12), (30, 20, 12), (0, -16, 0)):
         x, y = cx + dx * s, cy + dy * s
-        out.append(group(f"rotate({ang} {fmt(x)} {fmt(y)})", rect(x - 70 * s, y - 20 * s, 140 * s, 40 * s, BROWN, rx=20 * s, sw=5),
-                         ellipse(x + 60 * s, y, 14 * s, 18 * s, SAND, sw=4), ellipse(x + 60 * s, y, 6 * s, 8 * s, "none", stroke=DARK_BROWN, sw=3)))
+        out.append(group(f"rotate({ang} {fmt(x)} {fmt(y)})", rect(x - 70 * s, y - 20 * s, 140 * s, 40 * s, "#6E4E3A", rx=20 * s, sw=5),
+                         ellipse(x + 60 * s, y, 14 * s, 18 * s, "#A88C6A", sw=4), ellipse(x + 60 * s, y, 6 * s, 8 * s, "none", stroke=DARK_BROWN, sw=3)))
+    out += [path(f"M{fmt(cx - 70 * s)} {fmt(cy - 34 * s)} Q{fmt(cx)} {fmt(cy - 44 * s)} {fmt(cx + 60 * s)} {fmt(cy - 36 * s)}", stroke=WATER, sw=6)]
+    out += [drop(cx + dx * s, cy + dy * s, s) for dx, dy in ((-70, 58), (-20, 62), (44, 56), (86, 40), (-92, 8))]
     return out
 
 
@@ -180,9 +195,9 @@ def draw():
     save(D + "Cake.svg", cake())
     save(D + "Flame.svg", svg(520, 170, path("M10 85 Q120 10 300 40 Q420 0 510 85 Q420 170 300 130 Q120 160 10 85 Z", CORAL, sw=6),
                                path("M60 85 Q160 40 300 64 Q400 44 470 85 Q400 126 300 106 Q160 130 60 85 Z", YELLOW, stroke=None)))
-    save_item(D, "Yeast", *yeast_drawing(110, 104, 1.0))
+    save_item(D, "Yeast", *yeast_drawing(110, 100, 1.0))
     save_item(D, "Pump", *pump_drawing(104, 110, 1.0))
-    save_item(D, "Logs", *logs_drawing(110, 110, 1.0))
+    save_item(D, "WetLogs", *wet_logs_drawing(110, 100, 0.95))
     save_item(D, "Hairdryer", *hairdryer_drawing(100, 100, 0.95))
     save_item(D, "Chili", group("rotate(-20 110 110)", *chili_drawing(116, 104, 1.1)))
     save_item(D, "Candles", *candles_drawing(110, 126, 1.15))

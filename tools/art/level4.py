@@ -78,9 +78,30 @@ def splash():
 
 
 def snowball():
-    return svg(300, 300, circle(150, 150, 140, SNOW, sw=8),
-               path("M60 110 Q100 60 160 50", stroke=WHITE, sw=14),
-               *[ellipse(x, y, 18, 8, SNOW_SHADE, stroke=None) for x, y in ((90, 200), (190, 230), (210, 120))])
+    """The snowball Mimi rolled herself into: her ears and face out of the top, mittens and boots
+    flailing out of its sides, so it reads as her tumbling, not as a snowman."""
+    limbs = [ellipse(x, y, 26, 18, PINK, sw=5) for x, y in ((22, 150), (278, 140), (110, 284), (196, 286))]
+    return svg(300, 340, group("translate(0 20)", *limbs, circle(150, 160, 136, SNOW, sw=8),
+               path("M60 120 Q100 70 160 60", stroke=WHITE, sw=14),
+               *[ellipse(x, y, 18, 8, SNOW_SHADE, stroke=None) for x, y in ((90, 220), (200, 240), (220, 150))],
+               ellipse(124, 20, 14, 34, WHITE, sw=5), ellipse(176, 20, 14, 34, WHITE, sw=5),
+               ellipse(124, 24, 6, 22, PINK, stroke=None), ellipse(176, 24, 6, 22, PINK, stroke=None),
+               circle(150, 72, 44, WHITE, sw=5), circle(134, 66, 6, INK, stroke=None), circle(166, 66, 6, INK, stroke=None),
+               ellipse(150, 90, 9, 11, INK, stroke=None),
+               path("M24 190 Q10 210 20 236 M282 186 Q296 206 286 232", stroke=SNOW_SHADE, sw=6)))
+
+
+def desk_fan_drawing(cx, cy, s):
+    """An electric fan: a round guard over three blades on a stand."""
+    blades = [group(f"rotate({a} {fmt(cx)} {fmt(cy - 20 * s)})",
+                    ellipse(cx, cy - 58 * s, 20 * s, 36 * s, WATER, sw=4)) for a in (0, 120, 240)]
+    guard = [circle(cx, cy - 20 * s, 74 * s, "none", sw=6)]
+    guard += [path(f"M{fmt(cx + 74 * s * math.cos(a))} {fmt(cy - 20 * s + 74 * s * math.sin(a))} L{fmt(cx)} {fmt(cy - 20 * s)}",
+                   stroke=GREY, sw=3) for a in (i * math.pi / 6 for i in range(12))]
+    return [rect(cx - 10 * s, cy + 50 * s, 20 * s, 40 * s, GREY, sw=5), ellipse(cx, cy + 92 * s, 56 * s, 14 * s, GREY, sw=5),
+            *blades, *guard, circle(cx, cy - 20 * s, 14 * s, NAVY, sw=4),
+            *[path(f"M{fmt(cx + 86 * s)} {fmt(cy + dy * s)} Q{fmt(cx + 100 * s)} {fmt(cy + (dy - 8) * s)} {fmt(cx + 112 * s)} {fmt(cy + dy * s)}",
+                   stroke=WATER, sw=5) for dy in (-50, -20, 10)]]
 
 
 def penguin_drawing(cx, cy, s, belly=False):
@@ -114,20 +135,19 @@ def bottle_drawing(cx, cy, s):
                  f"M{fmt(cx + 20 * s)} {fmt(cy - 110 * s)} Q{fmt(cx + 10 * s)} {fmt(cy - 130 * s)} {fmt(cx + 24 * s)} {fmt(cy - 150 * s)}", stroke=GREY, sw=5)]
 
 
-def lolly_drawing(cx, cy, s):
-    return [rect(cx - 8 * s, cy + 40 * s, 16 * s, 60 * s, SAND, rx=6 * s, sw=5),
-            rect(cx - 44 * s, cy - 80 * s, 88 * s, 130 * s, "#8FD3F0", rx=40 * s, sw=6),
-            rect(cx - 44 * s, cy - 20 * s, 88 * s, 30 * s, PINK, stroke=None),
-            rect(cx - 44 * s, cy - 80 * s, 88 * s, 130 * s, "none", rx=40 * s, sw=6),
-            highlight(cx - 30 * s, cy - 66 * s, 14 * s, 50 * s, 0.8)]
-
-
 def pillow_drawing(cx, cy, s):
-    return [path(f"M{fmt(cx - 90 * s)} {fmt(cy - 50 * s)} Q{fmt(cx)} {fmt(cy - 70 * s)} {fmt(cx + 90 * s)} {fmt(cy - 50 * s)} "
-                 f"Q{fmt(cx + 110 * s)} {fmt(cy)} {fmt(cx + 90 * s)} {fmt(cy + 50 * s)} Q{fmt(cx)} {fmt(cy + 70 * s)} {fmt(cx - 90 * s)} {fmt(cy + 50 * s)} "
-                 f"Q{fmt(cx - 110 * s)} {fmt(cy)} {fmt(cx - 90 * s)} {fmt(cy - 50 * s)} Z", LAVENDER, sw=6),
-            *[circle(cx + dx * s, cy + dy * s, 9 * s, CREAM, stroke=None) for dx, dy in ((-40, -10), (0, 20), (40, -14), (-10, -30), (50, 24))],
-            highlight(cx - 70 * s, cy - 44 * s, 50 * s, 10 * s, 0.7)]
+    """A fat bed pillow: striped ticking, pinched corners with tassels, a dent in the middle."""
+    w, h = 78 * s, 48 * s
+    outline = (f"M{fmt(cx - w)} {fmt(cy - h)} Q{fmt(cx)} {fmt(cy - h - 24 * s)} {fmt(cx + w)} {fmt(cy - h)} "
+               f"Q{fmt(cx + w + 24 * s)} {fmt(cy)} {fmt(cx + w)} {fmt(cy + h)} Q{fmt(cx)} {fmt(cy + h + 24 * s)} {fmt(cx - w)} {fmt(cy + h)} "
+               f"Q{fmt(cx - w - 24 * s)} {fmt(cy)} {fmt(cx - w)} {fmt(cy - h)} Z")
+    stripes = [path(f"M{fmt(cx + dx * s)} {fmt(cy - 44 * s)} L{fmt(cx + dx * s)} {fmt(cy + 44 * s)}", stroke=LAVENDER, sw=10)
+               for dx in (-48, -16, 16, 48)]
+    tassels = [circle(cx + sx * w, cy + sy * h, 9 * s, PURPLE, sw=4) for sx in (-1, 1) for sy in (-1, 1)]
+    return [path(outline, WHITE, sw=7), *stripes, ellipse(cx + 14 * s, cy + 26 * s, 56 * s, 16 * s, SNOW_SHADE, stroke=None, extra='opacity="0.6"'),
+            path(outline, "none", sw=7),
+            path(f"M{fmt(cx - 22 * s)} {fmt(cy + 4 * s)} Q{fmt(cx)} {fmt(cy + 18 * s)} {fmt(cx + 22 * s)} {fmt(cy + 4 * s)}", stroke=INK, sw=4),
+            *tassels]
 
 
 def ramp_drawing(cx, cy, s):
@@ -147,9 +167,8 @@ def draw():
     save(D + "Snowball.svg", snowball())
     save(D + "PenguinSlide.svg", svg(220, 220, *penguin_drawing(110, 120, 0.9, belly=True)))
     save_item(D, "Beanie", *beanie_drawing(110, 120, 0.95), prop=False)
-    save_item(D, "IceLolly", group("rotate(15 110 110)", *lolly_drawing(110, 100, 1.0)))
+    save_item(D, "Fan", *desk_fan_drawing(104, 100, 0.95))
     save_item(D, "Skates", *skates_drawing(104, 104, 1.0))
     save_item(D, "HotWaterBottle", *bottle_drawing(110, 120, 0.95))
-    save_item(D, "Penguin", *penguin_drawing(110, 100, 1.0), prop=False)
     save_item(D, "Pillow", *pillow_drawing(110, 110, 1.0))
     save_item(D, "Ramp", *ramp_drawing(110, 120, 0.95))

@@ -135,13 +135,21 @@ def sword_drawing(cx, cy, s):
                   circle(cx, cy + 84 * s, 10 * s, YELLOW, sw=4))]
 
 
-def sandwich_drawing(cx, cy, s):
-    return [path(f"M{fmt(cx - 90 * s)} {fmt(cy + 30 * s)} L{fmt(cx + 90 * s)} {fmt(cy + 30 * s)} L{fmt(cx + 80 * s)} {fmt(cy + 56 * s)} L{fmt(cx - 80 * s)} {fmt(cy + 56 * s)} Z", SAND, sw=5),
-            path(f"M{fmt(cx - 96 * s)} {fmt(cy + 24 * s)} Q{fmt(cx - 60 * s)} {fmt(cy + 8 * s)} {fmt(cx - 30 * s)} {fmt(cy + 24 * s)} Q{fmt(cx)} {fmt(cy + 8 * s)} {fmt(cx + 30 * s)} {fmt(cy + 24 * s)} "
-                 f"Q{fmt(cx + 60 * s)} {fmt(cy + 8 * s)} {fmt(cx + 96 * s)} {fmt(cy + 24 * s)}", stroke=LEAF, sw=12),
-            rect(cx - 88 * s, cy + 2 * s, 176 * s, 18 * s, CORAL, rx=6 * s, sw=4),
-            rect(cx - 84 * s, cy - 10 * s, 168 * s, 14 * s, YELLOW, sw=4),
-            path(f"M{fmt(cx - 90 * s)} {fmt(cy - 10 * s)} Q{fmt(cx - 90 * s)} {fmt(cy - 70 * s)} {fmt(cx)} {fmt(cy - 70 * s)} Q{fmt(cx + 90 * s)} {fmt(cy - 70 * s)} {fmt(cx + 90 * s)} {fmt(cy - 10 * s)} Z", SAND, sw=5)]
+def fish_drawing(cx, cy, s):
+    """A fat silver fish: what a hungry shark would want, and this one only wants its duck back."""
+    return [poly([(cx + 60 * s, cy), (cx + 104 * s, cy - 40 * s), (cx + 104 * s, cy + 40 * s)], "#8FA7C0", sw=6),
+            ellipse(cx - 10 * s, cy, 80 * s, 48 * s, "#B8CCE0", sw=6),
+            path(f"M{fmt(cx + 24 * s)} {fmt(cy - 40 * s)} Q{fmt(cx + 34 * s)} {fmt(cy)} {fmt(cx + 24 * s)} {fmt(cy + 40 * s)}", stroke=INK, sw=4),
+            path(f"M{fmt(cx - 20 * s)} {fmt(cy - 46 * s)} Q{fmt(cx)} {fmt(cy - 76 * s)} {fmt(cx + 24 * s)} {fmt(cy - 44 * s)}", "#8FA7C0", sw=5),
+            circle(cx - 54 * s, cy - 10 * s, 11 * s, WHITE, sw=4), circle(cx - 52 * s, cy - 10 * s, 5 * s, INK, stroke=None),
+            path(f"M{fmt(cx - 88 * s)} {fmt(cy + 12 * s)} Q{fmt(cx - 76 * s)} {fmt(cy + 20 * s)} {fmt(cx - 66 * s)} {fmt(cy + 12 * s)}", stroke=INK, sw=4),
+            highlight(cx - 40 * s, cy - 30 * s, 50 * s, 10 * s, 0.7)]
+
+
+def duck_wish():
+    """A thought bubble over the sulking shark: its lost bath duck."""
+    return svg(280, 240, *cloud(140, 100, 220, 170, WHITE, sw=5), circle(40, 200, 16, WHITE, sw=5), circle(16, 232, 9, WHITE, sw=4),
+               *pirate_duck(146, 116, 0.8))
 
 
 def pirate_duck(cx, cy, s):
@@ -192,7 +200,8 @@ def draw():
     save_item(D, "Oars", *oars_drawing(110, 100, 1.0))
     save_item(D, "Kite", *kite_drawing(104, 96, 1.0), prop=False)
     save_item(D, "Sword", *sword_drawing(110, 100, 1.0))
-    save_item(D, "Sandwich", *sandwich_drawing(110, 120, 0.95))
+    save_item(D, "Fish", *fish_drawing(104, 110, 0.95))
+    save(D + "DuckWish.svg", duck_wish())
     save_item(D, "RubberDuck", *pirate_duck(114, 126, 1.05))
     save_item(D, "Shovel", *shovel_drawing(110, 104, 1.0))
     save_item(D, "Dynamite", *dynamite_drawing(110, 120, 1.1))

@@ -96,19 +96,6 @@ def candle_drawing(cx, cy, s, lit=True):
     return out
 
 
-def jar_drawing(cx, cy, s):
-    rnd = random.Random(602)
-    return [rect(cx - 60 * s, cy - 60 * s, 120 * s, 140 * s, "#CFF3FF", rx=24 * s, sw=6, extra='fill-opacity="0.6"'),
-            rect(cx - 50 * s, cy - 84 * s, 100 * s, 26 * s, DARK_BROWN, rx=6 * s, sw=5),
-            *[circle(cx + rnd.uniform(-36, 36) * s, cy + rnd.uniform(-30, 56) * s, 9 * s, YELLOW, stroke="#E0A630", sw=2) for _ in range(7)],
-            highlight(cx - 48 * s, cy - 50 * s, 12 * s, 60 * s, 0.8)]
-
-
-def fireflies():
-    rnd = random.Random(603)
-    return svg(800, 600, *[circle(rnd.uniform(40, 760), rnd.uniform(40, 560), rnd.uniform(6, 11), YELLOW, stroke="#E0A630", sw=2) for _ in range(22)])
-
-
 def vacuum_drawing(cx, cy, s):
     return [rect(cx - 70 * s, cy + 10 * s, 110 * s, 70 * s, CORAL, rx=24 * s, sw=6),
             circle(cx - 46 * s, cy + 82 * s, 14 * s, INK, stroke=None), circle(cx + 20 * s, cy + 82 * s, 14 * s, INK, stroke=None),
@@ -139,17 +126,33 @@ def hourglass_drawing(cx, cy, s):
             path(f"M{fmt(cx - 34 * s)} {fmt(cy + 76 * s)} Q{fmt(cx)} {fmt(cy + 30 * s)} {fmt(cx + 34 * s)} {fmt(cy + 76 * s)} Z", SAND, stroke=None)]
 
 
-def switch_drawing(cx, cy, s):
-    return [rect(cx - 50 * s, cy - 80 * s, 100 * s, 160 * s, CREAM, rx=14 * s, sw=6),
-            rect(cx - 18 * s, cy - 44 * s, 36 * s, 88 * s, GREY, rx=8 * s, sw=5),
-            rect(cx - 14 * s, cy - 40 * s, 28 * s, 40 * s, WHITE, rx=6 * s, sw=4),
-            circle(cx, cy - 64 * s, 5 * s, INK, stroke=None), circle(cx, cy + 64 * s, 5 * s, INK, stroke=None)]
+def book_drawing(cx, cy, s):
+    """A bedtime storybook: a night sky on the cover, the pages' edge and a ribbon."""
+    return [rect(cx - 70 * s, cy - 86 * s, 140 * s, 176 * s, CREAM, rx=10 * s, sw=5),
+            rect(cx - 80 * s, cy - 92 * s, 140 * s, 176 * s, NAVY, rx=12 * s, sw=6),
+            rect(cx - 80 * s, cy - 92 * s, 22 * s, 176 * s, "#23305E", rx=8 * s, sw=4),
+            path(f"M{fmt(cx + 10 * s)} {fmt(cy - 60 * s)} A{fmt(40 * s)} {fmt(40 * s)} 0 1 0 {fmt(cx + 40 * s)} {fmt(cy + 10 * s)} "
+                 f"A{fmt(30 * s)} {fmt(30 * s)} 0 1 1 {fmt(cx + 10 * s)} {fmt(cy - 60 * s)} Z", YELLOW, sw=4),
+            star(cx + 36 * s, cy - 52 * s, 12 * s, 5 * s, YELLOW, INK, 3, points=5), star(cx - 26 * s, cy + 50 * s, 10 * s, 4 * s, YELLOW, INK, 3, points=5),
+            path(f"M{fmt(cx + 30 * s)} {fmt(cy + 84 * s)} L{fmt(cx + 30 * s)} {fmt(cy + 112 * s)} L{fmt(cx + 40 * s)} {fmt(cy + 102 * s)} L{fmt(cx + 50 * s)} {fmt(cy + 112 * s)} L{fmt(cx + 50 * s)} {fmt(cy + 84 * s)}", CORAL, sw=4)]
 
 
-def chandelier():
+def gust():
+    """The draught that blows the candles out: pale swirls."""
+    return svg(700, 320, *[path(f"M{20 + k * 30} {80 + k * 80} Q{200 + k * 40} {20 + k * 80} {360} {90 + k * 80} Q{470} {150 + k * 80} {560} {70 + k * 80} "
+                                f"Q{620} {30 + k * 80} {600} {100 + k * 80}", stroke="#DCD6F5", sw=14, extra='stroke-linecap="round" opacity="0.85"')
+                           for k in range(3)])
+
+
+def zzz():
+    z = lambda x, y, h: path(f"M{x} {y} L{x + h} {y} L{x} {y + h} L{x + h} {y + h}", stroke=WHITE, sw=h / 5, extra='stroke-linejoin="round"')
+    return svg(300, 240, z(20, 150, 60), z(120, 80, 80), z(220, 10, 60))
+
+
+def chandelier(lit):
     return svg(400, 260, path("M200 0 L200 80", stroke=INK, sw=6), path("M40 140 Q200 240 360 140", stroke="#C9A24A", sw=14),
                path("M40 140 Q200 240 360 140", stroke=INK, sw=4, extra='opacity="0.5"'),
-               *[g for x in (60, 200, 340) for g in candle_drawing(x, 150, 0.45, lit=True)])
+               *[g for x in (60, 200, 340) for g in candle_drawing(x, 150, 0.45, lit=lit)])
 
 
 def draw():
@@ -162,13 +165,15 @@ def draw():
     save(D + "Spider.svg", spider())
     save(D + "Beam.svg", beam())
     save(D + "Glow.svg", glow("#FFE27A", 0.14))
-    save(D + "Fireflies.svg", fireflies())
+    save(D + "Gust.svg", gust())
+    save(D + "Zzz.svg", zzz())
+    save(D + "Frozen.svg", full("#A8DCFF"))
     save(D + "CandleOut.svg", svg(220, 220, *candle_drawing(110, 120, 1.0, lit=False)))
-    save(D + "Chandelier.svg", chandelier())
+    save(D + "Chandelier.svg", chandelier(True))
+    save(D + "ChandelierOut.svg", chandelier(False))
     save_item(D, "Flashlight", *flashlight_drawing(110, 110, 1.0))
     save_item(D, "Candle", *candle_drawing(110, 120, 1.0))
-    save_item(D, "FireflyJar", *jar_drawing(110, 116, 1.0))
     save_item(D, "Vacuum", *vacuum_drawing(104, 110, 1.0))
     save_item(D, "Teddy", *teddy_drawing(110, 106, 0.95))
     save_item(D, "Hourglass", *hourglass_drawing(110, 106, 1.0))
-    save_item(D, "LightSwitch", *switch_drawing(110, 106, 1.0))
+    save_item(D, "Storybook", *book_drawing(116, 104, 0.95))

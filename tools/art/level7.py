@@ -80,11 +80,13 @@ def zap():
     return svg(320, 360, *bolts)
 
 
-def snorkel_drawing(cx, cy, s):
-    return [path(f"M{fmt(cx + 40 * s)} {fmt(cy + 40 * s)} L{fmt(cx + 40 * s)} {fmt(cy - 90 * s)}", stroke=INK, sw=24),
-            path(f"M{fmt(cx + 40 * s)} {fmt(cy + 40 * s)} L{fmt(cx + 40 * s)} {fmt(cy - 90 * s)}", stroke=ORANGE, sw=14),
-            rect(cx - 80 * s, cy - 10 * s, 110 * s, 70 * s, "#8FD3F0", rx=24 * s, sw=6, extra='fill-opacity="0.7"'),
-            path(f"M{fmt(cx - 80 * s)} {fmt(cy + 20 * s)} L{fmt(cx - 96 * s)} {fmt(cy + 20 * s)}", stroke=INK, sw=8)]
+def straw_drawing(cx, cy, s):
+    """A striped bendy drinking straw: nowhere near long enough to reach the air."""
+    x, top, bend, foot = cx - 10 * s, cy - 96 * s, cy - 50 * s, cy + 90 * s
+    stripes = [path(f"M{fmt(x - 9 * s)} {fmt(y)} L{fmt(x + 9 * s)} {fmt(y - 10 * s)}", stroke=CORAL, sw=7 * s) for y in [bend + 24 * s + k * 26 * s for k in range(5)]]
+    return [path(f"M{fmt(x)} {fmt(foot)} L{fmt(x)} {fmt(bend)} Q{fmt(x)} {fmt(top)} {fmt(x + 50 * s)} {fmt(top - 6 * s)}", stroke=INK, sw=26 * s),
+            path(f"M{fmt(x)} {fmt(foot)} L{fmt(x)} {fmt(bend)} Q{fmt(x)} {fmt(top)} {fmt(x + 50 * s)} {fmt(top - 6 * s)}", stroke=WHITE, sw=16 * s),
+            *stripes]
 
 
 def balloon_drawing(cx, cy, s):
@@ -144,7 +146,7 @@ def draw():
     save(D + "Clam.svg", clam(False))
     save(D + "ClamOpen.svg", clam(True))
     save(D + "Zap.svg", zap())
-    save_item(D, "Snorkel", *snorkel_drawing(110, 110, 1.0))
+    save_item(D, "Straw", *straw_drawing(110, 110, 1.0))
     save_item(D, "Balloon", *balloon_drawing(110, 86, 1.0))
     save_item(D, "Fishbowl", *fishbowl_drawing(110, 104, 1.0))
     save_item(D, "Pin", *pin_drawing(110, 106, 1.0))

@@ -79,11 +79,17 @@ def postcard(cx, cy, s):
             path(f"M{cx + 40 * s:.0f} {cy + 10 * s:.0f} L{cx + 80 * s:.0f} {cy + 10 * s:.0f} M{cx + 40 * s:.0f} {cy + 30 * s:.0f} L{cx + 80 * s:.0f} {cy + 30 * s:.0f}", stroke=GREY, sw=4)]
 
 
-def fan(cx, cy, s):
-    return [path(f"M{cx:.0f} {cy + 70 * s:.0f} L{cx:.0f} {cy:.0f}", stroke=INK, sw=10 * s),
-            path(f"M{cx:.0f} {cy + 10 * s:.0f} L{cx - 80 * s:.0f} {cy - 60 * s:.0f} Q{cx:.0f} {cy - 110 * s:.0f} {cx + 80 * s:.0f} {cy - 60 * s:.0f} Z", CORAL, sw=5),
-            *[path(f"M{cx:.0f} {cy + 10 * s:.0f} L{cx + dx * s:.0f} {cy - 84 * s:.0f}", stroke=INK, sw=3) for dx in (-50, -18, 18, 50)],
-            circle(cx, cy + 10 * s, 8 * s, YELLOW, sw=3)]
+def scarf(cx, cy, s):
+    """A thick striped woolly scarf, looped with its fringed ends hanging: for snow, not for the desert."""
+    def tail(x, y, angle):
+        stripes = [rect(x - 22 * s, y + dy * s, 44 * s, 12 * s, CREAM, stroke=None) for dy in (20, 50, 80)]
+        fringe = [path(f"M{x + dx * s:.0f} {y + 110 * s:.0f} L{x + dx * s:.0f} {y + 128 * s:.0f}", stroke=INK, sw=6) for dx in (-14, 0, 14)]
+        return group(f"rotate({angle} {x:.0f} {y:.0f})", rect(x - 22 * s, y, 44 * s, 110 * s, CORAL, sw=6), *stripes,
+                     rect(x - 22 * s, y, 44 * s, 110 * s, "none", sw=6), *fringe)
+    return [ellipse(cx, cy - 40 * s, 72 * s, 36 * s, "none", stroke=INK, sw=46 * s),
+            ellipse(cx, cy - 40 * s, 72 * s, 36 * s, "none", stroke=CORAL, sw=34 * s),
+            *[path(f"M{cx + dx * s:.0f} {cy - 90 * s:.0f} L{cx + dx * s:.0f} {cy - 60 * s:.0f}", stroke=CREAM, sw=9) for dx in (-36, 0, 36)],
+            tail(cx - 20 * s, cy - 16 * s, 8), tail(cx + 26 * s, cy - 10 * s, -14)]
 
 
 def melon(cx, cy, s):
@@ -265,7 +271,7 @@ def draw():
     save(d + "Sparkle.svg", sparkle())
     save(d + "Sprout.svg", sprout())
     i = d + "Items/"
-    save(i + "Fan.svg", item_frame(group("rotate(-15 110 110)", *fan(110, 110, 0.95))))
+    save(i + "Scarf.svg", item_frame(*scarf(110, 100, 0.95)))
     save(i + "Watermelon.svg", item_frame(*melon(110, 100, 1.0)))
     save(i + "Cocoa.svg", item_frame(*mug(100, 120, 0.9)))
     save(i + "Rope.svg", item_frame(*rope(120, 120, 0.95)))

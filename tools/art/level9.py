@@ -40,10 +40,6 @@ def city_background():
             parts.append(path(f"M{x} {y} L{x} {y + 110}", stroke=PAVEMENT_DARK, sw=5))
     parts.append(rect(-10, 1420, 1100, 40, PAVEMENT_DARK, stroke=None))
     parts.append(path("M-10 1460 L1090 1460", stroke=INK, sw=5))
-    # A planter of flowers and a lamppost on the near pavement.
-    parts += [rect(760, 1900, 280, 110, BROWN, rx=12, sw=6), bush(900, 1910, 250)]
-    for x in (800, 860, 940, 1000):
-        parts.append(flower(x, 1870 + (x % 3) * 10, 12, rnd.choice([PINK, CORAL, YELLOW])))
     return backdrop(1080, 2280, *parts, defs=defs)
 
 
@@ -141,7 +137,10 @@ def sneakers(cx, cy, s):
     one = lambda x: [path(f"M{x - 60 * s:.0f} {cy + 30 * s:.0f} L{x - 60 * s:.0f} {cy - 30 * s:.0f} Q{x - 30 * s:.0f} {cy - 40 * s:.0f} {x - 10 * s:.0f} {cy - 10 * s:.0f} "
                           f"Q{x + 40 * s:.0f} {cy - 6 * s:.0f} {x + 60 * s:.0f} {cy + 20 * s:.0f} L{x + 60 * s:.0f} {cy + 30 * s:.0f} Z", TEAL, sw=5),
                      rect(x - 64 * s, cy + 26 * s, 128 * s, 16 * s, WHITE, rx=6 * s, sw=4),
-                     path(f"M{x - 30 * s:.0f} {cy - 14 * s:.0f} L{x - 14 * s:.0f} {cy - 20 * s:.0f} M{x - 30 * s:.0f} {cy:.0f} L{x - 8 * s:.0f} {cy - 6 * s:.0f}", stroke=WHITE, sw=5)]
+                     path(f"M{x - 30 * s:.0f} {cy - 14 * s:.0f} L{x - 14 * s:.0f} {cy - 20 * s:.0f} M{x - 30 * s:.0f} {cy:.0f} L{x - 8 * s:.0f} {cy - 6 * s:.0f}", stroke=WHITE, sw=5),
+                     # Laces undone and trailing: these will trip someone up.
+                     path(f"M{x - 20 * s:.0f} {cy - 12 * s:.0f} Q{x - 50 * s:.0f} {cy + 70 * s:.0f} {x - 10 * s:.0f} {cy + 74 * s:.0f} Q{x + 20 * s:.0f} {cy + 76 * s:.0f} {x + 10 * s:.0f} {cy + 56 * s:.0f} "
+                          f"M{x - 20 * s:.0f} {cy - 12 * s:.0f} Q{x + 30 * s:.0f} {cy + 50 * s:.0f} {x + 44 * s:.0f} {cy + 70 * s:.0f}", stroke=INK, sw=5)]
     return one(cx - 30 * s) + one(cx + 40 * s)
 
 
@@ -203,6 +202,6 @@ def draw():
     save(i + "Pogo.svg", item_frame(group("rotate(15 110 110)", *pogo(110, 104, 1.0))))
     save(i + "Whistle.svg", item_frame(*whistle(100, 110, 1.0)))
     save(i + "Flag.svg", item_frame(*flag(104, 120, 1.0)))
-    save(i + "Sneakers.svg", item_frame(*sneakers(104, 120, 0.9)))
+    save(i + "Sneakers.svg", item_frame(*sneakers(104, 104, 0.9)))
     save(i + "Gum.svg", item_frame(group("rotate(-15 110 110)", *gum(110, 110, 1.0))))
     save(i + "Carrot.svg", item_frame(group("rotate(30 110 110)", *carrot(110, 110, 1.0))))

@@ -17,12 +17,6 @@ ogg "$WORK/l11_gnaw.wav" Level11/Gnaw
 sox -n -r $RATE -c 1 "$WORK/l11_grind.wav" synth 0.9 pinknoise tremolo 8 70 bandpass 2500 1200 fade q 0.02 0.9 0.1 vol 0.6
 ogg "$WORK/l11_grind.wav" Level11/Grind
 
-# Fizz: a cola geyser, a rushing hiss that climbs.
-sox -n -r $RATE -c 1 "$WORK/l11_fizz.wav" synth 1.0 whitenoise highpass 1500 fade t 0.05 1.0 0.5 vol 0.6
-sox -n -r $RATE -c 1 "$WORK/l11_rise.wav" synth 1.0 sine 300-1200 fade q 0.05 1.0 0.5 vol 0.2
-sox -m "$WORK/l11_fizz.wav" "$WORK/l11_rise.wav" "$WORK/l11_geyser.wav"
-ogg "$WORK/l11_geyser.wav" Level11/Fizz
-
 # Pop: a swollen model bursting, louder than a bubble.
 sox -n -r $RATE -c 1 "$WORK/l11_pop.wav" synth 0.25 whitenoise lowpass 3000 fade q 0.001 0.25 0.22 vol 0.9
 ogg "$WORK/l11_pop.wav" Level11/Pop

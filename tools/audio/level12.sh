@@ -11,10 +11,6 @@ ogg "$WORK/l12_drumroll.wav" Level12/Drumroll
 sox -n -r $RATE -c 1 "$WORK/l12_roar.wav" synth 1.1 sawtooth 90-60 brownnoise mix tremolo 30 70 lowpass 600 fade q 0.1 1.1 0.5 vol 0.9
 ogg "$WORK/l12_roar.wav" Level12/Roar
 
-# Gulp: one big swallow, a falling bloop.
-sox -n -r $RATE -c 1 "$WORK/l12_gulp.wav" synth 0.3 sine 400-90 fade q 0.01 0.3 0.1 vol 0.8
-ogg "$WORK/l12_gulp.wav" Level12/Gulp
-
 # Crack: a chair's legs splintering.
 sox -n -r $RATE -c 1 "$WORK/l12_c.wav" synth 0.04 whitenoise lowpass 4000 fade q 0.001 0.04 0.03
 sox "$WORK/l12_c.wav" "$WORK/l12_c.wav" "$WORK/l12_c.wav" "$WORK/l12_crack.wav" pad 0 0.3
@@ -34,13 +30,7 @@ sox -n -r $RATE -c 1 "$WORK/l12_skid.wav" synth 0.3 pinknoise bandpass 2500 1000
 sox "$WORK/l12_zip.wav" "$WORK/l12_skid.wav" "$WORK/l12_slip.wav"
 ogg "$WORK/l12_slip.wav" Level12/Slip
 
-# Fizzle: a fuse burning out with a sad little pop.
-sox -n -r $RATE -c 1 "$WORK/l12_fuse.wav" synth 0.9 whitenoise highpass 4000 tremolo 20 60 fade q 0.01 0.9 0.6 vol 0.4
-sox -n -r $RATE -c 1 "$WORK/l12_poof.wav" synth 0.12 sine 300-150 fade q 0.005 0.12 0.08 vol 0.5
-sox "$WORK/l12_fuse.wav" "$WORK/l12_poof.wav" "$WORK/l12_fizzle.wav"
-ogg "$WORK/l12_fizzle.wav" Level12/Fizzle
-
-# Achoo: the cannon's sneeze, a breath in and a burst.
+# Achoo: Kelo's sneeze, a breath in and a burst.
 sox -n -r $RATE -c 1 "$WORK/l12_in.wav" synth 0.5 pinknoise bandpass 1200 800 fade t 0.4 0.5 0.02 vol 0.4
 sox -n -r $RATE -c 1 "$WORK/l12_out.wav" synth 0.5 whitenoise sine mix 220-110 lowpass 3000 fade q 0.002 0.5 0.4 vol 0.9
 sox "$WORK/l12_in.wav" "$WORK/l12_out.wav" "$WORK/l12_achoo.wav"

@@ -60,3 +60,7 @@ ogg "$WORK/l8_ouch.wav" Level8/Ouch
 # Flutter: a kite caught by the storm, cloth snapping as it climbs.
 sox -n -r $RATE -c 1 "$WORK/l8_flutter.wav" synth 1.4 pinknoise tremolo 18 100 bandpass 900 700 fade q 0.05 1.4 0.4 vol 0.8
 ogg "$WORK/l8_flutter.wav" Level8/Flutter
+
+# Melt: a wobbly slide down, a furry heap sagging into a puddle.
+sox -n -r $RATE -c 1 "$WORK/l8_melt.wav" synth 0.9 sine 700-120 tremolo 9 70 fade q 0.02 0.9 0.3 vol 0.6
+ogg "$WORK/l8_melt.wav" Level8/Melt

@@ -8,6 +8,9 @@ Kelo jumps" and its length in one place.
 import json
 from pathlib import Path
 
+# The ink of the art (tools/art/common.py), for texts drawn over it.
+INK = "#3B2A3F"
+
 # Where `Level.save` writes; the entry point may change it.
 assets = Path(__file__).resolve().parent.parent.parent / "assets"
 written = []
@@ -317,6 +320,7 @@ class Level:
         self.story = None
         self.intro = None
         self.skeletons, self.lupins = [], []
+        self.captions = None
 
     def sprite(self, name, sprite, position=None, order=0, parent=None, active=True, scale=None, rotation=None,
                alpha=None, background=False):
@@ -354,6 +358,30 @@ class Level:
         runner.add({"type": "ActionController", "actionType": "BgLoopY" if vertical else "BgLoop", "goCamera": strip.ref,
                     "valueFloatTo": spacing, "timeAction": seconds, "valueIntTo": -1})
         return strip
+
+    def caption(self, name, key, position=(0, 560), size=(800, 140), font_size=52, color=INK, args=(),
+                backing="Sprites/UI/NoticeBg"):
+        """A line the player reads (speech or a caption): the catalogue text `key`, which every file of
+        assets/Languages/ gives ("level13.kelo.hello"), on a `backing` picture (None: bare text), hidden
+        until a clip shows it (`show`, `hide`). It lies on the level's own canvas, drawn over the scene
+        and under the game's bars and cards; `position` and `size` are canvas units, 1080 across the
+        screen, (0, 0) its centre."""
+        if self.captions is None:
+            self.captions = self.root.child("Captions")
+            self.captions.add({"type": "RectTransform"})
+            self.captions.add({"type": "Canvas", "sortingOrder": -1})
+            self.captions.add({"type": "CanvasScaler", "referenceResolution": [1080, 2280], "matchWidthOrHeight": 0,
+                               "referencePixelsPerUnit": 100})
+        line = self.captions.child(name, position=position, active=False)
+        line.add({"type": "RectTransform", "sizeDelta": list(size)})
+        if backing:
+            line.add({"type": "Image", "sprite": backing, "raycastTarget": False})
+        text = {"type": "Text", "key": key, "fontSize": font_size, "bold": True, "color": color}
+        if args:
+            text["args"] = list(args)
+        # Inset from the backing's rounded ends.
+        line.child("Text").add({"type": "RectTransform", "sizeDelta": [size[0] - 80, size[1]]}).add(text)
+        return line
 
     def open_with_story(self):
         """The level opens with a story: its intro clip, then the story action clip the player taps into."""

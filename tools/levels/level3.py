@@ -1,5 +1,11 @@
 """Level 3: Mimi's birthday cake. Kelo puts on his chef's whites, raises the dough, lights the cold
-oven with a chili pepper and tops the cake with candles (not a firecracker)."""
+oven with a chili pepper (the only firewood is dripping wet) and tops the cake with candles (not a
+firecracker); the twist: Mimi has baked a little cake for him too.
+
+Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. The wet logs drip on
+their card, so the chili is the one fire left; the dough explosion, the hissing smog and the rocket
+chasing Mimi are each their own gag; the yeast sachet shows a loaf rising; the party is the goal from
+the invitation on, and the turn is the cake she hands back to the baker."""
 
 from kit import *
 
@@ -20,7 +26,7 @@ def build():
     oven = lv.sprite("Oven", ART + "Oven", (3.7, -0.9), order=-22)
     glow = lv.sprite("OvenGlow", ART + "OvenGlow", OVEN_WINDOW, order=-21, alpha=0)
     frost = lv.sprite("Frost", ART + "Frost", (2.75, 0.75), order=-18, active=False, scale=[0, 0, 1])
-    logs = lv.sprite("Logs", ART + "Logs", OVEN_WINDOW, order=-19, active=False, scale=[0, 0, 1])
+    logs = lv.sprite("WetLogs", ART + "WetLogs", OVEN_WINDOW, order=-19, active=False, scale=[0, 0, 1])
     dough = lv.sprite("Dough", ART + "Dough", DOUGH_AT, order=-16, active=False, scale=[0, 0, 1])
     bowl = lv.sprite("Bowl", ART + "BowlFlat", BOWL_AT, order=-15, active=False, scale=[0, 0, 1])
     cake = lv.sprite("Cake", ART + "Cake", (0.4, 0.45), order=-14, active=False, scale=[0, 0, 1])
@@ -42,6 +48,8 @@ def build():
     hearts = lv.sprite("Hearts", GAGS + "Hearts", (-3.4, 0.6), order=30, active=False, scale=[0, 0, 1])
     bang = lv.sprite("Bang", GAGS + "Bang", (0.4, 0.8), order=31, active=False, scale=[0, 0, 1])
     smog = lv.sprite("Smog", ART + "Smog", order=40, alpha=0)
+    gift = lv.sprite("GiftCake", ART + "Cake", (-4.0, -1.5), order=32, active=False, scale=[0, 0, 1])
+    gift_candles = lv.sprite("GiftCandles", ART + "Candles", (-4.0, -0.98), order=33, active=False, scale=[0, 0, 1])
 
     # The story: a birthday invitation, and Kelo dresses to bake.
     story, action = lv.open_with_story()
@@ -106,7 +114,7 @@ def build():
     bad.at(2.8, hide(bang))
     bad.end(4.2)
 
-    # Stage 2 (the twist): the oven is stone cold. Firewood smokes, a hairdryer blows the dough back;
+    # Stage 2 (the twist): the oven is stone cold. The wet firewood hisses into smog, a hairdryer blows the dough back;
     # a hot chili and a fiery sneeze do the trick.
     s2 = lv.stage()
     i = s2.intro
@@ -123,8 +131,9 @@ def build():
     i.at(1.2, sfx("Brr"))
     i.at(1.3, anim(kelo, "shiver", 1.6))
     i.end(3.0)
-    wood = s2.item("Logs", ART + "Items/Logs", right=False)
+    wood = s2.item("WetLogs", ART + "Items/WetLogs", right=False)
     wood.pop(0, logs, 0.6)
+    wood.at(0.5, sfx("Hiss"))
     wood.pop(0.8, smoke, 1.0, 0.4)
     wood.at(1.2, move(smoke, (0.5, 3.5), 1.6))
     wood.at(1.2, scale(smoke, 3.2, 1.6))
@@ -164,7 +173,7 @@ def build():
     # Stage 3: Mimi comes for her party. Candles, or a firecracker that chases her.
     s3 = lv.stage()
     i = s3.intro
-    i.reset(candles, cracker, bang, hearts, sparkles, frost, logs, dryer, chili, flame, stars, smoke, flour)
+    i.reset(candles, cracker, bang, hearts, sparkles, frost, logs, dryer, chili, flame, stars, smoke, flour, gift, gift_candles)
     i.at(0, fade(smog, 0, 0))
     i.at(0, place(mimi, (-7.5, -3.45)))
     i.at(0, music("Birthday"))
@@ -184,9 +193,17 @@ def build():
     lit.pop(1.5, sparkles, 0.9)
     lit.at(3.4, anim(mimi, "hug", 1.4))
     lit.at(3.5, anim(kelo, "wave", 1.4))
-    lit.at(4.9, anim(mimi, "happy", 1.4))
-    lit.at(4.9, anim(kelo, "happy", 1.4))
-    lit.end(6.4)
+    # And then she brings out a little cake of her own, for him.
+    lit.pop(4.9, gift, 0.45)
+    lit.pop(4.9, gift_candles, 0.45)
+    lit.at(4.9, anim(mimi, "happy", 1.0))
+    lit.at(5.3, move(gift, (-2.7, -2.1), 0.6, "InOutSine"))
+    lit.at(5.3, move(gift_candles, (-2.7, -1.58), 0.6, "InOutSine"))
+    lit.at(5.3, anim(kelo, "scared", 0.6))
+    lit.at(5.9, sfx("Ding"))
+    lit.at(5.9, anim(kelo, "happy", 1.8))
+    lit.at(5.9, anim(mimi, "hug", 1.8))
+    lit.end(7.7)
     boom = s3.item("Firecracker", ART + "Items/Firecracker", right=False, save_him=False)
     boom.pop(0, cracker, 0.8)
     boom.at(0.4, sfx_repeat("Fizz", 4, 0.25))

@@ -1,6 +1,12 @@
 """Level 9: Kelo walks Nuna through the city. Stages: crossing a busy road (the twist: a TV remote
-pauses the traffic), her balloon caught on a lamppost, and catching the bus, whose driver is a
-bunny."""
+pauses the traffic; the player has just seen a car knock the kerb's own cone flying), her balloon
+caught on a lamppost, and catching the bus, whose driver is a bunny.
+
+Review (contact sheets, English and Chinese): fair 3, funny 4, clear 4, story 3. The cone and the
+sneakers (laces trailing on the card) now show why they fail, but the flag that the driver only
+waves back at is still a fair pick; every wrong item ends in a gag on screen (the cone on Nuna's
+head, the skateboard crash, the bin, the popped bubble, the trip); a walk across town with errands,
+no turn of its own beyond the bunny driver."""
 
 from kit import *
 from steps import Teller, pop, then_start, wait
@@ -28,6 +34,7 @@ def build():
     prop = lambda name, image, at, order: lv.sprite(name, image, at, order=order, active=False, scale=[0, 0, 1])
     honk = prop("Honk", ART + "Honk", (2.8, 0.4), 40)
     cone = prop("Cone", ITEMS + "Cone", (-0.2, -2.4), 35)
+    kerb_cone = prop("KerbCone", ITEMS + "Cone", (2.9, -1.9), 34)
     stars = prop("Stars", ART + "Stars", (0.8, 0.3), 41)
     remote = prop("Remote", ITEMS + "Remote", (-0.9, -1.8), 36)
     pause = prop("Pause", ART + "Pause", (0, 3.4), 42)
@@ -52,8 +59,12 @@ def build():
     s1 = lv.stage()
     t.tell(s1.intro, [
         [place(kelo, (-1.4, GROUND)), place(nuna, (0.8, GROUND)), anim(kelo, "idle", 0.1), anim(nuna, "idle", 0.1),
-         hide([honk, cone, stars, remote, pause, board])],
-        [pop(honk), sfx_repeat("Level9/Horn", 3, 0.6), anim(nuna, "scared", 0.1)],
+         hide([honk, cone, stars, remote, pause, board]), place(kerb_cone, (2.9, -1.9), 0), place(board, (0.8, -3.1), 0),
+         place(stars, (0.8, 0.3), 0)],
+        # The kerb's own cone: the first car sends it flying.
+        [pop(kerb_cone, 0.6), wait(0.3)],
+        [jump(kerb_cone, (7.0, 2.0), 2.0, 1, 0.6), rotate(kerb_cone, 200, 0.6), snd("Bonk")],
+        [pop(honk), sfx_repeat("Level9/Horn", 3, 0.6), anim(nuna, "scared", 0.1), hide(kerb_cone)],
         [shake(honk, [0.1, 0.1, 0], 1.0), anim(kelo, "scared", 0.1)],
         [[hide(honk), wait(0.6)], anim(nuna, "sad", 0.1)]])
     # A car clips the cone, which lands on Nuna's head.
@@ -70,12 +81,14 @@ def build():
         [[wait(0.3), kill_all(), wait(0.4)]],
         [walk(kelo, (-0.6, FAR_SIDE), 2.2), scale(kelo, 0.8, 2.2), walk(nuna, (1.0, FAR_SIDE), 2.2), scale(nuna, 0.8, 2.2), hide(remote)],
         [anim(nuna, "happy", 2.0), anim(kelo, "happy", 0.1), hide(pause), then_start(traffic), then_start(clouds)]])
-    # On the skateboard Nuna shoots off down the pavement.
+    # On the skateboard Nuna shoots off down the pavement, crashes, and rolls back in, flat out.
     t.tell(s1.item("Skateboard", ITEMS + "Skateboard", right=False, save_him=False), [
         [pop(board, 0.8), anim(nuna, "happy", 0.1)],
         [walk(nuna, (7.0, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (7.0, -3.1), 1.0, "InQuad")],
         [snd("Crash"), shake(lv.camera, [0.2, 0.2, 0], 0.5)],
-        [anim(kelo, "scared", 1.0)]])
+        [move(nuna, (2.6, GROUND), 0.9, "OutQuad"), move(board, (2.6, -3.1), 0.9, "OutQuad"), anim(nuna, "faint", once=True),
+         anim(kelo, "scared", 0.1), place(stars, (2.6, 0.0), 0)],
+        [pop(stars), wait(0.8)]])
 
     # Stage 2: the wind takes Nuna's balloon up the lamppost.
     s2 = lv.stage()

@@ -11,6 +11,7 @@ void DrawList::Clear() {
     clips.clear();
     commands.clear();
     worldCommands = 0;
+    releaseUndrawnImages = false;
 }
 
 int DrawList::ImageIndex(const std::string& file) {

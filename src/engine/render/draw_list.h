@@ -18,6 +18,7 @@ struct Vertex {
     Vec2 position;
     Vec2 uv;
     Color color;
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 struct TextLabel {
@@ -27,6 +28,7 @@ struct TextLabel {
     Text::Align alignment;  // across the rectangle; the lines are centred up and down
     Color color;
     bool bold;
+    friend bool operator==(const TextLabel&, const TextLabel&) = default;
 };
 
 struct DrawCommand {
@@ -38,6 +40,7 @@ struct DrawCommand {
     uint32_t count = 0;          // Triangles: vertex count, a multiple of 3
     int label = -1;              // Label: index in DrawList::labels
     int clip = -1;               // index in DrawList::clips, -1 for the whole screen
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {
@@ -48,6 +51,7 @@ struct DrawList {
     std::vector<Rect> clips;          // screen pixels, x, y the top-left corner
     std::vector<DrawCommand> commands;
     size_t worldCommands = 0;         // the commands before this one draw the world, the rest the canvases
+    bool releaseUndrawnImages = false;  // a level was removed: images this list does not draw may be freed
 
     // Empties the list, keeping its storage.
     void Clear();
@@ -60,6 +64,12 @@ struct DrawList {
     void EndWorldPass() { worldCommands = commands.size(); }
     // Triangles in all commands.
     size_t TriangleCount() const { return vertices.size() / 3; }
+    // Whether two lists draw the same picture: a frame equal to the last one shown need not be drawn.
+    friend bool operator==(const DrawList& a, const DrawList& b) {
+        return a.clearColor == b.clearColor && a.worldCommands == b.worldCommands && a.commands == b.commands &&
+               a.vertices == b.vertices && a.labels == b.labels && a.clips == b.clips && a.images == b.images &&
+               a.releaseUndrawnImages == b.releaseUndrawnImages;
+    }
 
 private:
     std::unordered_map<std::string, int> imageIndex_;

@@ -38,6 +38,7 @@ const DrawList& DrawListBuilder::Build(World& world) {
     CollectUi(world, ui_);
     list_.clips = ui_.clips;
     if (world_.camera) list_.clearColor = world_.camera->backgroundColor;
+    list_.releaseUndrawnImages = world.TakePicturesReleased();
     DrawWorld();
     list_.EndWorldPass();
     DrawUi();

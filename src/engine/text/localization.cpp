@@ -29,11 +29,6 @@ void Localization::Use(std::shared_ptr<const Catalogue> catalogue) {
 
 uint64_t Localization::Generation() { return Shared().generation; }
 
-bool Localization::Has(std::string_view key) {
-    const State& s = Shared();
-    return s.catalogue && s.catalogue->Find(key);
-}
-
 std::string Localization::Text(std::string_view key, std::span<const std::string> args) {
     State& s = Shared();
     if (!s.catalogue) return std::string(key);
@@ -41,6 +36,11 @@ std::string Localization::Text(std::string_view key, std::span<const std::string
     if (s.reported.insert(std::string(key)).second)
         Log::ErrorF("{}: the text {} is missing or does not take {} argument(s)", s.catalogue->file(), key, args.size());
     return std::string(key);
+}
+
+bool Localization::Has(std::string_view key) {
+    const State& s = Shared();
+    return s.catalogue && s.catalogue->Find(key);
 }
 
 }  // namespace engine

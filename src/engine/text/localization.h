@@ -21,7 +21,7 @@ public:
     // `key`'s text with `args` in the current catalogue; the key itself, with an error logged once per
     // key and catalogue, when the catalogue lacks it or its text does not take these arguments.
     static std::string Text(std::string_view key, std::span<const std::string> args = {});
-    // Whether the current catalogue has `key`: texts that some content may lack are asked first.
+    // The current catalogue has `key`.
     static bool Has(std::string_view key);
 };
 

@@ -40,8 +40,8 @@ void ActionController::OnActionBgLoop(LoopDirection loopDirection) {
 
     BeginSequence();
     const bool horizontal = loopDirection == LoopDirection::Horizontal;
-    tween::Tween move = horizontal ? tween::LocalMoveX(t, valueVectorTo.x - valueFloatTo, timeAction)
-                                   : tween::LocalMoveY(t, valueVectorTo.y - valueFloatTo, timeAction);
+    tween::Tween move = horizontal ? tween::LocalMoveX(t, valueVectorTo.x - valueFloatTo, Paced(timeAction))
+                                   : tween::LocalMoveY(t, valueVectorTo.y - valueFloatTo, Paced(timeAction));
     sequence.Append(move.SetEase(tween::Ease::Linear));
     sequence.AppendCallback([this, loopDirection] { WrapBgLoop(loopDirection); });
     // Restart: every cycle replays the whole sequence, its opening wait included.

@@ -11,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
 #include "game/core/game_manager.h"
+#include "game/core/gameplay_controller.h"
 #include "game/ui/menu.h"
 #include "game/util/comfort.h"
 #include "skeleton/scene_skeleton.h"
@@ -62,8 +63,20 @@ void ActionController::Start() { hasStopped = false; }
 
 void ActionController::OnDestroy() { StopAction(); }
 
+namespace {
+
+// Loops without end outlive any clip, so they keep the authored pace.
+bool IsEndless(const ActionController& a) {
+    return ((a.actionType == ActionType::BgLoop || a.actionType == ActionType::BgLoopY || a.actionType == ActionType::SoundRepeat) &&
+            a.valueIntTo < 0);
+}
+
+}  // namespace
+
 void ActionController::OnAction() {
     if (hasStopped) return;
+    const GamePlayController* play = GamePlayController::instance;
+    pace_ = play && play->actionPace > 0 && !IsEndless(*this) ? play->actionPace : 1;
     switch (actionType) {
         case ActionType::Anim: Later("OnActionAnim", &ActionController::OnActionAnim); break;
         case ActionType::Move:
@@ -97,6 +110,7 @@ void ActionController::OnAction() {
 void ActionController::StopAction() {
     hasStopped = true;
     CancelInvoke();
+    EndAnimPace();
     // Completing runs the sequence's own completion, which raises the callback once. The handles are
     // cleared first, as that completion clears `sequence` itself.
     if (tween::Sequence running = std::exchange(sequence, {}); running.IsPlaying()) running.Kill(true);
@@ -104,13 +118,21 @@ void ActionController::StopAction() {
 }
 
 void ActionController::Later(const char* name, void (ActionController::*handler)()) {
-    Invoke(name, timeDelay, [this, handler] { (this->*handler)(); });
+    Invoke(name, Paced(timeDelay), [this, handler] { (this->*handler)(); });
 }
 
-void ActionController::CallBackAfter(float delay) { Invoke("InvokeCallBack", delay, [this] { InvokeCallBack(); }); }
+void ActionController::CallBackAfter(float delay) { Invoke("InvokeCallBack", Paced(delay), [this] { InvokeCallBack(); }); }
 
 void ActionController::InvokeCallBack() {
+    EndAnimPace();
     if (!CallBackEvent.empty()) CallBackEvent.Invoke();
+}
+
+void ActionController::EndAnimPace() {
+    if (pace_ == 1 || (actionType != ActionType::Anim && actionType != ActionType::MoveCombo)) return;
+    // Left alone when a later action has set the skeleton's speed since.
+    if (skeleton::SceneSkeleton* skeleton = animationGO.Get(); skeleton && skeleton->timeScale == timeScaleAnim * pace_)
+        skeleton->timeScale = timeScaleAnim;
 }
 
 std::function<void()> ActionController::CallBackWhileAlive() {
@@ -133,11 +155,11 @@ void ActionController::TweenTargets() {
         engine::Transform& t = target->transform();
         tween::Tween tw;
         switch (actionType) {
-            case ActionType::Move: tw = tween::LocalMove(t, valueVectorTo, timeAction); break;
-            case ActionType::Scale: tw = tween::LocalScale(t, valueVectorTo, timeAction); break;
-            default: tw = tween::LocalJump(t, valueVectorTo, jumpPower, numJump, timeAction); break;
+            case ActionType::Move: tw = tween::LocalMove(t, valueVectorTo, Paced(timeAction)); break;
+            case ActionType::Scale: tw = tween::LocalScale(t, valueVectorTo, Paced(timeAction)); break;
+            default: tw = tween::LocalJump(t, valueVectorTo, jumpPower, numJump, Paced(timeAction)); break;
         }
-        tw.SetDelay(timeDelay).SetEase(easeType).OnComplete(CallBackWhileAlive());
+        tw.SetDelay(Paced(timeDelay)).SetEase(easeType).OnComplete(CallBackWhileAlive());
     }
 }
 
@@ -169,11 +191,11 @@ void ActionController::OnActionZoomCamera() {
     const float size = GameManager::instance->mainCameraOthorSize + valueFloatTo;
     if (Comfort::ReducedMotion()) {
         // A cut where the zoom would have arrived: the same framing at the same moment, without the glide.
-        Invoke("OnZoomCut", timeAction, [this, size] {
+        Invoke("OnZoomCut", Paced(timeAction), [this, size] {
             if (currentCamera) currentCamera->orthographicSize = size;
         });
     } else {
-        tween::OrthoSize(*currentCamera, size, timeAction);
+        tween::OrthoSize(*currentCamera, size, Paced(timeAction));
     }
     CallBackAfter(timeAction);
 }
@@ -187,9 +209,9 @@ void ActionController::OnActionInit() {
     for (const auto& target : goTarget) {
         if (!target) continue;
         engine::Transform& t = target->transform();
-        tween::Rotate(t, valueVectorTo3, timeAction);
-        tween::LocalScale(t, valueVectorTo2, timeAction);
-        tween::LocalMove(t, valueVectorTo, timeAction).SetEase(tween::Ease::Linear).OnComplete(CallBackWhileAlive());
+        tween::Rotate(t, valueVectorTo3, Paced(timeAction));
+        tween::LocalScale(t, valueVectorTo2, Paced(timeAction));
+        tween::LocalMove(t, valueVectorTo, Paced(timeAction)).SetEase(tween::Ease::Linear).OnComplete(CallBackWhileAlive());
     }
 }
 
@@ -202,13 +224,13 @@ void ActionController::OnActionStopAction() {
     sequence.AppendCallback([this] {
         if (targetAction) targetAction->StopAction();
     });
-    if (timeAction > 0) sequence.AppendInterval(timeAction);
+    if (timeAction > 0) sequence.AppendInterval(Paced(timeAction));
     PlaySequence();
 }
 
 void ActionController::BeginSequence() {
     sequence = tween::NewSequence();
-    if (timeDelay > 0) sequence.AppendInterval(timeDelay);
+    if (timeDelay > 0) sequence.AppendInterval(Paced(timeDelay));
 }
 
 void ActionController::AddTogether(tween::Tween t, bool& first) {

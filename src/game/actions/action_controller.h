@@ -80,12 +80,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // `seconds` of authored time at the pace this action was started with.
+    float Paced(float seconds) const { return seconds / pace_; }
     // Runs `handler` as the delayed named call `name` after timeDelay.
     void Later(const char* name, void (ActionController::*handler)());
-    // Raises CallBackEvent after `delay` through the delayed named call "InvokeCallBack".
+    // Raises CallBackEvent after `delay` authored seconds through the delayed named call "InvokeCallBack".
     void CallBackAfter(float delay);
     // Raises CallBackEvent if it is set.
     void InvokeCallBack();
+    // A sped-up animation this action set goes back to its authored speed once the action is done.
+    void EndAnimPace();
     // A completion for tweens not kept in a handle: raises CallBackEvent while this action exists.
     std::function<void()> CallBackWhileAlive();
     // Asks the menu to clear its fade panel.
@@ -145,6 +149,7 @@ private:
     tween::Tween tweener;      // the running shake
     tween::Sequence sequence;  // the running sequence of the sequence-built types
     bool hasStopped = false;
+    float pace_ = 1;       // the game's action pace when the action started (a replayed intro plays fast)
     int repeatsLeft_ = 0;  // SoundRepeat: plays still to come; negative: endless
 };
 

@@ -35,7 +35,7 @@ void ActionController::SetupAnim(bool isLoop) {
     skeleton::SceneSkeleton* skeleton = animationGO.Get();
     if (!skeleton || !skeleton->state()) return;
     skeleton::AnimationState& state = *skeleton->state();
-    skeleton->timeScale = timeScaleAnim;
+    skeleton->timeScale = timeScaleAnim * pace_;
     const skeleton::TrackEntryPtr entry = state.SetAnimation(0, nameAnim, isLoop);
     if (isSetMixForAnim && entry) entry->mixDuration = valueAnimMix;
     // Whatever played on track 1 fades out, unless the action gives it a new animation.
@@ -75,7 +75,7 @@ void ActionController::OnActionFadeSpine() {
                      [target](float alpha) {
                          if (target && target->skeleton()) target->skeleton()->color.a = alpha;
                      },
-                     valueFloatTo, timeAction)
+                     valueFloatTo, Paced(timeAction))
             .SetEase(easeType)
             .LinkTo(*skeleton);
     }

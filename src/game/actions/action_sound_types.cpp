@@ -38,7 +38,7 @@ void ActionController::StartSoundRepeat() {
     if (!soundClip) return ReportError("has no soundClip");
     if (timeAction <= 0) return ReportError("repeats with no timeAction between its plays");
     repeatsLeft_ = valueIntTo < 0 ? -1 : std::max(valueIntTo, 1);
-    InvokeRepeating("OnActionSoundRepeat", timeDelay, timeAction, [this] { OnActionSoundRepeat(); });
+    InvokeRepeating("OnActionSoundRepeat", Paced(timeDelay), Paced(timeAction), [this] { OnActionSoundRepeat(); });
     // Endless, it never completes: it counts as done when it starts.
     if (repeatsLeft_ < 0) InvokeCallBack();
 }

@@ -15,7 +15,7 @@ void ActionController::OnActionFade() {
     BeginSequence();
     bool first = true;
     for (const auto& sprite : LstSprite)
-        if (sprite) AddTogether(tween::Fade(*sprite, valueFloatTo, timeAction).SetEase(easeType), first);
+        if (sprite) AddTogether(tween::Fade(*sprite, valueFloatTo, Paced(timeAction)).SetEase(easeType), first);
     PlaySequence();
 }
 
@@ -23,7 +23,7 @@ void ActionController::OnActionRotate() {
     BeginSequence();
     bool first = true;
     for (const auto& target : goTarget)
-        if (target) AddTogether(tween::Rotate(target->transform(), valueVectorTo, timeAction).SetEase(easeType), first);
+        if (target) AddTogether(tween::Rotate(target->transform(), valueVectorTo, Paced(timeAction)).SetEase(easeType), first);
     PlaySequence();
 }
 
@@ -35,7 +35,7 @@ void ActionController::OnActionMoveBy() {
         engine::Transform& t = target->transform();
         // The end is fixed now, before the opening wait.
         const engine::Vec3 end = t.localPosition() + valueVectorTo;
-        AddTogether(tween::LocalMove(t, end, timeAction).SetEase(easeType), first);
+        AddTogether(tween::LocalMove(t, end, Paced(timeAction)).SetEase(easeType), first);
     }
     PlaySequence();
 }
@@ -55,9 +55,9 @@ void ActionController::OnActionMoveCombo() {
             SetupAnim(false);
     });
     engine::Transform& t = skeleton->transform();
-    sequence.Append(tween::LocalMove(t, valueVectorTo, timeAction).SetEase(easeType));
+    sequence.Append(tween::LocalMove(t, valueVectorTo, Paced(timeAction)).SetEase(easeType));
     if (valueVectorTo2.Length() > 1e-5f)
-        sequence.Join(tween::LocalScale(t, valueVectorTo2, timeAction).SetEase(easeType));
+        sequence.Join(tween::LocalScale(t, valueVectorTo2, Paced(timeAction)).SetEase(easeType));
     PlaySequence();
 }
 
@@ -69,11 +69,11 @@ void ActionController::OnActionShake() {
     // A shaking view is what motion-sensitive players ask to be spared; the chain keeps its timing.
     const bool stillView = Comfort::ReducedMotion() && goCamera->GetComponentInChildren<engine::Camera>();
     if (!stillView) {
-        tweener = tween::Shake(goCamera->transform(), timeAction, valueVectorTo, vibrato, static_cast<float>(randomness));
+        tweener = tween::Shake(goCamera->transform(), Paced(timeAction), valueVectorTo, vibrato, static_cast<float>(randomness));
         tweener.SetLoops(countLoop, loopType).SetEase(easeType);
     }
     // Only the first cycle plays: the shake is cut when its time is up.
-    Invoke("OnCompletedShake", timeAction, [this] { OnCompletedShake(); });
+    Invoke("OnCompletedShake", Paced(timeAction), [this] { OnCompletedShake(); });
 }
 
 void ActionController::OnCompletedShake() {

@@ -1,7 +1,6 @@
 #include "game/core/clip_controller.h"
 
 #include "engine/codecs.h"
-#include "engine/world.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
@@ -56,8 +55,9 @@ GagReplay* ClipController::ReplayOf() const {
 }
 
 void ClipController::OnPlayClip() {
-    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay)
-        world().SetTimeScale(GamePlayController::kReplayIntroSpeed);
+    // A gag's replay keeps its own pace.
+    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay && !ReplayOf())
+        GamePlayController::instance->actionPace = GamePlayController::kReplayIntroSpeed;
     eventStartCall.Invoke();
 }
 
@@ -66,7 +66,7 @@ void ClipController::OnEndClip() {
         replay->OnClipEnded(*this);
         return;
     }
-    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay) world().SetTimeScale(1);
+    if (IsLevelOpening(clipType) && GamePlayController::instance) GamePlayController::instance->actionPace = 1;
     switch (clipType) {
         case ClipType::StageIntro:
             if (!curentStage) FindStage();  // an intro that ends within its first frame

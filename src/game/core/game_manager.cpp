@@ -60,8 +60,8 @@ void GameManager::LoadLevelData() {
     const int levelCount = GameConfigManager::instance ? GameConfigManager::instance->gameconfig.levelCount : GameConfig{}.levelCount;
     if (auto loaded = LoadSavedRecord(SectionSettings::LevelDataKey, &LevelData::FromJson)) {
         levelData = std::move(*loaded);
-        // Repaired in the store too, so a bad id is not met again at the next start.
-        if (levelData.ClampTo(levelCount)) SaveLevelData();
+        // In memory only: the repair reaches the store with the next save.
+        levelData.RepairNegativeIds();
         return;
     }
     levelData = LevelData{};
@@ -107,6 +107,21 @@ void GameManager::RequestInAppReview() {
 bool GameManager::HasWatchedStoryIntroOfLevel(int levelId) const { return SectionSettings::HasWatchedStory(levelId); }
 
 void GameManager::SetWatchedStoryIntroOfLevel(int levelId) { SectionSettings::SetWatchedStory(levelId); }
+
+namespace {
+constexpr int kMostStars = 3;
+}  // namespace
+
+void GameManager::RecordStarsOfLevel(int levelId, int stars) {
+    if (stars > SectionSettings::Stars(levelId)) SectionSettings::SetStars(levelId, std::min(stars, kMostStars));
+}
+
+int GameManager::BestStarsOfLevel(const Level& level) const {
+    if (!level.passed) return 0;
+    // Nothing kept (or a value no win gives): won before stars were kept.
+    const int kept = SectionSettings::Stars(level.id);
+    return kept >= 1 && kept <= kMostStars ? kept : kMostStars;
+}
 
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& t) { t.Field("IsTestApp", &GameManager::IsTestApp); }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The game's central singleton: game state, saved records, interstitial clock, analytics readiness.
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/component.h"
 #include "engine/registry_fwd.h"
+#include "game/core/game_config.h"
 #include "game/core/game_state.h"
+#include "game/progress/level.h"
 #include "game/progress/level_data.h"
 #include "game/progress/user_data.h"
 
@@ -33,11 +36,16 @@ public:
     // One more failed stage, saved at once.
     void HandleUserFailCountChange();
     float GetMainCameraOrthoSize() const { return mainCameraOthorSize; }
-    // One-based number of the current level.
-    int GetCurrentLevelId() const { return levelData.Current + 1; }
+    // One-based number of the current level; a stored id past any level the game can have counts as
+    // the last such level, so the number cannot overflow.
+    int GetCurrentLevelId() const { return std::min(levelData.Current, GameConfig::kMaxLevels) + 1; }
     void RequestInAppReview();
     bool HasWatchedStoryIntroOfLevel(int levelId) const;
     void SetWatchedStoryIntroOfLevel(int levelId);
+    // Keeps `stars` (1 to 3) as the level's best when they beat the stars kept.
+    void RecordStarsOfLevel(int levelId, int stars);
+    // The stars a won level shows: its best, or 3 for a level won before stars were kept; 0 when not won.
+    int BestStarsOfLevel(const Level& level) const;
 
     static void Reflect(engine::TypeBuilder<GameManager>& t);
 

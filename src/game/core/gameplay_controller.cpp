@@ -22,13 +22,15 @@
 #include "game/ui/fail_popup.h"
 #include "game/ui/menu.h"
 #include "game/ui/win_popup.h"
+#include "game/ui/win_result.h"
 #include "game/util/comfort.h"
 
 namespace Torvane::Dralen {
 
 GamePlayController* GamePlayController::instance = nullptr;
 
-std::string GamePlayController::LevelPath(int levelId) { return std::string(ObjTag::LevelPath) + std::to_string(levelId + 1); }
+// Wide arithmetic: a stored id may be the largest int.
+std::string GamePlayController::LevelPath(int levelId) { return std::string(ObjTag::LevelPath) + std::to_string(int64_t{levelId} + 1); }
 
 void GamePlayController::Start() {
     if (!instance) instance = this;
@@ -84,7 +86,7 @@ void GamePlayController::StartLevelWithGameObject(const engine::Template& levelG
     isReplay = levelId == lastStartedLevelId_;
     lastStartedLevelId_ = levelId;
     // A fast intro of the level replaced ends here, whether or not its clip ever did.
-    world().SetTimeScale(1);
+    actionPace = 1;
     Signals::Get<ShowProgressBarEvent>().Dispatch(currentLevel->countStageShowInLevel, levelId);
     gameStatus = GameStatus::Playing;
     currentLevel->GameOn();
@@ -94,6 +96,7 @@ void GamePlayController::RemoveLevel() {
     if (!transParentLevel) return;
     const auto& children = transParentLevel->children();
     for (size_t i = children.size(); i-- > 0;) world().Destroy(&children[i]->gameObject());
+    if (!children.empty()) world().ReleasePictures();
 }
 
 void GamePlayController::UpdateLevelData(Level& level) {
@@ -118,6 +121,7 @@ void GamePlayController::OnWin() {
         Menu::instance->winPopup->levelId = level->id;
         Menu::instance->winPopup->OnOpen();
         UpdateLevelData(*level);
+        GameManager::instance->RecordStarsOfLevel(level->id, WinResult::StarsFor(failCount));
     } else {
         engine::Log::Error("A level was won with no current level in the level list");
     }

@@ -27,6 +27,9 @@ public:
     int stageId = 0;  // the next stage, held while an interstitial is up
     int failCount = 0;  // failures in the hosted level since it started; a continue keeps them
     bool isReplay = false;  // the hosted level is the one started before it (a restart): its intros play fast
+    // How fast the scene actions started now play: kReplayIntroSpeed while a replayed intro plays, else 1.
+    // The clips are sped, not the clock, so the interstitial pacing counts real play.
+    float actionPace = 1;
 
     // How much faster a replayed level's intro clips play: the player has just seen them.
     static constexpr float kReplayIntroSpeed = 3;

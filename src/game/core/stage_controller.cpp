@@ -34,7 +34,7 @@ void StageController::StartIntroClip() {
 
 void StageController::OnShowItemButtonEndIntro() {
     Menu::instance->selectStagePopup->OnInitListItemButton(lstChooseItem);
-    Analytics::GameAnalytics::LogNextStage(GameManager::instance->levelData.Current + 1, id + 1);
+    Analytics::GameAnalytics::LogNextStage(GameManager::instance->GetCurrentLevelId(), id + 1);
 }
 
 void StageController::Reflect(engine::TypeBuilder<StageController>& t) {

@@ -13,11 +13,11 @@ constexpr std::array<RecordField<LevelData>, 4> kFields{{
 }};
 }  // namespace
 
-bool LevelData::ClampTo(int32_t levelCount) {
+bool LevelData::RepairNegativeIds() {
     const LevelData before = *this;
-    LastProcessing = std::clamp(LastProcessing, 0, std::max(levelCount, 0));
-    Current = std::clamp(Current, 0, std::max(levelCount - 1, 0));
-    LastWin = std::clamp(LastWin, -1, std::max(levelCount - 1, -1));
+    LastProcessing = std::max(LastProcessing, 0);
+    Current = std::max(Current, 0);
+    LastWin = std::max(LastWin, -1);
     return LastProcessing != before.LastProcessing || Current != before.Current || LastWin != before.LastWin;
 }
 

@@ -22,9 +22,10 @@ struct LevelData {
     // Members a newer version saved, written back as they were.
     UnknownMembers unknownMembers = {};
 
-    // Brings each id into what `levelCount` levels allow (LastProcessing up to one past the last
-    // level: all won), so a damaged or foreign record cannot overflow or point nowhere; true when it changed.
-    bool ClampTo(int32_t levelCount);
+    // Raises ids below any level (LastWin below -1, the others below 0) to the lowest they may be, so
+    // that a damaged record points at a level; ids past the last level are kept, as a later version
+    // may bring their levels. True when anything changed.
+    bool RepairNegativeIds();
 
     // {"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40}
     std::string ToJson() const;

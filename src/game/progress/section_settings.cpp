@@ -9,6 +9,7 @@ using engine::PlayerPrefs;
 
 namespace {
 std::string StoryKeyOf(int levelId) { return std::string(SectionSettings::StoryIntroKey) + std::to_string(levelId); }
+std::string StarsKeyOf(int levelId) { return std::string(SectionSettings::StarsKey) + std::to_string(levelId); }
 std::string GagKeyOf(int levelId, int stageId, std::string_view item) {
     return std::string(SectionSettings::GagSeenKey) + std::to_string(levelId) + "_" + std::to_string(stageId) + "_" + std::string(item);
 }
@@ -38,6 +39,8 @@ void SectionSettings::SetMusicEnable(bool value) { PlayerPrefsX::SetBool(MusicKe
 bool SectionSettings::HasWatchedStory(int levelId) { return PlayerPrefsX::GetBool(StoryKeyOf(levelId), false); }
 void SectionSettings::SetWatchedStory(int levelId) { PlayerPrefsX::SetBool(StoryKeyOf(levelId), true); }
 
+int SectionSettings::Stars(int levelId) { return PlayerPrefs::GetInt(StarsKeyOf(levelId), 0); }
+void SectionSettings::SetStars(int levelId, int stars) { PlayerPrefs::SetInt(StarsKeyOf(levelId), stars); }
 bool SectionSettings::ReducedMotion(bool systemDefault) { return PlayerPrefsX::GetBool(ReducedMotionKey, systemDefault); }
 void SectionSettings::SetReducedMotion(bool value) { PlayerPrefsX::SetBool(ReducedMotionKey, value); }
 bool SectionSettings::LargerText() { return PlayerPrefsX::GetBool(LargerTextKey, false); }

@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view CurrentLanguageKey = "CurrentLanguageKey";
     // Followed by the decimal 0-based level id.
     static constexpr std::string_view StoryIntroKey = "StoryIntro_";
+    // Followed by the decimal 0-based level id: the most stars a win of that level earned.
+    static constexpr std::string_view StarsKey = "Stars_";
     // Comfort switches.
     static constexpr std::string_view ReducedMotionKey = "ReducedMotion";
     static constexpr std::string_view LargerTextKey = "LargerText";
@@ -53,6 +55,9 @@ public:
     static bool HasWatchedStory(int levelId);
     static void SetWatchedStory(int levelId);
 
+    // The best stars kept for level `levelId` (0 when none are).
+    static int Stars(int levelId);
+    static void SetStars(int levelId, int stars);
     // Comfort switches: reduced motion (default: what the system asks for), larger text (default
     // off), vibration (default on).
     static bool ReducedMotion(bool systemDefault);

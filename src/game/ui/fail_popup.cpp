@@ -204,7 +204,7 @@ void FailPopup::OnWatchVideoContinueButtonClick() {
 void FailPopup::OnRewardAdsContinue(Ads::AAdManager&, const Ads::AdPlacement&) {
     GameManager::instance->lastTimeShowInters = static_cast<double>(world().time().time);
     ContinueCurrentStage();
-    Analytics::GameAnalytics::SendRewaredAdViewToAppsFlyer(GameManager::instance->levelData.Current + 1);
+    Analytics::GameAnalytics::SendRewaredAdViewToAppsFlyer(GameManager::instance->GetCurrentLevelId());
 }
 
 void FailPopup::OnRewardedShowFail(Ads::AAdManager&, const Ads::EventArgs&) { RestartLevel(); }

@@ -227,8 +227,6 @@ void Menu::FadeOutPanel() {
 void Menu::OnShowMain() {
     PlayMenuMusic(1.3f);
     if (UIGamePlay) UIGamePlay->SetActive(false);
-    // A level picked from the paused game's level list starts unpaused.
-    if (pausePopup && pausePopup->IsOpening()) pausePopup->OnClose();
     ResetMainMenu();
     ShowAnimMenu();
 }
@@ -241,7 +239,7 @@ void Menu::ResetMainMenu() {
     if (hasPlayed) {
         if (label) {
             label->SetActive(true);
-            levelText->SetKey(Strings::LEVEL_TEXT_FORMAT, {std::to_string(GameManager::instance->levelData.Current + 1)});
+            levelText->SetKey(Strings::LEVEL_TEXT_FORMAT, {std::to_string(GameManager::instance->GetCurrentLevelId())});
             Collapse(label);
         }
         if (LogoGO) LogoGO->SetActive(false);
@@ -291,6 +289,8 @@ void Menu::HideAllUI() {
     KillPulses();
     if (UIMenu) UIMenu->SetActive(false);
     if (UIGamePlay) UIGamePlay->SetActive(false);
+    // A level started from the paused game's level list starts unpaused.
+    if (pausePopup && pausePopup->IsOpening()) pausePopup->OnClose();
 }
 
 void Menu::OnShowProgressBar(int count, int levelId) {
@@ -409,7 +409,8 @@ void Menu::SetUIChooseStagePosY() {
     const auto screenWidth = static_cast<float>(engine::Screen::width);
     const float canvasWidth =
         canvasScaler ? screenWidth / canvasScaler->ScaleFactor(screenWidth, static_cast<float>(engine::Screen::height)) : screenWidth;
-    const float y = Utils::GetBannerOptionsGapY() + rect.height * (canvasWidth / rect.width);
+    // A banner standing on the home bar's inset is that much higher.
+    const float y = Utils::GetBannerOptionsGapY() + (rect.y + rect.height) * (canvasWidth / rect.width);
     if (y <= Utils::CHOOSE_STAGE_OPTION_POS_Y || !selectStagePopup) return;
     if (auto* rectTransform = selectStagePopup->GetComponent<engine::RectTransform>()) rectTransform->SetAnchoredPosition({0, y});
 }

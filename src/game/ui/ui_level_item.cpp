@@ -35,6 +35,9 @@ void UILevelItem::UpdateDisplay(const Level& data) {
             Pulse(inProgressComponent->transform(), 1.15f, 1.0f, tween::Ease::Linear);
     } else if (data.unlocked) {
         if (doneTitle) doneTitle->text = number;
+        const int stars = GameManager::instance->BestStarsOfLevel(data);
+        for (size_t i = 0; i < starsLit.size(); ++i)
+            if (starsLit[i]) starsLit[i]->SetActive(static_cast<int>(i) < stars);
         ShowOnly(doneComponent);
     } else {
         if (lockedTitle) lockedTitle->text = number;
@@ -79,6 +82,7 @@ void UILevelItem::Reflect(engine::TypeBuilder<UILevelItem>& t) {
         .Field("lockedTitle", &UILevelItem::lockedTitle)
         .Field("nameTitles", &UILevelItem::nameTitles)
         .Field("passedMark", &UILevelItem::passedMark)
+        .Field("starsLit", &UILevelItem::starsLit)
         .Field("button", &UILevelItem::button)
         .Field("lockedSound", &UILevelItem::lockedSound)
         .Method("OnLevelSelected", &UILevelItem::OnLevelSelected)

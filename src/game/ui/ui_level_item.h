@@ -1,6 +1,7 @@
 #pragma once
-// One row of the level list: locked, in progress (pulsing) or done, with the level number in two digits;
-// it sinks under the finger, and a locked row shakes with the lock's sound when pressed.
+// One row of the level list: locked, in progress (pulsing) or done, with the level number in two digits
+// and, once won, the level's best stars; it sinks under the finger, and a locked row shakes with the
+// lock's sound when pressed.
 
 #include <memory>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::Text> lockedTitle;                 // level number under the lock
     std::vector<engine::Ref<engine::Text>> nameTitles;     // the level's name beside its number, one per look
     engine::Ref<engine::GameObject> passedMark;            // on the in-progress look: this level was won before
+    std::vector<engine::Ref<engine::GameObject>> starsLit;  // on the done look: the lit stars, first earned first
     engine::Ref<BaseButton> button;                        // the press animation that leads to OnLevelSelected
     std::shared_ptr<const engine::AudioClip> lockedSound;  // a press on a locked row
     engine::Ref<Popup> popup;  // the list that owns the row

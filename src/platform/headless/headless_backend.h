@@ -20,6 +20,7 @@ public:
     void PollEvents(std::vector<engine::InputEvent>&) override {}
     float NextFrameDelta() override { return kFrameStep; }
     void Present(engine::World&) override {}
+    float LastFrameFill() const override { return 0; }
     bool SaveScreenshot(const std::string& file) override;
     engine::AudioDevice& audio() override { return audio_; }
     // From the environment: the first of LC_ALL, LC_MESSAGES and LANG that is set, then LANGUAGE's list.

@@ -148,6 +148,7 @@ void SdlBackend::PollEvents(std::vector<engine::InputEvent>& out) {
     while (SDL_PollEvent(&event)) {
         // A resized window is a new screen: the game fits itself to it, as on a rotated phone.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitScreen();
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) stale_ = true;
         const engine::Vec2 surface{static_cast<float>(engine::Screen::surfaceWidth), static_cast<float>(engine::Screen::surfaceHeight)};
         if (auto input = pointer_.Translate(event, surface, static_cast<float>(engine::Screen::columnX))) out.push_back(std::move(*input));
     }
@@ -177,9 +178,15 @@ void SdlBackend::Present(engine::World& world) {
     const int fps = world.time().targetFrameRate;
     targetFrameRate_ = fps > 0 ? fps : 60;
     const engine::DrawList& list = builder_.Build(world);
+    lastFill_ = 0;
     if (!config_.drawFrames) return;
+    // A still screen costs no drawing: the window keeps showing the last frame.
+    if (!stale_ && list == shown_) return;
     drawer_->Draw(list);
     SDL_RenderPresent(renderer_);
+    lastFill_ = drawer_->LastFill();
+    shown_ = list;
+    stale_ = false;
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& file) {

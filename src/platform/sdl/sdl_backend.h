@@ -51,7 +51,9 @@ public:
     // The fixed step, or the real time since the last frame after waiting out the world's target frame
     // rate (unless a browser page paces the frames).
     float NextFrameDelta() override;
+    // Draws the frame unless it is the same as the one on screen and nothing uncovered the window.
     void Present(engine::World& world) override;
+    float LastFrameFill() const override { return lastFill_; }
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     bool SaveStill(const std::string& file, int size) override;
@@ -73,6 +75,9 @@ private:
     std::unique_ptr<DrawListRenderer> drawer_;
     std::unique_ptr<MixerAudio> audio_;
     engine::DrawListBuilder builder_;
+    engine::DrawList shown_;   // the frame on screen
+    bool stale_ = true;        // the window must be drawn again whatever the frame (new, resized, uncovered)
+    float lastFill_ = 0;
     PointerTracker pointer_;
     int targetFrameRate_ = 60;
     uint64_t lastFrame_ = 0;  // performance counter at the start of the previous frame

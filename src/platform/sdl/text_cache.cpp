@@ -138,13 +138,13 @@ const TextCache::Rendered* TextCache::Render(const engine::TextLabel& label, int
     return &textures_.emplace(key, Rendered{texture, w, h, frame_}).first->second;
 }
 
-void TextCache::Draw(const engine::TextLabel& label) {
+SDL_FRect TextCache::Draw(const engine::TextLabel& label) {
     // Rendered at whole pixel sizes, then drawn at the exact size so a growing label moves smoothly.
     const int pixelSize = std::max(1, static_cast<int>(std::lround(label.pixelSize)));
     const float k = label.pixelSize / static_cast<float>(pixelSize);
     const Rendered* r = Render(label, pixelSize, std::max(1, static_cast<int>(std::floor(label.rect.width / k))),
                                std::max(1, static_cast<int>(std::floor(label.rect.height / k))));
-    if (!r) return;
+    if (!r) return {};
     const float w = static_cast<float>(r->width) * k, h = static_cast<float>(r->height) * k;
     float x = label.rect.x;
     if (label.alignment == engine::Text::Align::Center) x += (label.rect.width - w) * 0.5f;
@@ -153,6 +153,7 @@ void TextCache::Draw(const engine::TextLabel& label) {
     SDL_SetTextureColorMod(r->texture, Byte(label.color.r), Byte(label.color.g), Byte(label.color.b));
     SDL_SetTextureAlphaMod(r->texture, Byte(label.color.a));
     SDL_RenderCopyF(renderer_, r->texture, nullptr, &dst);
+    return dst;
 }
 
 void TextCache::EndFrame() {

@@ -23,8 +23,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Draws a label inside the renderer's current clip.
-    void Draw(const engine::TextLabel& label);
+    // Draws a label inside the renderer's current clip; where its text went, empty when nothing was drawn.
+    SDL_FRect Draw(const engine::TextLabel& label);
     // Ends a frame: frees the textures of labels that have not been drawn for two seconds of frames.
     void EndFrame();
     // The narrowest wrap width, at most `wrap`, at which `text` takes no more lines than at `wrap`: lines
