@@ -4,6 +4,7 @@
 #include "game/actions/action_types.h"
 #include "game/audio/sound_controller.h"
 #include "game/core/gag_collector.h"
+#include "game/core/gag_still.h"
 #include "game/core/clip_controller.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
     engine::RegisterType<AlbumButton>("AlbumButton");
     engine::RegisterType<GagReplay>("GagReplay");
     engine::RegisterType<GagCollector>("GagCollector");
+    engine::RegisterType<GagStill>("GagStill");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");
     engine::RegisterType<WinPopup>("WinPopup");
     engine::RegisterType<Menu>("Menu");

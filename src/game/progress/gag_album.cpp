@@ -118,6 +118,11 @@ bool GagAlbum::IsSeen(const Gag& gag) { return SectionSettings::HasSeenGag(gag.l
 void GagAlbum::MarkSeen(const Gag& gag) {
     // Seen again is nothing new: no write.
     if (!IsSeen(gag)) SectionSettings::SetSeenGag(gag.levelId, gag.stageId, gag.item);
+    // Its last picture, unless the gag's own moment was kept.
+    KeepStill(gag);
+}
+
+void GagAlbum::KeepStill(const Gag& gag) {
     // A run that draws nothing keeps no still: a later sighting in one that does takes it.
     const std::filesystem::path still = engine::Stills::FileOf(gag.StillName());
     std::error_code ec;

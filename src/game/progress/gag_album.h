@@ -41,6 +41,8 @@ public:
     static bool IsSeen(const Gag& gag);
     // Records that the gag was seen to its end, and asks for a still of it the first time.
     static void MarkSeen(const Gag& gag);
+    // Asks for a still of the gag from the frame being drawn, unless one is kept already.
+    static void KeepStill(const Gag& gag);
     // How many of `gags` have been seen.
     static int SeenCount(const std::vector<Gag>& gags);
 };
