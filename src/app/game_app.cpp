@@ -22,10 +22,12 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
+#include "engine/stills.h"
 #include "engine/template.h"
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_scene_check.h"
+#include "game/ui/comfort_settings.h"
 #include "game/progress/languages.h"
 #include "game/progress/store_outage.h"
 #include "platform/headless/headless_backend.h"
@@ -60,6 +62,7 @@ bool GameApp::Boot() {
     if (dataDir && !(dataLock_ = engine::DataDirLock::Acquire(*dataDir))) return false;
     prefs_ = dataDir ? engine::PrefStore::Open(*dataDir / kPrefsFile) : engine::PrefStore::OpenInMemory();
     prefs_->SetAfterWrite(host::KeepDataDir);
+    engine::Stills::SetFolder(dataDir ? *dataDir / kStillsFolder : std::filesystem::path());
     engine::PlayerPrefs::SetStore(prefs_.get());
     Torvane::Dralen::StoreOutage::Watch(*prefs_);
     // What the start writes (a first run's language and fresh records, repairs) is saved in one
@@ -67,6 +70,7 @@ bool GameApp::Boot() {
     startWrites_.emplace(*prefs_);
     engine::AudioDevice::SetCurrent(&backend_->audio());
     Torvane::Dralen::Languages::Start(options_.lang, backend_->PreferredLocales());
+    Torvane::Dralen::ComfortSettings::Start(host::PrefersReducedMotion(), host::CanVibrate() ? host::Vibrate : std::function<void(int)>());
 
     // Without a usable data folder the run still plays; its reports go to the temporary folder. The
     // backend has set the screen's size by now; the ad card tells the network of later changes.
@@ -159,12 +163,23 @@ void GameApp::Frame() {
         frameStats_.Add(start, FrameStats::Clock::now(), backend_->LastFrameFill());
     }
     TakeDueScreenshots();
+    TakeStills();
 }
 
 bool GameApp::WriteFrameStats() const {
     if (options_.frameStats.empty() || frameStats_.Write(options_.frameStats)) return true;
     engine::Log::ErrorF("Cannot write the frame times to {}", options_.frameStats);
     return false;
+}
+
+void GameApp::TakeStills() {
+    bool saved = false;
+    for (const std::filesystem::path& file : engine::Stills::TakeRequests()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        saved = backend_->SaveStill(file.string(), engine::Stills::kSize) || saved;
+    }
+    if (saved) host::KeepDataDir();
 }
 
 void GameApp::TakeDueScreenshots() {

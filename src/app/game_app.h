@@ -22,6 +22,8 @@ namespace app {
 
 // The preference store's file in the data folder.
 inline constexpr const char* kPrefsFile = "prefs.sqlite";
+// The data folder's folder of stills (the fail album's pictures).
+inline constexpr const char* kStillsFolder = "stills";
 
 class AppServices;
 class KeyboardControls;
@@ -52,6 +54,8 @@ public:
 private:
     void HandleInput();
     void TakeDueScreenshots();
+    // The stills the game asked for during the frame, from what it drew.
+    void TakeStills();
 
     Options options_;
     std::unique_ptr<engine::Backend> backend_;

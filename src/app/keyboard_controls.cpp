@@ -22,7 +22,7 @@ namespace {
 using Torvane::Dralen::Menu;
 
 // The popups the keys answer, topmost first (by their canvases' draw order).
-constexpr std::array<const char*, 8> kByDepth{"ratingPopup", "comingSoonPopup", "levelPopup", "settingPopup",
+constexpr std::array<const char*, 9> kByDepth{"ratingPopup", "comingSoonPopup", "levelPopup", "albumPopup", "settingPopup",
                                               "pausePopup",  "failPopup",       "winPopup",   "selectStagePopup"};
 
 template <class T>
@@ -96,7 +96,8 @@ void KeyboardControls::Answer(std::string_view name, Torvane::Dralen::Popup& pop
     } else if (name == "selectStagePopup") {
         if (!enter && menu.pausePopup) menu.pausePopup->OnOpen();
     } else {
-        // The level list, the settings and the coming-soon notice: OK and close are the same.
+        // The level list, the album (or its replay), the settings and the coming-soon notice: OK and
+        // close are the same.
         popup.OnClose();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/ui/album_popup.h"
 #include "game/ui/choose_stage_popup.h"
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
@@ -24,7 +25,7 @@ struct PopupField {
     Popup* (*get)(const Menu&);
 };
 
-constexpr std::array<PopupField, 8> kFields{{
+constexpr std::array<PopupField, 9> kFields{{
     {"failPopup", [](const Menu& m) -> Popup* { return m.failPopup.Get(); }},
     {"winPopup", [](const Menu& m) -> Popup* { return m.winPopup.Get(); }},
     {"levelPopup", [](const Menu& m) -> Popup* { return m.levelPopup.Get(); }},
@@ -33,6 +34,7 @@ constexpr std::array<PopupField, 8> kFields{{
     {"ratingPopup", [](const Menu& m) -> Popup* { return m.ratingPopup.Get(); }},
     {"settingPopup", [](const Menu& m) -> Popup* { return m.settingPopup.Get(); }},
     {"pausePopup", [](const Menu& m) -> Popup* { return m.pausePopup.Get(); }},
+    {"albumPopup", [](const Menu& m) -> Popup* { return m.albumPopup.Get(); }},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/load_error.h"
 #include "engine/text/catalogue.h"
 #include "game/core/game_constants.h"
+#include "game/progress/gag_album.h"
 #include "game/progress/languages.h"
 
 namespace app {
@@ -94,6 +96,30 @@ void ScanTemplates(const fs::path& assets, Scan& scan) {
     }
 }
 
+// The name keys of the levels in LevelNormal and of their wrong items, each with what it names.
+std::vector<std::pair<std::string, std::string>> ContentNames(const fs::path& assets) {
+    std::vector<std::pair<std::string, std::string>> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(assets / "LevelNormal", ec)) {
+        const std::string stem = entry.path().stem().string();
+        const std::string_view prefix = "Level";
+        if (entry.path().extension() != ".json" || !stem.starts_with(prefix)) continue;
+        int number = 0;
+        const auto [end, error] = std::from_chars(stem.data() + prefix.size(), stem.data() + stem.size(), number);
+        if (error != std::errc() || end != stem.data() + stem.size() || number < 1) continue;
+        const std::string file = "LevelNormal/" + entry.path().filename().string();
+        names.emplace_back(Torvane::Dralen::Strings::LEVEL_NAME_PREFIX + std::to_string(number), file);
+        try {
+            for (const auto& gag : Torvane::Dralen::GagAlbum::ReadLevelFile(entry.path(), file, number - 1))
+                names.emplace_back(gag.NameKey(), fmt::format("{}: the wrong item {} of stage {}", file, gag.item, gag.stageId));
+        } catch (const engine::LoadError&) {
+            // The level checks report the broken file.
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 std::vector<TextProblem> CheckTexts(const fs::path& assets) {
@@ -120,6 +146,14 @@ std::vector<TextProblem> CheckTexts(const fs::path& assets) {
     std::set<std::string> keys;
     for (const auto& [file, catalogue] : catalogues)
         for (std::string& key : catalogue->Keys()) keys.insert(std::move(key));
+    // Level and gag names are looked up in code by the content they name; one missing is shown
+    // without, so it is only a warning.
+    for (const auto& [key, where] : ContentNames(assets)) {
+        if (keys.contains(key))
+            scan.uses[key].push_back({where, SIZE_MAX});
+        else
+            scan.problems.push_back({false, fmt::format("{}: no catalogue names it ({})", where, key)});
+    }
     for (const std::string& key : keys) {
         const engine::Catalogue::Forms* first = nullptr;
         std::string firstFile;

@@ -26,6 +26,9 @@ public:
     virtual float LastFrameFill() const = 0;
     // Writes a PNG of the last presented frame; false with an error logged when it cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;
+    // Writes a `size` × `size` PNG of the middle of the view in the last presented frame; false
+    // where nothing is drawn (headless) or with an error logged when it cannot.
+    virtual bool SaveStill(const std::string& /*file*/, int /*size*/) { return false; }
     virtual AudioDevice& audio() = 0;
     // Drops every image read so far, so that files changed on disk are read again when next drawn.
     virtual void ForgetImages() = 0;

@@ -3,6 +3,8 @@
 #include "engine/registry.h"
 #include "game/actions/action_types.h"
 #include "game/audio/sound_controller.h"
+#include "game/core/gag_collector.h"
+#include "game/core/gag_still.h"
 #include "game/core/clip_controller.h"
 #include "game/core/focus.h"
 #include "game/core/game_config_manager.h"
@@ -24,6 +26,12 @@
 #include "game/ui/popup.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/rating_popup.h"
+#include "game/ui/album_button.h"
+#include "game/ui/album_card.h"
+#include "game/ui/album_popup.h"
+#include "game/ui/comfort_switches.h"
+#include "game/ui/gag_replay.h"
+#include "game/ui/level_name.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/ui_info_notice.h"
 #include "game/ui/ui_level_item.h"
@@ -57,6 +65,14 @@ void RegisterGameTypes() {
     engine::RegisterType<PausePopup>("PausePopup");
     engine::RegisterType<RatingPopup>("RatingPopup");
     engine::RegisterType<SettingPopup>("SettingPopup");
+    engine::RegisterType<ComfortSwitches>("ComfortSwitches");
+    engine::RegisterType<LevelNameLabel>("LevelNameLabel");
+    engine::RegisterType<AlbumPopup>("AlbumPopup");
+    engine::RegisterType<AlbumCard>("AlbumCard");
+    engine::RegisterType<AlbumButton>("AlbumButton");
+    engine::RegisterType<GagReplay>("GagReplay");
+    engine::RegisterType<GagCollector>("GagCollector");
+    engine::RegisterType<GagStill>("GagStill");
     engine::RegisterType<UILevelsPopup>("UILevelsPopup");
     engine::RegisterType<WinPopup>("WinPopup");
     engine::RegisterType<Menu>("Menu");

@@ -1,6 +1,7 @@
 #pragma once
 // What differs between running natively and running in a browser page, chosen when the program is
-// linked: the frame loop's driver, worker threads, the services' clock and how saved data lasts.
+// linked: the frame loop's driver, worker threads, the services' clock, how saved data lasts, and
+// the device's motion preference and vibrator.
 
 #include <functional>
 #include <memory>
@@ -24,5 +25,11 @@ std::unique_ptr<services::Clock> MachineClock();
 // Called after each write to the data folder: the browser copies it to IndexedDB at once, so that a
 // closed tab loses nothing; natively the file is already on disk.
 void KeepDataDir();
+// The system asks for less motion: the browser's prefers-reduced-motion; natively never.
+bool PrefersReducedMotion();
+// The device has a vibrator the game may use: in a browser that offers the Vibration API.
+bool CanVibrate();
+// A buzz of `milliseconds` where CanVibrate, else nothing.
+void Vibrate(int milliseconds);
 
 }  // namespace host

@@ -108,6 +108,15 @@ Tween Float(std::function<float()> get, std::function<void(float)> set, float to
     return Tween(index);
 }
 
-void KillAll() { Manager::Get().KillAll(); }
+namespace {
+uint64_t killAllCount = 0;
+}  // namespace
+
+void KillAll() {
+    ++killAllCount;
+    Manager::Get().KillAll();
+}
+
+uint64_t KillAllCount() { return killAllCount; }
 
 }  // namespace tween

@@ -3,6 +3,7 @@
 // tween starts (after its delay) and ends silently, without its completion callback, if its target
 // is destroyed first.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/math.h"
@@ -48,5 +49,7 @@ Tween Float(std::function<float()> get, std::function<void(float)> set, float to
 
 // Kills every tween and sequence without completing them.
 void KillAll();
+// How many times KillAll has run: a change tells a watcher that its own tweens were ended too.
+uint64_t KillAllCount();
 
 }  // namespace tween

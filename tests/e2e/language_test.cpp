@@ -110,24 +110,11 @@ TEST(LanguageTest, LangShowsOneRunInALanguageWithoutStoringIt) {
     EXPECT_THAT(run.output, HasSubstr("--lang expects one of en, zh, xx, got 'fr'"));
 }
 
-// Pixels near `colour` in the rectangle [x0, x1) × [y0, y1).
-int Ink(const std::vector<Rgb>& pixels, int width, Rgb colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Distance(pixels[static_cast<size_t>(y * width + x)], colour) < 60 ? 1 : 0;
-    return n;
-}
-
-// Ink in a band `margin` pixels wide around the rectangle: a text that spilled out of its box.
-int InkAround(const std::vector<Rgb>& pixels, int width, Rgb colour, int x0, int y0, int x1, int y1, int margin) {
-    return Ink(pixels, width, colour, x0 - margin, y0 - margin, x1 + margin, y1 + margin) - Ink(pixels, width, colour, x0, y0, x1, y1);
-}
-
 TEST(LanguageTest, TheSettingsPopupShowsEnglishAndChineseTextsInsideTheirBoxes) {
     constexpr Rgb kCream{255, 246, 229}, kInk{59, 42, 63};
     // In the 540 × 1140 screenshot (half the canvas): the title's box, and the language label's box; the
     // panel is centred above the 85-pixel banner.
-    constexpr int kTitle[4] = {145, 344, 395, 396}, kLabel[4] = {171, 609, 309, 659};
+    constexpr int kTitle[4] = {145, 254, 395, 306}, kLabel[4] = {171, 519, 309, 569};
     std::vector<Rgb> shots[2];
     int width = 0, height = 0;
     for (int i = 0; i < 2; ++i) {

@@ -2,6 +2,7 @@
 // restart, the end of the authored levels, and the reload button of the stage-building mode.
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,20 +22,6 @@ constexpr const char* kRows = "Main/UI/LevelPopup/Content/Scroll/Viewport/Rows/"
 constexpr const char* kOpenSettings = "tap Main/UI/UIMenu/ButtonSetting\nwait_popup settingPopup 5\nwait 0.5\n";
 
 nlohmann::json LevelRecord(nlohmann::json& dump) { return nlohmann::json::parse(dump["prefs"]["DataLevelNormal"].get<std::string>()); }
-
-// A `dump` step into the scratch folder, read back with Read().
-class Dumps {
-public:
-    explicit Dumps(const GameRunner& runner) : folder_(runner.dataDir().parent_path()) {}
-    std::string Step(const std::string& name) const { return "dump " + (folder_ / (name + ".json")).string() + "\n"; }
-    nlohmann::json Read(const std::string& name) const {
-        std::ifstream in(folder_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-private:
-    std::filesystem::path folder_;
-};
 
 // Wins level 1, waves the rating away and moves on: level 2 is unlocked and current.
 void WinLevelOneAndMoveOn(const GameRunner& runner) {
@@ -164,6 +151,27 @@ TEST(MenuFlowsTest, WhenBuildingStagesTheReloadButtonRestartsTheLevelInPlay) {
     EXPECT_EQ(run.dump["status"], "Playing");
     EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array()) << "the old level's choices went with it";
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
+}
+
+// Each row of the list names its level beside its number, in either language, and the menu and the
+// win popup name the level being played.
+TEST(MenuFlowsTest, TheListTheMenuAndTheWinPopupNameTheLevels) {
+    struct Case {
+        const char* lang;
+        const char* third;  // level 3's name in the list
+        const char* first;  // level 1's, on the win popup
+    };
+    for (const Case& c : {Case{"en", "The birthday cake", "A walk in the park"}, Case{"zh", "生日蛋糕", "公园散步"}}) {
+        SCOPED_TRACE(c.lang);
+        GameRunner runner;
+        const Dumps dumps(runner);
+        GameRun run = runner.Run(runner.Services(kNoAds) + " --lang " + c.lang + " --script " +
+                                 runner.Script(std::string(kMenuShown) + kOpenLevelList + dumps.Step("list") + "key escape\nwait 1\n" +
+                                               kWinLevelOne + "wait 1\n"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(dumps.Read("list")["texts"], testing::Contains(c.third));
+        EXPECT_THAT(run.dump["texts"], testing::Contains(c.first));
+    }
 }
 
 struct Switches {

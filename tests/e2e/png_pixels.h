@@ -33,3 +33,16 @@ inline std::vector<Rgb> ReadPng(const std::filesystem::path& file, int& width, i
     return pixels;
 }
 
+
+// Pixels near `colour` in the rectangle [x0, x1) × [y0, y1).
+inline int Ink(const std::vector<Rgb>& pixels, int width, Rgb colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Distance(pixels[static_cast<size_t>(y * width + x)], colour) < 60 ? 1 : 0;
+    return n;
+}
+
+// Ink in a band `margin` pixels wide around the rectangle: a text that spilled out of its box.
+inline int InkAround(const std::vector<Rgb>& pixels, int width, Rgb colour, int x0, int y0, int x1, int y1, int margin) {
+    return Ink(pixels, width, colour, x0 - margin, y0 - margin, x1 + margin, y1 + margin) - Ink(pixels, width, colour, x0, y0, x1, y1);
+}

@@ -73,3 +73,17 @@ private:
     std::filesystem::path assets_ = DRALEN_ASSETS;
     std::string locale_ = "LANG=en_US.UTF-8";
 };
+
+// A `dump` step into the scratch folder, read back with Read().
+class Dumps {
+public:
+    explicit Dumps(const GameRunner& runner) : folder_(runner.dataDir().parent_path()) {}
+    std::string Step(const std::string& name) const { return "dump " + (folder_ / (name + ".json")).string() + "\n"; }
+    nlohmann::json Read(const std::string& name) const {
+        std::ifstream in(folder_ / (name + ".json"));
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+private:
+    std::filesystem::path folder_;
+};

@@ -324,4 +324,27 @@ TEST(ValidateTest, CataloguesAreCheckedAgainstEachOtherAndAgainstWhatUsesThem) {
     }
 }
 
+// Level and gag names follow the content: one missing is a warning naming what goes unnamed, and
+// one for content that is gone is used by nothing.
+TEST(ValidateTest, EveryLevelAndWrongItemWantsANameAndAStaleNameIsUnused) {
+    ScratchDir assets;
+    std::filesystem::copy(DRALEN_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    for (const char* file : {"Languages/en.json", "Languages/zh.json"})
+        EditCatalogue(assets / file, [](auto& catalogue) {
+            catalogue.erase("gag.level1.Duck");
+            catalogue.erase("levelName.level2");
+            catalogue["gag.level1.Giraffe"] = "-";
+        });
+    const Validation v = Validate(assets.Path());
+    EXPECT_EQ(v.exitCode, 0) << v.output;
+    for (const char* line : {
+             "warning: LevelNormal/Level1.json: the wrong item Duck of stage 1: no catalogue names it (gag.level1.Duck)",
+             "warning: LevelNormal/Level2.json: no catalogue names it (levelName.level2)",
+             "the key gag.level1.Giraffe is used by nothing",
+             "0 error(s), 3 warning(s)",
+         }) {
+        EXPECT_NE(v.output.find(line), std::string::npos) << line << "\n" << v.output;
+    }
+}
+
 }  // namespace

@@ -149,6 +149,21 @@ TEST_F(DrawListTest, LabelsScaleWithTheCanvasAndMasksClipTheirChildren) {
     EXPECT_EQ(list.clips[0], (Rect{170, 520, 200, 100}));
 }
 
+TEST_F(DrawListTest, TheTextSizeScaleGrowsEveryLabelButNotItsBox) {
+    test::ScreenSize::Set(540, 1140);
+    GameObject* canvas = AddCanvas("Canvas");
+    auto* text = AddBox("label", canvas, {{600, 100}})->AddComponent<Text>();
+    text->text = "Level 1";
+    text->fontSize = 40;
+    Text::sizeScale = 1.25f;
+    const DrawList& list = builder.Build(world);
+    Text::sizeScale = 1;
+    ASSERT_EQ(list.labels.size(), 1u);
+    EXPECT_FLOAT_EQ(list.labels[0].pixelSize, 25);
+    EXPECT_FLOAT_EQ(list.labels[0].rect.width, 300) << "the box the fit shrinks it back into";
+    EXPECT_FLOAT_EQ(text->fontSize, 40) << "the authored size stays";
+}
+
 TEST_F(DrawListTest, RepeatedPicturesOfOneSizeShareACommand) {
     GameObject* canvas = AddCanvas("Canvas");
     for (int i = 0; i < 3; ++i) AddImage(AddBox("cell", canvas, {{50, 50}, {i * 60.0f, 0}}))->sprite = MakeSprite("cell.svg");

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "action_rig.h"
+#include "engine/scene/camera.h"
+#include "game/util/comfort.h"
 #include "engine/scene/sprite_renderer.h"
 #include "tween/manager.h"
 
@@ -215,6 +217,57 @@ TEST_F(ActionTweenTest, CompletingAShakeThatNeverStartedOnlyReports) {
     ActionController* action = NewAction(ActionType::Shake);
     action->OnCompletedShake();
     EXPECT_EQ(recorder->count(), 1);
+}
+
+// With reduced motion the view holds still: a camera shake (of the camera or of an object that
+// carries it) leaves no frame off its start, a zoom becomes a cut at the moment it would have
+// arrived, and both chains report on time. A shake of anything else still shakes.
+TEST_F(ActionTweenTest, ReducedMotionHoldsTheCameraStillAndKeepsTheChainsTiming) {
+    struct ReducedMotion {
+        ReducedMotion() { Comfort::SetReducedMotion(true); }
+        ~ReducedMotion() { Comfort::SetReducedMotion(false); }
+    } reduced;
+    GameManager::instance->mainCameraOthorSize = 9.6f;
+    engine::Transform& rig = NewObject("rig", {2, 0, 0});
+    engine::Transform& cameraObject = NewObject("camera", {1, 1, -10});
+    cameraObject.SetParent(&rig);
+    auto* camera = cameraObject.gameObject().AddComponent<engine::Camera>();
+    camera->orthographicSize = 9.6f;
+    engine::Transform& kitten = NewObject("kitten", {3, 0, 0});
+
+    auto shake = [&](engine::Transform& target) {
+        ActionController* action = NewAction(ActionType::Shake);
+        action->goCamera = &target.gameObject();
+        action->valueVectorTo = {0.5f, 0.5f, 0};
+        action->timeAction = 0.5f;
+        return action;
+    };
+    ActionController* zoom = NewAction(ActionType::ZoomCamera);
+    zoom->currentCamera = camera;
+    zoom->valueFloatTo = -1;
+    zoom->timeAction = 0.5f;
+    ActionController* actions[] = {shake(cameraObject), shake(rig), zoom};
+    const float t0 = InFrame([&] {
+        for (ActionController* a : actions) a->OnAction();
+    });
+    ActionController* kittenShake = shake(kitten);
+    Run(kittenShake);
+    float kittenFarthest = 0;
+    while (Now() < t0 + 0.5f - kTime) {
+        Frame();
+        ExpectNear(cameraObject.localPosition(), {1, 1, -10}, 0);
+        ExpectNear(rig.localPosition(), {2, 0, 0}, 0);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, 9.6f);
+        kittenFarthest = std::max(kittenFarthest, (kitten.localPosition() - engine::Vec3{3, 0, 0}).Length());
+    }
+    Frame();
+    EXPECT_NEAR(camera->orthographicSize, 8.6f, 1e-4) << "the zoom's framing, cut to";
+    EXPECT_GT(kittenFarthest, 0.1f);
+    Play(1);
+    ExpectNear(cameraObject.localPosition(), {1, 1, -10}, 0);
+    // An action starts on the frame after its call.
+    const float end = t0 + kFrame + 0.5f;
+    EXPECT_THAT(recorder->times, ElementsAre(FloatNear(end, kTime), FloatNear(end, kTime), FloatNear(end, kTime), FloatNear(end + kFrame, kTime)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/util/comfort.h"
 #include "game/core/game_constants.h"
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
@@ -372,6 +373,19 @@ TEST_F(ChooseStageTest, OneButtonPerItemInOrderAndTheShowingPopsIn) {
     EXPECT_TRUE(popup->isClick);
     EXPECT_TRUE(popup->lstItemChoose[2]->maskBlur->activeSelf());
     EXPECT_FALSE(popup->lstItemChoose[0]->maskBlur->activeSelf());
+}
+
+TEST_F(ChooseStageTest, WithReducedMotionTheChoicesStandAtOnceAndAPickDoesNotPop) {
+    Comfort::SetReducedMotion(true);
+    ChooseStagePopup* popup = Show(2);
+    EXPECT_EQ(popup->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    popup->lstItemChoose[1]->GetComponent<engine::Button>()->Press();
+    Comfort::SetReducedMotion(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        EXPECT_EQ(popup->transform().localScale(), (engine::Vec3{1, 1, 1}));
+        EXPECT_EQ(popup->lstItemChoose[1]->maskBlur->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    }
 }
 
 TEST_F(ChooseStageTest, AnOutcomeMarksItsButtonAndClosesASecondLaterEvenWhenNoButtonMatches) {

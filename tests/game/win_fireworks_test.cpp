@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "game/ui/win_fireworks.h"
+#include "game/util/comfort.h"
 #include "tween/manager.h"
 #include "tween/tweens.h"
 
@@ -50,6 +51,34 @@ TEST_F(WinFireworksTest, BurstsBloomAndFadeOneAfterAnotherWhileSparklesTwinkle) 
     Seconds(1.0f);
     EXPECT_FALSE(show->IsInvoking("Burst"));
     EXPECT_EQ(tween::Manager::Get().Count(), 0u);
+}
+
+TEST_F(WinFireworksTest, WithReducedMotionTheShowIsAStillSoftGlow) {
+    Torvane::Dralen::Comfort::SetReducedMotion(true);
+    show->gameObject().SetActive(true);
+    Torvane::Dralen::Comfort::SetReducedMotion(false);
+    std::vector<engine::Image*> images;
+    for (int i = 0; i < show->sparkleCount; ++i) images.push_back(Sparkle(i));
+    for (int i = 0; i < show->burstCount; ++i) images.push_back(Burst(i));
+    Seconds(0.1f);
+    std::vector<engine::Vec3> places, sizes;
+    for (engine::Image* image : images) {
+        places.push_back(image->transform().localPosition());
+        sizes.push_back(image->transform().localScale());
+    }
+    float glow = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        world.Step(1.0f / 60);
+        for (size_t i = 0; i < images.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(images[i]->transform().localPosition(), places[i]) << "nothing flies";
+            EXPECT_EQ(images[i]->transform().localScale(), sizes[i]) << "nothing blooms or twinkles";
+            EXPECT_LT(images[i]->color.a, 0.5f) << "soft";
+        }
+    }
+    EXPECT_FALSE(show->IsInvoking("Burst")) << "no burst after burst";
+    for (engine::Image* image : images) glow = std::max(glow, image->color.a);
+    EXPECT_GT(glow, 0.3f) << "but a glow all the same";
 }
 
 TEST(WinFireworksPlaces, NoTwoBurstsInARowBloomInTheSamePlace) {

@@ -105,7 +105,7 @@ void DrawListBuilder::DrawUi() {
                 AppendImageTriangles(*image, rect, scratch_);
                 painter.Triangles(image->sprite ? image->sprite->file : kNoImage, scratch_);
             } else if (const auto* text = GameObject::As<const Text>(c.get())) {
-                painter.Label(text->Shown(), rect, text->fontSize, text->alignment, text->color, text->bold);
+                painter.Label(text->Shown(), rect, text->fontSize * Text::sizeScale, text->alignment, text->color, text->bold);
             } else if (const UiDrawable* drawable = c->uiDrawable()) {
                 drawable->DrawUi(painter, rect);
             }

@@ -23,6 +23,9 @@ public:
     float fontSize = 40;          // canvas units; the largest size: a text too long for its box is drawn smaller
     Align alignment = Align::Center;
     bool bold = false;
+    // Every text's size is multiplied by this when drawn (a reading-comfort setting); the fit to the
+    // box still shrinks a text that would overflow.
+    static inline float sizeScale = 1.0f;
 
     // Shows the catalogue text `key` with its arguments.
     void SetKey(std::string newKey, std::vector<std::string> newArgs = {});

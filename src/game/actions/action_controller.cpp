@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/ui/menu.h"
+#include "game/util/comfort.h"
 #include "skeleton/scene_skeleton.h"
 #include "tween/enum_names.h"
 #include "tween/tweens.h"
@@ -187,7 +188,15 @@ void ActionController::OnActionZoomCamera() {
         ReportError("has no game manager to take the base camera size from");
         return;
     }
-    tween::OrthoSize(*currentCamera, GameManager::instance->mainCameraOthorSize + valueFloatTo, Paced(timeAction));
+    const float size = GameManager::instance->mainCameraOthorSize + valueFloatTo;
+    if (Comfort::ReducedMotion()) {
+        // A cut where the zoom would have arrived: the same framing at the same moment, without the glide.
+        Invoke("OnZoomCut", Paced(timeAction), [this, size] {
+            if (currentCamera) currentCamera->orthographicSize = size;
+        });
+    } else {
+        tween::OrthoSize(*currentCamera, size, Paced(timeAction));
+    }
     CallBackAfter(timeAction);
 }
 

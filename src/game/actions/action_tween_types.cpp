@@ -2,8 +2,10 @@
 // build a sequence, Shake a single tween.
 
 #include "engine/game_object.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
 #include "game/actions/action_controller.h"
+#include "game/util/comfort.h"
 #include "skeleton/scene_skeleton.h"
 #include "tween/tweens.h"
 
@@ -64,8 +66,12 @@ void ActionController::OnActionShake() {
         ReportError("has no goCamera to shake");
         return;
     }
-    tweener = tween::Shake(goCamera->transform(), Paced(timeAction), valueVectorTo, vibrato, static_cast<float>(randomness));
-    tweener.SetLoops(countLoop, loopType).SetEase(easeType);
+    // A shaking view is what motion-sensitive players ask to be spared; the chain keeps its timing.
+    const bool stillView = Comfort::ReducedMotion() && goCamera->GetComponentInChildren<engine::Camera>();
+    if (!stillView) {
+        tweener = tween::Shake(goCamera->transform(), Paced(timeAction), valueVectorTo, vibrato, static_cast<float>(randomness));
+        tweener.SetLoops(countLoop, loopType).SetEase(easeType);
+    }
     // Only the first cycle plays: the shake is cut when its time is up.
     Invoke("OnCompletedShake", Paced(timeAction), [this] { OnCompletedShake(); });
 }

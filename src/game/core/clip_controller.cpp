@@ -6,7 +6,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/signals.h"
+#include "game/core/level_controller.h"
 #include "game/core/stage_controller.h"
+#include "game/ui/gag_replay.h"
 #include "game/ui/menu.h"
 #include "game/util/task_util.h"
 
@@ -46,13 +48,24 @@ bool IsLevelOpening(ClipType type) { return type == ClipType::LevelIntro || type
 
 }  // namespace
 
+GagReplay* ClipController::ReplayOf() const {
+    for (const engine::Transform* t = transform().parent(); t; t = t->parent())
+        if (const auto* level = t->gameObject().GetComponent<LevelController>()) return level->gagReplay.Get();
+    return nullptr;
+}
+
 void ClipController::OnPlayClip() {
-    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay)
+    // A gag's replay keeps its own pace.
+    if (IsLevelOpening(clipType) && GamePlayController::instance && GamePlayController::instance->isReplay && !ReplayOf())
         GamePlayController::instance->actionPace = GamePlayController::kReplayIntroSpeed;
     eventStartCall.Invoke();
 }
 
 void ClipController::OnEndClip() {
+    if (GagReplay* replay = ReplayOf()) {
+        replay->OnClipEnded(*this);
+        return;
+    }
     if (IsLevelOpening(clipType) && GamePlayController::instance) GamePlayController::instance->actionPace = 1;
     switch (clipType) {
         case ClipType::StageIntro:

@@ -8,6 +8,7 @@
 
 namespace Torvane::Dralen {
 
+class GagReplay;
 class StageController;
 
 class ClipController final : public engine::Component {
@@ -43,6 +44,8 @@ protected:
 private:
     // The stage on the parent object, if any.
     void FindStage();
+    // The fail album's replay that hosts this clip's level copy, if it is one.
+    GagReplay* ReplayOf() const;
 };
 
 }  // namespace Torvane::Dralen

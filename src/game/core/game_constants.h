@@ -45,8 +45,15 @@ struct Strings {
     static constexpr const char* HUD_END_TEXT = "hud.end";  // the next-level label on the last level
     static constexpr const char* PROGRESS_NOT_SAVED_TEXT = "notice.progressNotSaved";
     static constexpr const char* PROGRESS_SAVED_AGAIN_TEXT = "notice.progressSavedAgain";
+    static constexpr const char* ALBUM_FOUND_TEXT = "album.found";  // {0} gags seen of {1}
+    // Keys made in code from content: a level's name, followed by its number ("levelName.level3"),
+    // and a wrong item's gag, followed by the level number, '.' and the item's object name
+    // ("gag.level3.Pump").
+    static constexpr const char* LEVEL_NAME_PREFIX = "levelName.level";
+    static constexpr const char* GAG_NAME_PREFIX = "gag.level";
     static constexpr std::array All{SAVE_HER_TEXT, SAVE_HIM_TEXT, COMMON_ERROR_MESSAGE, NETWORK_ERROR_MESSAGE, LEVEL_TEXT_FORMAT,
-                                    VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT, PROGRESS_NOT_SAVED_TEXT, PROGRESS_SAVED_AGAIN_TEXT};
+                                    VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT, PROGRESS_NOT_SAVED_TEXT, PROGRESS_SAVED_AGAIN_TEXT,
+                                    ALBUM_FOUND_TEXT};
 };
 
 }  // namespace Torvane::Dralen

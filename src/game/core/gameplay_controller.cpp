@@ -24,6 +24,7 @@
 #include "game/ui/menu.h"
 #include "game/ui/win_popup.h"
 #include "game/ui/win_result.h"
+#include "game/util/comfort.h"
 
 namespace Torvane::Dralen {
 
@@ -134,6 +135,7 @@ void GamePlayController::OnWin() {
 void GamePlayController::OnLose(bool isSaveHim) {
     if (GameManager::instance->currentState != GameState::GamePlay || gameStatus == GameStatus::Lose) return;
     gameStatus = GameStatus::Lose;
+    Comfort::Buzz(Comfort::kFailBuzzMs);
     ++failCount;
     GameManager::instance->HandleUserFailCountChange();
     if (currentLevel && currentLevel->currentStage > 0)

@@ -11,6 +11,7 @@
 namespace Torvane::Dralen {
 
 class ClipController;
+class GagReplay;
 class StageController;
 
 class LevelController final : public engine::Component {
@@ -25,6 +26,9 @@ public:
     engine::Ref<ClipController> storyActionClip;  // a StoryAction clip makes the level open with its story
     engine::InspectorCallback eventStartCallStage;  // fired when the level starts
     int levelId = 0;                // 0-based, set by the gameplay controller
+    // Set on a copy that replays one gag for the fail album: its clips' ends go there instead of
+    // into the game's flow.
+    engine::Ref<GagReplay> gagReplay;
 
     // The property form of levelId.
     int LevelId() const { return levelId; }

@@ -10,6 +10,9 @@ using engine::PlayerPrefs;
 namespace {
 std::string StoryKeyOf(int levelId) { return std::string(SectionSettings::StoryIntroKey) + std::to_string(levelId); }
 std::string StarsKeyOf(int levelId) { return std::string(SectionSettings::StarsKey) + std::to_string(levelId); }
+std::string GagKeyOf(int levelId, int stageId, std::string_view item) {
+    return std::string(SectionSettings::GagSeenKey) + std::to_string(levelId) + "_" + std::to_string(stageId) + "_" + std::string(item);
+}
 }  // namespace
 
 bool SectionSettings::HasUserData() { return PlayerPrefs::HasKey(UserDataKey); }
@@ -38,5 +41,18 @@ void SectionSettings::SetWatchedStory(int levelId) { PlayerPrefsX::SetBool(Story
 
 int SectionSettings::Stars(int levelId) { return PlayerPrefs::GetInt(StarsKeyOf(levelId), 0); }
 void SectionSettings::SetStars(int levelId, int stars) { PlayerPrefs::SetInt(StarsKeyOf(levelId), stars); }
+bool SectionSettings::ReducedMotion(bool systemDefault) { return PlayerPrefsX::GetBool(ReducedMotionKey, systemDefault); }
+void SectionSettings::SetReducedMotion(bool value) { PlayerPrefsX::SetBool(ReducedMotionKey, value); }
+bool SectionSettings::LargerText() { return PlayerPrefsX::GetBool(LargerTextKey, false); }
+void SectionSettings::SetLargerText(bool value) { PlayerPrefsX::SetBool(LargerTextKey, value); }
+bool SectionSettings::Vibration() { return PlayerPrefsX::GetBool(VibrationKey, true); }
+void SectionSettings::SetVibration(bool value) { PlayerPrefsX::SetBool(VibrationKey, value); }
+
+bool SectionSettings::HasSeenGag(int levelId, int stageId, std::string_view item) {
+    return PlayerPrefsX::GetBool(GagKeyOf(levelId, stageId, item), false);
+}
+void SectionSettings::SetSeenGag(int levelId, int stageId, std::string_view item) {
+    PlayerPrefsX::SetBool(GagKeyOf(levelId, stageId, item), true);
+}
 
 }  // namespace Torvane::Dralen

@@ -20,6 +20,12 @@ public:
     static constexpr std::string_view StoryIntroKey = "StoryIntro_";
     // Followed by the decimal 0-based level id: the most stars a win of that level earned.
     static constexpr std::string_view StarsKey = "Stars_";
+    // Comfort switches.
+    static constexpr std::string_view ReducedMotionKey = "ReducedMotion";
+    static constexpr std::string_view LargerTextKey = "LargerText";
+    static constexpr std::string_view VibrationKey = "VibrationEnable";
+    // Followed by the decimal 0-based level id, '_', the stage id, '_' and the item's object name.
+    static constexpr std::string_view GagSeenKey = "GagSeen_";
 
     // The user record's JSON text ("" when absent).
     static bool HasUserData();
@@ -52,6 +58,18 @@ public:
     // The best stars kept for level `levelId` (0 when none are).
     static int Stars(int levelId);
     static void SetStars(int levelId, int stars);
+    // Comfort switches: reduced motion (default: what the system asks for), larger text (default
+    // off), vibration (default on).
+    static bool ReducedMotion(bool systemDefault);
+    static void SetReducedMotion(bool value);
+    static bool LargerText();
+    static void SetLargerText(bool value);
+    static bool Vibration();
+    static void SetVibration(bool value);
+
+    // Whether a wrong item's gag has been seen to its end (default false); setting only ever marks it seen.
+    static bool HasSeenGag(int levelId, int stageId, std::string_view item);
+    static void SetSeenGag(int levelId, int stageId, std::string_view item);
 };
 
 }  // namespace Torvane::Dralen

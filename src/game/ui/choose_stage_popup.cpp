@@ -7,6 +7,7 @@
 #include "game/core/signals.h"
 #include "game/ui/item_choose_button.h"
 #include "game/util/task_util.h"
+#include "game/util/comfort.h"
 #include "tween/tweens.h"
 
 namespace Torvane::Dralen {
@@ -26,8 +27,12 @@ void ChooseStagePopup::OnInitListItemButton(const std::vector<ChooseItem>& lstIt
     // close this showing.
     StopRoutine(pendingClose_);
     Popup::OnOpen();
-    transform().SetLocalScale({0, 0, 0});
-    tween::LocalScale(transform(), {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack);
+    if (Comfort::ReducedMotion()) {
+        transform().SetLocalScale({1, 1, 1});
+    } else {
+        transform().SetLocalScale({0, 0, 0});
+        tween::LocalScale(transform(), {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack);
+    }
     isShow = true;
     isClick = false;
     const auto& children = transform().children();

@@ -12,6 +12,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/signals.h"
 #include "game/ui/menu.h"
+#include "game/ui/pulse.h"
 #include "game/ui/ui_fade.h"
 #include "game/util/task_util.h"
 #include "tween/tweens.h"
@@ -115,9 +116,7 @@ void FailPopup::ShowContinueStage() {
         tween::LocalScale(button, {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack).SetDelay(0.25f).OnComplete([this] {
             // A button that cannot be pressed does not call for a press.
             if (!continueButton || !continueButton->interactable) return;
-            tweener = tween::LocalScale(continueButton->transform(), {1.1f, 1.1f, 1.1f}, 0.8f)
-                          .SetLoops(-1, tween::LoopType::Yoyo)
-                          .SetEase(tween::Ease::InOutQuad);
+            tweener = Pulse(continueButton->transform(), 1.1f, 0.8f, tween::Ease::InOutQuad);
         });
     }
     TaskUtil::Schedule(this, [this] { if (noButton) noButton->gameObject().SetActive(true); }, 3.0f);

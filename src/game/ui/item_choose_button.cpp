@@ -4,6 +4,7 @@
 #include "game/audio/sound_controller.h"
 #include "game/core/clip_controller.h"
 #include "game/ui/choose_stage_popup.h"
+#include "game/util/comfort.h"
 #include "tween/tweens.h"
 
 namespace Torvane::Dralen {
@@ -24,9 +25,10 @@ void ItemChooseButton::OnButtonClick() {
     if (maskBlur) {
         maskBlur->SetActive(true);
         // It pops on, so the choice reads as taken before the clip tells how it went.
-        maskBlur->transform().SetLocalScale({1.3f, 1.3f, 1});
+        maskBlur->transform().SetLocalScale({Comfort::ReducedMotion() ? 1 : 1.3f, Comfort::ReducedMotion() ? 1 : 1.3f, 1});
         tween::LocalScale(maskBlur->transform(), {1, 1, 1}, 0.3f).SetEase(tween::Ease::OutBack);
     }
+    Comfort::Buzz(Comfort::kPickBuzzMs);
     if (SoundController::instance) SoundController::instance->PlayRandomSfx(chosenSound, 1.0f);
     if (chooseItem.clipControl) chooseItem.clipControl->eventStartCall.Invoke();
 }

@@ -23,12 +23,14 @@
 #include "game/core/level_controller.h"
 #include "game/core/signals.h"
 #include "game/progress/level_manager.h"
+#include "game/ui/album_popup.h"
 #include "game/ui/choose_stage_popup.h"
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
 #include "game/ui/loading_panel.h"
 #include "game/ui/pause_popup.h"
 #include "game/ui/progress_bar_item.h"
+#include "game/ui/pulse.h"
 #include "game/ui/rating_popup.h"
 #include "game/ui/setting_popup.h"
 #include "game/ui/ui_fade.h"
@@ -82,9 +84,7 @@ tween::Tween Appear(engine::GameObject* object, float scaleDelay, float fadeDela
 // entrance's pulse would fight it over the scale.
 tween::Tween Pulse(engine::GameObject* object, float scale, float duration) {
     if (!object || !object->activeInHierarchy()) return {};
-    return tween::LocalScale(object->transform(), {scale, scale, scale}, duration)
-        .SetLoops(-1, tween::LoopType::Yoyo)
-        .SetEase(tween::Ease::InOutQuad);
+    return Torvane::Dralen::Pulse(object->transform(), scale, duration, tween::Ease::InOutQuad);
 }
 
 }  // namespace
@@ -440,6 +440,7 @@ void Menu::Reflect(engine::TypeBuilder<Menu>& t) {
         .Field("ratingPopup", &Menu::ratingPopup)
         .Field("settingPopup", &Menu::settingPopup)
         .Field("pausePopup", &Menu::pausePopup)
+        .Field("albumPopup", &Menu::albumPopup)
         .Field("panel", &Menu::panel)
         .Field("loadingPanel", &Menu::loadingPanel)
         .Field("infoNotice", &Menu::infoNotice)

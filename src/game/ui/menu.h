@@ -17,6 +17,7 @@
 
 namespace Torvane::Dralen {
 
+class AlbumPopup;
 class BannerLoadedEvent;
 class ChooseStagePopup;
 class ComingSoonPopup;
@@ -55,6 +56,7 @@ public:
     engine::Ref<RatingPopup> ratingPopup;
     engine::Ref<SettingPopup> settingPopup;
     engine::Ref<PausePopup> pausePopup;
+    engine::Ref<AlbumPopup> albumPopup;  // the fail album, opened from the menu
     engine::Ref<engine::GameObject> panel;             // full-screen fade panel, with an Image
     engine::Ref<LoadingPanel> loadingPanel;
     engine::Ref<UIInfoNotice> infoNotice;              // must be assigned

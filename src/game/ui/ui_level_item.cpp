@@ -8,7 +8,9 @@
 #include "game/core/gameplay_controller.h"
 #include "game/progress/level_manager.h"
 #include "game/ui/base_button.h"
+#include "game/ui/level_name.h"
 #include "game/ui/popup.h"
+#include "game/ui/pulse.h"
 #include "tween/tweens.h"
 
 namespace Torvane::Dralen {
@@ -21,6 +23,8 @@ void UILevelItem::ShowOnly(const engine::Ref<engine::GameObject>& look) {
 void UILevelItem::UpdateDisplay(const Level& data) {
     levelData = data;
     const std::string number = fmt::format("{:02}", data.id + 1);
+    for (const auto& name : nameTitles)
+        if (name) ShowLevelName(*name, data.id);
     if (data.inProgress) {
         if (inProgressTitle) inProgressTitle->text = number;
         // In progress wins over done, so a level won before and current again says so here.
@@ -28,9 +32,7 @@ void UILevelItem::UpdateDisplay(const Level& data) {
         ShowOnly(inProgressComponent);
         // Not kept: it ends with the row.
         if (inProgressComponent)
-            tween::LocalScale(inProgressComponent->transform(), {1.15f, 1.15f, 1.15f}, 1.0f)
-                .SetLoops(-1, tween::LoopType::Yoyo)
-                .SetEase(tween::Ease::Linear);
+            Pulse(inProgressComponent->transform(), 1.15f, 1.0f, tween::Ease::Linear);
     } else if (data.unlocked) {
         if (doneTitle) doneTitle->text = number;
         const int stars = GameManager::instance->BestStarsOfLevel(data);
@@ -78,6 +80,7 @@ void UILevelItem::Reflect(engine::TypeBuilder<UILevelItem>& t) {
         .Field("inProgressTitle", &UILevelItem::inProgressTitle)
         .Field("doneTitle", &UILevelItem::doneTitle)
         .Field("lockedTitle", &UILevelItem::lockedTitle)
+        .Field("nameTitles", &UILevelItem::nameTitles)
         .Field("passedMark", &UILevelItem::passedMark)
         .Field("starsLit", &UILevelItem::starsLit)
         .Field("button", &UILevelItem::button)

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "game/util/comfort.h"
 #include "tween/tweens.h"
 
 namespace Torvane::Dralen {
@@ -18,6 +19,8 @@ constexpr float kBurstSize = 440;
 constexpr float kSparkleSize = 72;
 // Turning by the golden angle keeps each place far from the last few.
 constexpr float kGoldenAngle = 2.39996f;
+// How bright the still glow of reduced motion gets.
+constexpr float kGlowAlpha = 0.45f;
 }  // namespace
 
 engine::Vec2 WinFireworks::BurstPlace(int n, engine::Vec2 area) {
@@ -46,6 +49,10 @@ void WinFireworks::OnEnable() {
     Build();
     if (burstImages_.empty()) return;
     nextBurst_ = 0;
+    if (Comfort::ReducedMotion()) {
+        Glow();
+        return;
+    }
     for (size_t i = 0; i < sparkleImages_.size(); ++i)
         if (engine::Image* star = sparkleImages_[i].Get()) Twinkle(*star, static_cast<int>(i));
     InvokeRepeating(kBurstCall, 0, burstEvery, [this] { Burst(); });
@@ -70,6 +77,25 @@ void WinFireworks::Burst() {
     // Blooms fast, then hangs and fades as it spreads a little more.
     tween::LocalScale(t, {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutCubic);
     tween::Fade(*burst, 0, 0.45f).SetDelay(0.4f);
+}
+
+void WinFireworks::Glow() {
+    // One burst, still and soft, behind sparkles that only brighten: the joy without the motion.
+    if (engine::Image* burst = burstImages_.front().Get()) {
+        burst->transform().SetLocalPosition({0, 0, 0});
+        burst->transform().SetLocalScale({1, 1, 1});
+        burst->color.a = 0;
+        tweens_.push_back(tween::Fade(*burst, kGlowAlpha, 0.6f));
+    }
+    for (size_t i = 0; i < sparkleImages_.size(); ++i) {
+        engine::Image* star = sparkleImages_[i].Get();
+        if (!star) continue;
+        const engine::Vec2 place = BurstPlace(static_cast<int>(i) * 3 + 1, {area.x * 1.15f, area.y * 1.15f});
+        star->transform().SetLocalPosition({place.x, place.y, 0});
+        star->transform().SetLocalScale({0.8f, 0.8f, 1});
+        star->color.a = 0;
+        tweens_.push_back(tween::Fade(*star, kGlowAlpha, 0.6f).SetDelay(0.05f * static_cast<float>(i)));
+    }
 }
 
 void WinFireworks::Twinkle(engine::Image& star, int index) {

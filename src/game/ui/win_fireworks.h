@@ -1,6 +1,7 @@
 #pragma once
 // The win popup's fireworks: bursts that bloom and fade one after another over the popup, with
-// sparkles twinkling between them, for as long as the fireworks object is shown.
+// sparkles twinkling between them, for as long as the fireworks object is shown; a still glow under
+// reduced motion.
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,8 @@ private:
     void Build();
     engine::Image& AddPicture(const char* name, int index, const std::shared_ptr<const engine::Sprite>& sprite, float size);
     void Burst();
+    // The reduced-motion show: a soft glow fading in and staying.
+    void Glow();
     void Twinkle(engine::Image& star, int index);
 
     std::vector<engine::Ref<engine::Image>> burstImages_;

@@ -9,6 +9,7 @@
 #include "game/progress/level_manager.h"
 #include "game/progress/section_settings.h"
 #include "game/ui/menu.h"
+#include "game/ui/pulse.h"
 #include "game/ui/rating_popup.h"
 #include "game/ui/ui_fade.h"
 #include "game/util/task_util.h"
@@ -67,10 +68,7 @@ void WinPopup::ShowNextButton() {
     engine::Transform& button = btnNextGO->transform();
     button.SetLocalScale({0, 0, 0});
     tween::LocalScale(button, {1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack).SetDelay(0.25f);
-    tweener = tween::LocalScale(button, {1.2f, 1.2f, 1.2f}, 0.8f)
-                  .SetLoops(-1, tween::LoopType::Yoyo)
-                  .SetEase(tween::Ease::InOutQuad)
-                  .SetDelay(0.5f);
+    tweener = Pulse(button, 1.2f, 0.8f, tween::Ease::InOutQuad).SetDelay(0.5f);
 }
 
 void WinPopup::OnNextLevelButtonClick() {

@@ -17,4 +17,10 @@ std::unique_ptr<services::Clock> MachineClock() { return std::make_unique<servic
 
 void KeepDataDir() {}
 
+bool PrefersReducedMotion() { return false; }
+
+bool CanVibrate() { return false; }
+
+void Vibrate(int) {}
+
 }  // namespace host

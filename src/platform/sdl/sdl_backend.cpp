@@ -1,12 +1,12 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-
-#include <algorithm>
 
 #include "engine/log.h"
 #include "engine/screen.h"
@@ -204,6 +204,33 @@ bool SdlBackend::SaveScreenshot(const std::string& file) {
     if (!ok) engine::Log::ErrorF("Cannot write screenshot {}: {}", file, SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     if (target) SDL_DestroyTexture(target);
+    return ok;
+}
+
+bool SdlBackend::SaveStill(const std::string& file, int size) {
+    // The middle of the column, as wide as it is but no taller than half of it: the title above and
+    // the choice cards below stay out, on a squat column too. Drawn small.
+    const int side = std::min(engine::Screen::width, engine::Screen::height / 2);
+    const SDL_Rect from{engine::Screen::columnX + (engine::Screen::width - side) / 2, (engine::Screen::height - side) / 2, side, side};
+    SDL_Texture* frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, engine::Screen::surfaceWidth,
+                                           engine::Screen::surfaceHeight);
+    SDL_Texture* still = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = frame && still && surface && side > 0 && SDL_SetRenderTarget(renderer_, frame) == 0;
+    if (ok) {
+        drawer_->Draw(builder_.list());
+        SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+        ok = SDL_SetRenderTarget(renderer_, still) == 0 && SDL_RenderCopy(renderer_, frame, &from, nullptr) == 0 &&
+             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (ok) ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    // Once a run: a build that cannot write them would say so at every first sighting.
+    static bool told = false;
+    if (!ok && !std::exchange(told, true)) engine::Log::ErrorF("Cannot write the still {}: {}", file, SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    if (still) SDL_DestroyTexture(still);
+    if (frame) SDL_DestroyTexture(frame);
     return ok;
 }
 

@@ -56,6 +56,7 @@ public:
     float LastFrameFill() const override { return lastFill_; }
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
+    bool SaveStill(const std::string& file, int size) override;
     engine::AudioDevice& audio() override { return *audio_; }
     void ForgetImages() override {
         if (drawer_) drawer_->ForgetImages();

@@ -36,4 +36,10 @@ std::unique_ptr<services::Clock> MachineClock() { return nullptr; }
 
 void KeepDataDir() { dralen_web_sync_data_dir(); }
 
+bool PrefersReducedMotion() { return dralen_web_prefers_reduced_motion() != 0; }
+
+bool CanVibrate() { return dralen_web_can_vibrate() != 0; }
+
+void Vibrate(int milliseconds) { dralen_web_vibrate(milliseconds); }
+
 }  // namespace host

@@ -7,4 +7,10 @@ extern "C" {
 void dralen_web_sync_data_dir();
 // The run has ended: the page shows its thanks-for-playing card in place of the canvas.
 void dralen_web_game_ended();
+// 1 when the browser asks for less motion (prefers-reduced-motion), else 0.
+int dralen_web_prefers_reduced_motion();
+// 1 when the device can vibrate (the Vibration API is there), else 0.
+int dralen_web_can_vibrate();
+// Vibrates for `milliseconds` where the device can.
+void dralen_web_vibrate(int milliseconds);
 }

@@ -8,4 +8,13 @@ mergeInto(LibraryManager.library, {
   dralen_web_game_ended: function () {
     if (Module['onGameEnded']) Module['onGameEnded']();
   },
+  dralen_web_prefers_reduced_motion: function () {
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
+  dralen_web_can_vibrate: function () {
+    return typeof navigator === 'object' && typeof navigator.vibrate === 'function' ? 1 : 0;
+  },
+  dralen_web_vibrate: function (milliseconds) {
+    if (typeof navigator === 'object' && typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
+  },
 });
