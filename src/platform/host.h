@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "services/clock.h"
 
@@ -24,5 +25,8 @@ std::unique_ptr<services::Clock> MachineClock();
 // Called after each write to the data folder: the browser copies it to IndexedDB at once, so that a
 // closed tab loses nothing; natively the file is already on disk.
 void KeepDataDir();
+// Whether the asset at `path` is still being downloaded (a level the page fetches after its first
+// frame); asking moves it to the front. Natively everything is on disk.
+bool StillArriving(std::string_view path);
 
 }  // namespace host

@@ -2,9 +2,11 @@
 // Hosts the level being played: loads it by number, reacts to wins and losses, paces interstitials.
 
 #include <memory>
+#include <optional>
 
 #include "engine/component.h"
 #include "engine/registry_fwd.h"
+#include "engine/routine.h"
 #include "engine/template.h"
 #include "engine/transform.h"
 #include "game/core/game_status.h"
@@ -38,7 +40,8 @@ public:
     void StartCurrentLevel();
     // Same as LoadLevel.
     bool SelectLevel(int levelId) { return LoadLevel(levelId); }
-    // Loads and starts a level; false (and the coming-soon popup) when it has no template or fails to start.
+    // Loads and starts a level; false (and the coming-soon popup) when it has no template or fails to
+    // start. A level still downloading shows the loading panel and starts once it is here (true).
     bool LoadLevel(int levelId);
     // Replaces the hosted level with a copy of the template and starts it; throws for a root without a LevelController.
     void StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId);
@@ -81,7 +84,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The loading panel until the level's files are here, then LoadLevel.
+    engine::Routine LoadWhenArrived(int levelId);
+
     int lastStartedLevelId_ = -1;
+    std::optional<engine::RoutineHandle> arrival_;  // a level waited for; a later choice replaces it
 };
 
 }  // namespace Torvane::Dralen

@@ -172,6 +172,12 @@ void Menu::Update() {
 void Menu::LoadCurrentLevel() {
     const LevelData& data = GameManager::instance->levelData;
     const int levelId = std::max(data.Current, data.LastProcessing);
+    // A level still downloading is waited for, not passed over.
+    if (engine::Resources::IsArriving(GamePlayController::LevelPath(levelId))) {
+        GamePlayController::instance->LoadLevel(levelId);
+        LevelManager::instance->UpdateCurrentLevel(levelId);
+        return;
+    }
     try {
         if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
             GamePlayController::instance->StartLevelWithGameObject(*level, levelId);

@@ -17,4 +17,6 @@ std::unique_ptr<services::Clock> MachineClock() { return std::make_unique<servic
 
 void KeepDataDir() {}
 
+bool StillArriving(std::string_view) { return false; }
+
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/web/web_page.h"
 
 namespace host {
@@ -35,5 +37,7 @@ bool HasWorkerThreads() { return false; }
 std::unique_ptr<services::Clock> MachineClock() { return nullptr; }
 
 void KeepDataDir() { dralen_web_sync_data_dir(); }
+
+bool StillArriving(std::string_view path) { return dralen_web_still_arriving(std::string(path).c_str()) != 0; }
 
 }  // namespace host

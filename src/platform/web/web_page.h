@@ -7,4 +7,7 @@ extern "C" {
 void dralen_web_sync_data_dir();
 // The run has ended: the page shows its thanks-for-playing card in place of the canvas.
 void dralen_web_game_ended();
+// 1 while the asset at the path (no extension, under the asset root) is being downloaded; 0 when it
+// is here or the page has no such download.
+int dralen_web_still_arriving(const char* path);
 }

@@ -8,4 +8,7 @@ mergeInto(LibraryManager.library, {
   dralen_web_game_ended: function () {
     if (Module['onGameEnded']) Module['onGameEnded']();
   },
+  dralen_web_still_arriving: function (path) {
+    return Module['stillArriving'] && Module['stillArriving'](UTF8ToString(path)) ? 1 : 0;
+  },
 });
