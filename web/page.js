@@ -1,9 +1,11 @@
 // The page's side of the game, run before it starts: the saved data in IndexedDB, audio resumed on
 // every tap or key, the game's log in the console, the loading bar, the frame counter that the
-// browser tests read, and the card shown once the game has ended.
+// browser tests read, and the card shown once the game has ended. Levels after the first arrive
+// in the background (level_packs.js); phone manners are in phone.js.
 var dralenDataDir = '/dralen';
 var dralenPage = {
   firstFrameMs: null,  // milliseconds from navigation to the first frame drawn
+  bytesBeforeFirstFrame: null,  // bytes the network carried before it, headers included
   frames: 0,
   syncing: false,      // a copy of the data folder into IndexedDB is under way
   syncAgain: false,    // a write came during that copy: one more follows it
@@ -77,10 +79,23 @@ Module['setStatus'] = function (text) {
   if (progress) document.getElementById('loading-bar').style.width = (100 * progress[1] / progress[2]) + '%';
 };
 
+// Bytes carried over the network for the page and every file fetched so far.
+function dralenBytesFetched() {
+  return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+    .reduce(function (sum, entry) { return sum + (entry.transferSize || 0); }, 0);
+}
+
 Module['postMainLoop'] = function () {
   if (dralenPage.frames++ === 0) {
     dralenPage.firstFrameMs = performance.now();
+    dralenPage.bytesBeforeFirstFrame = dralenBytesFetched();
     document.getElementById('loading').hidden = true;
+    dralenLevelPacks.start();
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('The game cannot be kept for offline play: ' + error);
+      });
+    }
   }
 };
 

@@ -1,19 +1,29 @@
-// The page's whole download stays under 3 MB as a server would send it gzipped, levels and all.
+// The page's download as a server sends it gzipped: what comes before the first frame (the page,
+// its code, wasm and starting data), each level pack after it, and the whole.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { paths } from './paths.mjs';
+import { publishedBuild } from './browser_page.mjs';
 
-const limitBytes = 3_000_000;
+// The engine alone is most of it; the first frame's goal, 700 KB, needs a smaller engine.
+const firstFrameLimitBytes = 2_000_000;
+const totalLimitBytes = 3_000_000;
 
-test('the page, its code, wasm and data come to less than 3 MB gzipped', (t) => {
-  const sizes = ['dralen.html', 'dralen.js', 'dralen.wasm', 'dralen.data'].map((name) => {
-    const bytes = fs.readFileSync(path.join(paths.page, name));
-    return { name, raw: bytes.length, gzipped: zlib.gzipSync(bytes, { level: 9 }).length };
-  });
-  for (const s of sizes) t.diagnostic(`${s.name}: ${s.raw} bytes, ${s.gzipped} gzipped`);
-  const total = sizes.reduce((sum, s) => sum + s.gzipped, 0);
-  assert.ok(total < limitBytes, `${total} bytes gzipped`);
+const gzipped = (name) => zlib.gzipSync(fs.readFileSync(path.join(paths.page, name)), { level: 9 }).length;
+
+test('the first frame needs only the engine, the menu and level 1; every later level comes in a pack of its own', (t) => {
+  const build = publishedBuild();
+  const first = ['dralen.html', ...Object.values(build.files)].map((name) => ({ name, bytes: gzipped(name) }));
+  const packs = build.levels.map((level) => ({ name: level.url, bytes: gzipped(level.url) }));
+  for (const s of [...first, ...packs]) t.diagnostic(`${s.name}: ${s.bytes} bytes gzipped`);
+  const sum = (list) => list.reduce((total, s) => total + s.bytes, 0);
+  t.diagnostic(`before the first frame ${sum(first)} bytes, in all ${sum(first) + sum(packs)}`);
+
+  const levelFiles = fs.readdirSync(path.join(paths.assets, 'LevelNormal')).filter((name) => /^Level\d+\.json$/.test(name));
+  assert.equal(packs.length, levelFiles.length - 1, 'a pack for each level after the first');
+  assert.ok(sum(first) < firstFrameLimitBytes, `${sum(first)} bytes before the first frame`);
+  assert.ok(sum(first) + sum(packs) < totalLimitBytes, `${sum(first) + sum(packs)} bytes in all`);
 });
