@@ -37,14 +37,16 @@ export function publishedBuild() {
   return JSON.parse(/^self\.dralenBuild = (.*);$/.exec(line)[1]);
 }
 
-// A browser on `profile`: the same folder again is the same browser restarted.
-export async function openBrowser(profile, errors, size = viewport) {
+// A browser on `profile`: the same folder again is the same browser restarted. `screen`: the
+// viewport and its device pixels per CSS pixel.
+export async function openBrowser(profile, errors, screen = { size: viewport, scale: 1 }) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
     // WebGL without a GPU.
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-    viewport: size,
+    viewport: screen.size,
+    deviceScaleFactor: screen.scale,
     hasTouch: true,
   });
   const page = context.pages()[0] ?? (await context.newPage());

@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { paths } from './paths.mjs';
 import { servePage } from './serve_page.mjs';
-import { choiceProbes, menuProbes, openBrowser, waitForScreen, waitForSync } from './browser_page.mjs';
+import { choiceProbes, menuProbes, missedProbes, openBrowser, waitForScreen, waitForSync } from './browser_page.mjs';
 
 // A slow mobile network, as chromium's DevTools emulate it.
 const slowNetwork = { offline: false, latency: 150, downloadThroughput: 1_600_000 / 8, uploadThroughput: 750_000 / 8 };
@@ -32,11 +32,11 @@ const level7ChoiceProbes = [
 const menuOverAnyLevel = menuProbes.filter(([what]) => what !== 'sky' && what !== 'tap to start plate');
 
 // A fresh browser on a page server, closed and removed whatever `body` does.
-async function withBrowser(body) {
+async function withBrowser(body, screen = undefined) {
   const server = await servePage(paths.page);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dralen-chromium-'));
   const errors = [];
-  const browser = await openBrowser(profile, errors);
+  const browser = await openBrowser(profile, errors, screen);
   try {
     await body({ ...browser, url: server.url, errors });
   } finally {
@@ -119,4 +119,28 @@ test('a hidden tab opens the pause and silences the music', async () => {
     await page.screenshot({ path: path.join(paths.shots, 'hidden-pause.png') });
     assert.deepEqual(errors, [], 'no console error');
   });
+});
+
+// A landscape phone (844x390 CSS pixels) at the device pixel ratios phones have: the portrait column
+// is 9/19 of the height, no whole number of pixels; level 1's grass must reach its last pixel.
+test('a landscape phone shows the game column drawn out to its edges', async () => {
+  for (const scale of [1, 2, 3]) {
+    await withBrowser(async ({ page, url, errors }) => {
+      await page.goto(url);
+      await page.waitForFunction(() => window.dralenPage?.frames > 0, null, { timeout: 30_000 });
+      const column = await page.evaluate(() => {
+        const box = document.getElementById('canvas').getBoundingClientRect();
+        return { left: box.left, right: box.right };
+      });
+      const y = 300 * scale;
+      const grass = [116, 192, 98];
+      const left = Math.round(column.left * scale), right = Math.round(column.right * scale);
+      await waitForScreen(page, [
+        ['the column\'s first pixel', left, y, grass],
+        ['the column\'s last pixel', right - 1, y, grass],
+        ['the page beside the column', right, y, [16, 22, 26]],
+      ], `the column's edges at ${scale} device pixels per CSS pixel`, 20_000);
+      assert.deepEqual(errors, [], 'no console error');
+    }, { size: { width: 844, height: 390 }, scale });
+  }
 });
