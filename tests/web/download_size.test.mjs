@@ -27,3 +27,22 @@ test('the first frame needs only the engine, the menu and level 1; every later l
   assert.ok(sum(first) < firstFrameLimitBytes, `${sum(first)} bytes before the first frame`);
   assert.ok(sum(first) + sum(packs) < totalLimitBytes, `${sum(first) + sum(packs)} bytes in all`);
 });
+
+// The app manifest as an installing browser reads it: portrait, the page's theme colour, and icons
+// whose pictures are the sizes they claim.
+test('the manifest names the page, its theme colour and icons of the sizes they are', () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(paths.page, 'dralen.webmanifest'), 'utf8'));
+  const html = fs.readFileSync(path.join(paths.page, 'dralen.html'), 'utf8');
+  assert.equal(manifest.orientation, 'portrait');
+  assert.ok(fs.existsSync(path.join(paths.page, manifest.start_url)), manifest.start_url);
+  assert.match(html, new RegExp(`<meta name="theme-color" content="${manifest.theme_color}">`));
+  assert.match(html, /<link rel="manifest" href="dralen.webmanifest">/);
+  const purposes = new Set();
+  for (const icon of manifest.icons) {
+    const png = fs.readFileSync(path.join(paths.page, icon.src));
+    // A PNG's width and height are the first two fields of its IHDR chunk.
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+    purposes.add(`${icon.purpose} ${icon.sizes}`);
+  }
+  for (const wanted of ['any 192x192', 'any 512x512', 'maskable 512x512']) assert.ok(purposes.has(wanted), wanted);
+});
