@@ -3,7 +3,9 @@
 // files are written where the game reads its assets. A failed fetch is tried again, and the player
 // waiting for that level is told so.
 var dralenLevelPacks = {
-  packs: dralenBuild.levels.map(function (level) { return { template: level.template, url: level.url, here: false, wanted: false }; }),
+  packs: dralenBuild.levels.map(function (level) {
+    return { template: level.template, url: level.url, needs: level.needs, here: false, wanted: false };
+  }),
   started: false,
   fetching: null,  // the pack on its way
   failures: 0,     // failed fetches in a row
@@ -18,11 +20,15 @@ var dralenLevelPacks = {
     this.next();
   },
 
-  // Whether the level with this template is still on its way; if so it is fetched next.
+  // Whether the level with this template is still on its way, its own pack or an earlier one that
+  // holds files it names too; if so those are fetched next.
   stillArriving: function (template) {
-    var pack = this.packs.find(function (p) { return p.template === template; });
-    if (!pack || pack.here) return false;
-    pack.wanted = true;
+    var packs = this.packs;
+    var pack = packs.find(function (p) { return p.template === template; });
+    if (!pack) return false;
+    var missing = packs.filter(function (p) { return !p.here && (p === pack || pack.needs.indexOf(p.template) >= 0); });
+    if (missing.length === 0) return false;
+    missing.forEach(function (p) { p.wanted = true; });
     this.start();
     return true;
   },

@@ -8,7 +8,8 @@ templates and skeletons) that neither the core nor an earlier level holds. A lev
 LevelNormal/Level<N>.json, so a new level gets its pack without a change here.
 
 Writes, under --out: core/ (the core's files, as the page preloads them), levels/Level<N>.<hash>.pack
-and levels.json, the packs in level order. A pack is a 4-byte little-endian length, a JSON list of
+and levels.json, the packs in level order, each with the earlier levels whose packs hold files it
+names too (`needs`): a level is here only when they are. A pack is a 4-byte little-endian length, a JSON list of
 [path, size] in that many bytes, then the files one after another.
 """
 import argparse
@@ -92,6 +93,16 @@ def named_in_code(assets, folders):
     return found
 
 
+def numbered_index(numbered, template):
+    """A level template's place in level order."""
+    return next(i for i, (_, t) in enumerate(numbered) if t == template)
+
+
+def resource(file):
+    """The resource path the game asks for: the file's path without its extension."""
+    return file.rsplit(".", 1)[0]
+
+
 def write_if_changed(path, data):
     """Leaves an unchanged file alone, so that what depends on it is not rebuilt."""
     if path.exists() and path.read_bytes() == data:
@@ -123,11 +134,15 @@ def main():
     core_roots |= named_in_code(assets, args.code) | {numbered[0][1]}
     held = assets.closure(core_roots)
     owned = []
+    owner = {}  # file -> the template of the earlier level whose pack holds it
     for number, template in numbered[1:]:
-        files = assets.closure({template}) - held
+        named = assets.closure({template})
+        files = named - held
+        needs = sorted({owner[f] for f in named & held if f in owner}, key=lambda t: numbered_index(numbered, t))
         held |= files
-        owned.append((number, template, files))
-    core = set(assets.files) - set().union(*(files for _, _, files in owned))
+        owner.update((f, template) for f in files)
+        owned.append((number, template, files, needs))
+    core = set(assets.files) - set().union(*(files for _, _, files, _ in owned))
 
     core_dir = args.out / "core"
     for name in core:
@@ -139,11 +154,12 @@ def main():
     shutil.rmtree(packs_dir, ignore_errors=True)
     packs_dir.mkdir(parents=True)
     listing = []
-    for number, template, files in owned:
+    for number, template, files, needs in owned:
         data = pack(assets, files)
         name = f"Level{number}.{hashlib.sha256(data).hexdigest()[:12]}.pack"
         (packs_dir / name).write_bytes(data)
-        listing.append({"template": template.rsplit(".", 1)[0], "url": f"levels/{name}", "bytes": len(data)})
+        listing.append({"template": resource(template), "url": f"levels/{name}", "bytes": len(data),
+                        "needs": [resource(t) for t in needs]})
     write_if_changed(args.out / "levels.json", (json.dumps(listing, indent=1) + "\n").encode())
 
 

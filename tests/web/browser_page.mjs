@@ -37,16 +37,18 @@ export function publishedBuild() {
   return JSON.parse(/^self\.dralenBuild = (.*);$/.exec(line)[1]);
 }
 
-// A browser on `profile`: the same folder again is the same browser restarted. `screen`: the
-// viewport and its device pixels per CSS pixel.
-export async function openBrowser(profile, errors, screen = { size: viewport, scale: 1 }) {
+// A browser on `profile`: the same folder again is the same browser restarted. `size` and `scale`:
+// the viewport and its device pixels per CSS pixel; `serviceWorkers: 'block'` keeps every request
+// where the test's routes see it.
+export async function openBrowser(profile, errors, { size = viewport, scale = 1, serviceWorkers = 'allow' } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
     // WebGL without a GPU.
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-    viewport: screen.size,
-    deviceScaleFactor: screen.scale,
+    viewport: size,
+    deviceScaleFactor: scale,
+    serviceWorkers,
     hasTouch: true,
   });
   const page = context.pages()[0] ?? (await context.newPage());

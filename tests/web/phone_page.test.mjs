@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { paths } from './paths.mjs';
 import { servePage } from './serve_page.mjs';
-import { choiceProbes, menuProbes, missedProbes, openBrowser, waitForScreen, waitForSync } from './browser_page.mjs';
+import { choiceProbes, menuProbes, missedProbes, nextFrames, openBrowser, waitForScreen, waitForSync } from './browser_page.mjs';
 
 // A slow mobile network, as chromium's DevTools emulate it.
 const slowNetwork = { offline: false, latency: 150, downloadThroughput: 1_600_000 / 8, uploadThroughput: 750_000 / 8 };
@@ -21,6 +21,12 @@ const pauseProbes = [
   ['pause plate', 100, 360, [251, 235, 206]],
   ['resume button', 150, 460, [255, 201, 74]],
 ];
+// The coming-soon popup: its header band, its book's leaf and its OK button.
+const comingSoonProbes = [
+  ['coming soon header band', 110, 300, [239, 111, 94]],
+  ['coming soon leaf', 270, 460, [62, 107, 77]],
+  ['coming soon OK button', 200, 705, [255, 201, 74]],
+];
 // The menu's own parts; behind them each level shows its scene.
 // Level 7's first choice: its number and its three item cards.
 const level7ChoiceProbes = [
@@ -31,12 +37,26 @@ const level7ChoiceProbes = [
 ];
 const menuOverAnyLevel = menuProbes.filter(([what]) => what !== 'sky' && what !== 'tap to start plate');
 
+// The saved record moved on to level 7 (id 6), in place at the same length so the file stays whole,
+// and kept in IndexedDB.
+async function moveOnToLevel7(page) {
+  await page.evaluate(() => {
+    const file = '/dralen/prefs.sqlite';
+    const text = new TextDecoder('latin1').decode(FS.readFile(file));
+    const moved = text.replaceAll('"Current":0,', '"Current":6,');
+    if (moved === text) throw new Error('no level record in the saved data');
+    FS.writeFile(file, Uint8Array.from(moved, (c) => c.charCodeAt(0)));
+    Module.syncDataDir();
+  });
+  await waitForSync(page);
+}
+
 // A fresh browser on a page server, closed and removed whatever `body` does.
-async function withBrowser(body, screen = undefined) {
+async function withBrowser(body, options = {}) {
   const server = await servePage(paths.page);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dralen-chromium-'));
   const errors = [];
-  const browser = await openBrowser(profile, errors, screen);
+  const browser = await openBrowser(profile, errors, options);
   try {
     await body({ ...browser, url: server.url, errors });
   } finally {
@@ -75,16 +95,7 @@ test('after one visit the game starts offline and plays a level it never opened 
     await page.goto(url);
     await waitForScreen(page, menuProbes, 'the menu');
     await page.waitForFunction(() => dralenLevelPacks.allHere() && navigator.serviceWorker.controller !== null, null, { timeout: 60_000 });
-    // The saved record moved on to level 7 (id 6): the same length in place, so the file stays whole.
-    await page.evaluate(() => {
-      const file = '/dralen/prefs.sqlite';
-      const text = new TextDecoder('latin1').decode(FS.readFile(file));
-      const moved = text.replaceAll('"Current":0,', '"Current":6,');
-      if (moved === text) throw new Error('no level record in the saved data');
-      FS.writeFile(file, Uint8Array.from(moved, (c) => c.charCodeAt(0)));
-      Module.syncDataDir();
-    });
-    await waitForSync(page);
+    await moveOnToLevel7(page);
 
     await context.setOffline(true);
     await page.reload();
@@ -95,6 +106,40 @@ test('after one visit the game starts offline and plays a level it never opened 
     await page.screenshot({ path: path.join(paths.shots, 'offline-level7.png') });
     assert.deepEqual(errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), [], 'no console error');
   });
+});
+
+// Level 7 names art that comes in level 3's pack: with its own pack here and level 3's held back,
+// it waits under the loading panel, and plays once level 3's pack is in.
+test('a level waits for the earlier pack that holds some of its files', async () => {
+  await withBrowser(async ({ page, url, errors }) => {
+    let releaseLevel3, level3Asked;
+    const level3Held = new Promise((resolve) => { releaseLevel3 = resolve; });
+    const level3Requests = [];
+    await page.route(/\/levels\/Level3\.[0-9a-f]+\.pack$/, async (route) => {
+      level3Requests.push(Date.now());
+      if (level3Asked) level3Asked();
+      await level3Held;
+      // The first visit's request went with its page at the reload.
+      await route.continue().catch(() => {});
+    });
+    await page.goto(url);
+    await waitForScreen(page, menuProbes, 'the menu');
+    await moveOnToLevel7(page);
+
+    const asked = new Promise((resolve) => { level3Asked = resolve; });
+    await page.reload();
+    await asked;
+    // Long enough for level 7's own pack to come and be opened, had it not waited.
+    await nextFrames(page, 90);
+    fs.mkdirSync(paths.shots, { recursive: true });
+    await page.screenshot({ path: path.join(paths.shots, 'level7-waits-for-level3.png') });
+    assert.notDeepEqual(await missedProbes(page, comingSoonProbes), [], 'no coming-soon popup while level 3\'s pack is held back');
+    releaseLevel3();
+    await waitForScreen(page, menuOverAnyLevel, 'the menu over level 7');
+    await page.touchscreen.tap(270, 900);
+    await waitForScreen(page, level7ChoiceProbes, 'level 7\'s first choice');
+    assert.deepEqual(errors, [], 'no console error');
+  }, { serviceWorkers: 'block' });
 });
 
 test('a hidden tab opens the pause and silences the music', async () => {
