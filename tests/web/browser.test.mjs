@@ -40,6 +40,9 @@ test('the page plays, keeps its saved record across a reload and a browser resta
     await waitForSync(page);
 
     const warm = await firstFrame(page, () => page.reload());
+    // A second visit of the same build comes from the browser's caches, not the network.
+    const fetchedAgain = await page.evaluate(() => window.dralenPage.bytesBeforeFirstFrame);
+    assert.ok(fetchedAgain < 20_000, `${fetchedAgain} bytes fetched again on a reload`);
     assert.ok((await savedData(page)).includes(failedRecord), 'the record survives a reload');
 
     await browser.context.close();
@@ -56,7 +59,7 @@ test('the page plays, keeps its saved record across a reload and a browser resta
     await waitForSync(browser.page);
 
     assert.deepEqual(errors, [], 'no console error');
-    t.diagnostic(`first frame: cold ${cold.toFixed(0)} ms, warm ${warm.toFixed(0)} ms, restarted ${restarted.toFixed(0)} ms; menu at ${fps.toFixed(1)} fps`);
+    t.diagnostic(`first frame: cold ${cold.toFixed(0)} ms, warm ${warm.toFixed(0)} ms (${fetchedAgain} bytes fetched), restarted ${restarted.toFixed(0)} ms; menu at ${fps.toFixed(1)} fps`);
   } finally {
     await browser.context.close();
     await server.close();

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import crypto from 'node:crypto';
 import { paths } from './paths.mjs';
 import { publishedBuild } from './browser_page.mjs';
 
@@ -45,4 +46,14 @@ test('the manifest names the page, its theme colour and icons of the sizes they 
     purposes.add(`${icon.purpose} ${icon.sizes}`);
   }
   for (const wanted of ['any 192x192', 'any 512x512', 'maskable 512x512']) assert.ok(purposes.has(wanted), wanted);
+});
+
+// A cache keeps a file by its name: each file the page starts from or fetches later carries its
+// content's hash, so a new build is fetched whole and never mixed with an old one.
+test('the code, wasm, data and level packs are named by their content', () => {
+  const build = publishedBuild();
+  for (const name of [...Object.values(build.files), ...build.levels.map((level) => level.url)]) {
+    const hash = crypto.createHash('sha256').update(fs.readFileSync(path.join(paths.page, name))).digest('hex');
+    assert.match(name, new RegExp(`\\.${hash.slice(0, 12)}\\.[a-z]+$`), name);
+  }
 });
