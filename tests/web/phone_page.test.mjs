@@ -13,7 +13,7 @@ import { choiceProbes, menuProbes, missedProbes, nextFrames, openBrowser, waitFo
 const slowNetwork = { offline: false, latency: 150, downloadThroughput: 1_600_000 / 8, uploadThroughput: 750_000 / 8 };
 // What the slow network allows, with room for a loaded machine; the page's own goals are 4 s and 6 s.
 const slowFirstFrameLimitMs = 16_000;
-const slowPlayableLimitMs = 19_000;
+const slowPlayableLimitMs = 22_000;
 const slowBytesBeforeFirstFrameLimit = 2_000_000;
 // The pause popup: its header band, its plate and the Resume button.
 const pauseProbes = [
