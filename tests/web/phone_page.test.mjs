@@ -142,23 +142,32 @@ test('a level waits for the earlier pack that holds some of its files', async ()
   }, { serviceWorkers: 'block' });
 });
 
+// The tab hidden and shown again, as the browser tells it.
+async function hideAndShow(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', null, { timeout: 5000 });
+  await page.evaluate(() => {
+    delete document.hidden;
+    delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
 test('a hidden tab opens the pause and silences the music', async () => {
   await withBrowser(async ({ page, url, errors }) => {
     await page.goto(url);
     await waitForScreen(page, menuProbes, 'the menu');
+    // On the menu there is nothing to pause, and hiding is no Escape: the game stays.
+    await hideAndShow(page);
+    await nextFrames(page, 30);
+    assert.equal(await page.evaluate(() => window.dralenPage.ended), false, 'the game is still running');
     await page.touchscreen.tap(270, 900);
     await waitForScreen(page, choiceProbes, 'level 1\'s first choice');
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', null, { timeout: 5000 });
-    await page.evaluate(() => {
-      delete document.hidden;
-      delete document.visibilityState;
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    await hideAndShow(page);
     await waitForScreen(page, pauseProbes, 'the pause', 10_000);
     fs.mkdirSync(paths.shots, { recursive: true });
     await page.screenshot({ path: path.join(paths.shots, 'hidden-pause.png') });
