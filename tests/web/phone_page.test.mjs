@@ -87,7 +87,7 @@ test('over a slow mobile network with an empty cache the menu and level 1 come f
     assert.ok(playableMs < slowPlayableLimitMs, `level 1 playable after ${playableMs} ms`);
     assert.ok(bytesBeforeFirstFrame < slowBytesBeforeFirstFrameLimit, `${bytesBeforeFirstFrame} bytes before the first frame`);
     assert.deepEqual(errors, [], 'no console error');
-  });
+  }, { serviceWorkers: 'block' });  // a service worker's own fetches would pass the emulated network by
 });
 
 test('after one visit the game starts offline and plays a level it never opened online', async () => {
