@@ -29,8 +29,8 @@ if [ $bench -eq 1 ]; then packages+=(godot3); fi
 if [ $web -eq 1 ]; then
   # emscripten and its JavaScript parser; dpkg-dev unpacks the libraries' source packages and tcl
   # makes SQLite's one-file source; the font subsetter (pyftsubset); headless chromium for the
-  # browser tests, which npm's playwright-core drives.
-  packages+=(emscripten node-acorn dpkg-dev tcl fonttools chromium gzip)
+  # browser tests, which npm's playwright-core drives; rsvg-convert draws the app icons.
+  packages+=(emscripten node-acorn dpkg-dev tcl fonttools chromium gzip librsvg2-bin)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

@@ -9,4 +9,4 @@ bash tools/web-deps.sh
 cmake --preset web >/dev/null
 nice cmake --build --preset web -j "${DRALEN_WEB_JOBS:-8}"
 echo "Serving the game on http://127.0.0.1:$port/dralen.html (Ctrl-C stops)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/src
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/src/site

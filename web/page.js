@@ -1,9 +1,12 @@
 // The page's side of the game, run before it starts: the saved data in IndexedDB, audio resumed on
 // every tap or key, the game's log in the console, the loading bar, the frame counter that the
-// browser tests read, and the card shown once the game has ended.
+// browser tests read, the canvas fitted to whole pixels, and the card shown once the game has
+// ended. Levels after the first arrive in the background (level_packs.js); phone manners are in
+// phone.js.
 var dralenDataDir = '/dralen';
 var dralenPage = {
   firstFrameMs: null,  // milliseconds from navigation to the first frame drawn
+  bytesBeforeFirstFrame: null,  // bytes the network carried before it, headers included
   frames: 0,
   syncing: false,      // a copy of the data folder into IndexedDB is under way
   syncAgain: false,    // a write came during that copy: one more follows it
@@ -77,10 +80,23 @@ Module['setStatus'] = function (text) {
   if (progress) document.getElementById('loading-bar').style.width = (100 * progress[1] / progress[2]) + '%';
 };
 
+// Bytes carried over the network for the page and every file fetched so far.
+function dralenBytesFetched() {
+  return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+    .reduce(function (sum, entry) { return sum + (entry.transferSize || 0); }, 0);
+}
+
 Module['postMainLoop'] = function () {
   if (dralenPage.frames++ === 0) {
     dralenPage.firstFrameMs = performance.now();
+    dralenPage.bytesBeforeFirstFrame = dralenBytesFetched();
     document.getElementById('loading').hidden = true;
+    dralenLevelPacks.start();
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('The game cannot be kept for offline play: ' + error);
+      });
+    }
   }
 };
 
@@ -96,5 +112,25 @@ Module['onGameEnded'] = function () { dralenShowEnd(null); };
 Module['postRun'] = (Module['postRun'] || []).concat(function () {
   if (!Browser.mainLoop.func) dralenShowEnd('The game could not start.');
 });
+
+// The canvas in whole CSS pixels that are whole device pixels too: SDL sizes its window in whole
+// points, and a fraction of one left over showed as a line of bare canvas down the column's edge.
+function dralenWholePixels(size, ratio) {
+  var whole = Math.floor(size);
+  while (whole > 1 && Math.abs(whole * ratio - Math.round(whole * ratio)) > 1e-3) whole--;
+  return whole;
+}
+function dralenFitCanvas() {
+  var canvas = document.getElementById('canvas');
+  var ratio = window.devicePixelRatio || 1;
+  var height = dralenWholePixels(window.innerHeight, ratio);
+  // A landscape viewport shows a portrait column in the middle.
+  var width = dralenWholePixels(window.innerWidth > window.innerHeight ? height * 9 / 19 : window.innerWidth, ratio);
+  canvas.style.width = width + 'px';
+  canvas.style.height = height + 'px';
+  canvas.style.left = Math.floor((window.innerWidth - width) / 2) + 'px';
+}
+dralenFitCanvas();
+window.addEventListener('resize', dralenFitCanvas);
 
 Module['canvas'] = document.getElementById('canvas');

@@ -38,8 +38,36 @@ endforeach()
 add_custom_target(dralen_web_fonts DEPENDS ${font_subsets})
 add_dependencies(dralen dralen_web_fonts)
 
+# The assets split in two: the core that the page preloads before its first frame, and a pack per
+# later level that it fetches afterwards. A new level file is picked up by the glob.
+set(packs_dir ${CMAKE_CURRENT_BINARY_DIR}/web-assets)
+file(GLOB_RECURSE code_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+add_custom_command(OUTPUT ${packs_dir}/stamp
+  COMMAND ${PYTHON3} ${web_dir}/pack_assets.py --assets ${PROJECT_SOURCE_DIR}/assets --code ${PROJECT_SOURCE_DIR}/src --out ${packs_dir}
+  COMMAND ${CMAKE_COMMAND} -E touch ${packs_dir}/stamp
+  DEPENDS ${web_dir}/pack_assets.py ${asset_files} ${code_files}
+  COMMENT "Splitting the assets into the core and the level packs" VERBATIM)
+add_custom_target(dralen_web_assets DEPENDS ${packs_dir}/stamp)
+add_dependencies(dralen dralen_web_assets)
+
+set(page_scripts ${web_dir}/level_packs.js ${web_dir}/phone.js ${web_dir}/page.js)
+set(page_script_options "")
+foreach(script ${page_scripts})
+  list(APPEND page_script_options "SHELL:--pre-js ${script}")
+endforeach()
 set_target_properties(dralen PROPERTIES SUFFIX .html)
 target_link_options(dralen PRIVATE -sENVIRONMENT=web -lidbfs.js -sMINIFY_HTML=0
-  "SHELL:--shell-file ${web_dir}/shell.html" "SHELL:--pre-js ${web_dir}/page.js"
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets" ${font_preloads})
-set_property(TARGET dralen APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/page.js ${font_subsets} ${asset_files})
+  "SHELL:--shell-file ${web_dir}/shell.html" ${page_script_options}
+  "SHELL:--preload-file ${packs_dir}/core@/assets" ${font_preloads})
+# The publishing step runs after a link, so its own files are the link's too.
+set_property(TARGET dralen APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${page_scripts} ${font_subsets} ${packs_dir}/stamp
+  ${web_dir}/publish_page.py ${web_dir}/service_worker.js)
+
+# What a static host serves, in site/: the page and its files named by their content, the level
+# packs, the app manifest with its icons and the service worker.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+add_custom_command(TARGET dralen POST_BUILD
+  COMMAND ${PYTHON3} ${web_dir}/publish_page.py --linked ${CMAKE_CURRENT_BINARY_DIR} --packs ${packs_dir}
+          --sprites ${PROJECT_SOURCE_DIR}/assets/Sprites --service-worker ${web_dir}/service_worker.js --rsvg ${RSVG_CONVERT}
+          --out ${CMAKE_CURRENT_BINARY_DIR}/site
+  VERBATIM)

@@ -55,6 +55,7 @@ bool GameApp::Boot() {
     bootStart_ = FrameStats::Clock::now();
     engine::Random::Global().Seed(options_.seed);
     engine::Resources::SetRoot(options_.assets);
+    engine::Resources::SetArrivingCheck(host::StillArriving);
     engine::RegisterEngineTypes();
     RegisterGameLayers();
 
@@ -143,6 +144,8 @@ void GameApp::HandleInput() {
     for (const auto& e : input_) {
         if (e.kind == engine::InputEvent::Kind::Quit)
             quit_ = true;
+        else if (e.kind == engine::InputEvent::Kind::Hidden)
+            keys_->OnHidden();
         else
             events_->Handle(e);
     }

@@ -103,12 +103,18 @@ void KeyboardControls::Answer(std::string_view name, Torvane::Dralen::Popup& pop
 }
 
 void KeyboardControls::Escape() {
-    if (!Menu::instance) return;
-    if (InPlay()) {
-        if (Menu::instance->pausePopup) Menu::instance->pausePopup->OnOpen();
-        return;
-    }
+    if (!Menu::instance || PauseInPlay()) return;
     if (Menu::instance->UIMenu && Menu::instance->UIMenu->activeInHierarchy()) quit_();
+}
+
+void KeyboardControls::OnHidden() {
+    if (Menu::instance && !(Menu::instance->pausePopup && Menu::instance->pausePopup->IsOpening())) PauseInPlay();
+}
+
+bool KeyboardControls::PauseInPlay() {
+    if (!InPlay()) return false;
+    if (Menu::instance->pausePopup) Menu::instance->pausePopup->OnOpen();
+    return true;
 }
 
 }  // namespace app

@@ -26,6 +26,8 @@ public:
 
     // Acts on one key name ("space", "return", "escape", "1".."9"); other keys do nothing.
     void OnKey(const std::string& key);
+    // The game went out of sight: in play it pauses, as Escape would.
+    void OnHidden();
     // Once a frame: a digit pressed while the choices were still growing in is taken once they can be tapped.
     void Update();
 
@@ -37,6 +39,8 @@ private:
     // True when the choice was tapped or can never be (the choices are gone).
     bool TryChoose(int index);
     void Escape();
+    // Opens the pause when in play; false elsewhere.
+    bool PauseInPlay();
 
     engine::EventSystem& events_;
     std::function<void()> quit_;

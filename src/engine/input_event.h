@@ -8,7 +8,8 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Key, Quit };
+    // Hidden: the game went out of sight (a hidden browser tab, a minimised window).
+    enum class Kind { PointerDown, PointerMove, PointerUp, Key, Quit, Hidden };
     Kind kind = Kind::PointerDown;
     Vec2 position;     // pointer events
     std::string key;   // Key: "space", "return", "escape", "1".."9", ...

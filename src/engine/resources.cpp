@@ -14,6 +14,7 @@ struct ResourceState {
     std::unordered_map<std::type_index, Resources::Loader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
     std::vector<std::pair<std::type_index, std::string>> loading;  // resources being loaded, outermost first
+    Resources::ArrivingCheck arriving;
 };
 ResourceState& State() {
     static ResourceState state;
@@ -113,6 +114,10 @@ std::shared_ptr<const void> Resources::Load(std::type_index type, std::string_vi
     if (resource) s.cache[key] = resource;
     return resource;
 }
+
+void Resources::SetArrivingCheck(ArrivingCheck check) { State().arriving = std::move(check); }
+
+bool Resources::IsArriving(std::string_view path) { return State().arriving && State().arriving(path); }
 
 void Resources::Evict(std::string_view path) {
     std::erase_if(State().cache, [&](const auto& entry) { return entry.first.second == path; });

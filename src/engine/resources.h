@@ -39,6 +39,11 @@ public:
     static std::shared_ptr<const R> Load(std::string_view path) {
         return std::static_pointer_cast<const R>(Load(typeid(R), path));
     }
+    // Whether the resource at a path is still on its way, as a level that a web page downloads
+    // after its first frame; asked of the function set here, none meaning everything is here.
+    using ArrivingCheck = std::function<bool(std::string_view path)>;
+    static void SetArrivingCheck(ArrivingCheck check);
+    static bool IsArriving(std::string_view path);
     // Drops a cached resource so the next Load reads the file again.
     static void Evict(std::string_view path);
     static void ClearCache();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "services/clock.h"
 
@@ -31,5 +32,8 @@ bool PrefersReducedMotion();
 bool CanVibrate();
 // A buzz of `milliseconds` where CanVibrate, else nothing.
 void Vibrate(int milliseconds);
+// Whether the asset at `path` is still being downloaded (a level the page fetches after its first
+// frame); asking moves it to the front. Natively everything is on disk.
+bool StillArriving(std::string_view path);
 
 }  // namespace host

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/player_prefs.h"
 #include "flow_world.h"
 #include "game/ui/coming_soon_popup.h"
 #include "game/ui/fail_popup.h"
+#include "game/ui/loading_panel.h"
 #include "game/ui/progress_bar_item.h"
 #include "game/ui/win_popup.h"
 
@@ -125,6 +127,48 @@ TEST_F(GameplayFlowTest, ABadOrMissingTemplateOpensComingSoonAndKeepsTheLevel) {
         else
             EXPECT_THAT(Errors(), IsEmpty());
     }
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+// A level still downloading (a web page's later levels): the loading panel until it is here, then
+// the level; a truly missing one is still coming soon, and a later choice replaces the one waited for.
+TEST_F(GameplayFlowTest, ALevelStillArrivingShowsTheLoadingPanelUntilItIsHere) {
+    std::set<std::string> arriving{"LevelNormal/Level2", "LevelNormal/Level5"};
+    engine::Resources::SetArrivingCheck([&](std::string_view path) { return arriving.count(std::string(path)) > 0; });
+    struct Reset {
+        ~Reset() { engine::Resources::SetArrivingCheck(nullptr); }
+    } reset;
+    Boot();
+    const auto loadingOpen = [&] { return menu().loadingPanel->IsOpening(); };
+
+    EXPECT_TRUE(gameplay().LoadLevel(1));
+    Seconds(1);
+    EXPECT_TRUE(loadingOpen());
+    EXPECT_EQ(level().gameObject().name(), "Level1") << "the hosted level stays while the next one comes";
+    arriving.erase("LevelNormal/Level2");
+    Frames(2);
+    EXPECT_FALSE(loadingOpen());
+    EXPECT_EQ(level().gameObject().name(), "Level2");
+    EXPECT_FALSE(ComingSoonOpen());
+
+    // Level5 has no template: once its download is over it is coming soon, as any missing level.
+    EXPECT_TRUE(gameplay().LoadLevel(4));
+    Frames(1);
+    arriving.erase("LevelNormal/Level5");
+    Frames(2);
+    EXPECT_FALSE(loadingOpen());
+    EXPECT_TRUE(ComingSoonOpen());
+    menu().comingSoonPopup->gameObject().SetActive(false);
+
+    arriving.insert("LevelNormal/Level2");
+    EXPECT_TRUE(gameplay().LoadLevel(1));
+    ASSERT_TRUE(gameplay().LoadLevel(0)) << "chosen while Level2 was still coming";
+    Frames(1);
+    arriving.clear();
+    Frames(2);
+    EXPECT_EQ(level().gameObject().name(), "Level1");
+    EXPECT_EQ(level().levelId, 0);
+    EXPECT_FALSE(loadingOpen());
     EXPECT_THAT(Errors(), IsEmpty());
 }
 

@@ -388,6 +388,19 @@ TEST(SdlInputTest, KeysAndPointersBecomeEngineEvents) {
     e = {};
     e.type = SDL_QUIT;
     EXPECT_EQ(pointer.Translate(e, screen, 0)->kind, InputEvent::Kind::Quit);
+
+    // The window going out of sight (a hidden browser tab, a minimised window) is an event; its
+    // other changes are not.
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    for (const Uint8 hidden : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+        e.window.event = hidden;
+        EXPECT_EQ(pointer.Translate(e, screen, 0)->kind, InputEvent::Kind::Hidden);
+    }
+    for (const Uint8 other : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        e.window.event = other;
+        EXPECT_FALSE(pointer.Translate(e, screen, 0));
+    }
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ void EventSystem::Handle(const InputEvent& event) {
         case InputEvent::Kind::Key:
             if (keyHandler_) keyHandler_(event.key);
             return;
-        case InputEvent::Kind::Quit: return;
+        case InputEvent::Kind::Quit:
+        case InputEvent::Kind::Hidden: return;
     }
 }
 

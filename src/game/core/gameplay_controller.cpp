@@ -60,6 +60,15 @@ void GamePlayController::StartCurrentLevel() { LoadLevel(GameManager::instance->
 
 bool GamePlayController::LoadLevel(int levelId) {
     const std::string path = LevelPath(levelId);
+    if (arrival_) {
+        // A later choice replaces the level waited for.
+        StopRoutine(*std::exchange(arrival_, std::nullopt));
+        Menu::instance->HideLoadingPanel();
+    }
+    if (engine::Resources::IsArriving(path)) {
+        arrival_ = StartRoutine(LoadWhenArrived(levelId));
+        return true;
+    }
     try {
         if (auto level = engine::Resources::Load<engine::Template>(path)) {
             StartLevelWithGameObject(*level, levelId);
@@ -73,6 +82,15 @@ bool GamePlayController::LoadLevel(int levelId) {
     const bool building = GameConfigManager::instance && GameConfigManager::instance->gameconfig.runningMode == RunningMode::StageBuilding;
     if (!building && Menu::instance->comingSoonPopup) Menu::instance->comingSoonPopup->OnOpen();
     return false;
+}
+
+engine::Routine GamePlayController::LoadWhenArrived(int levelId) {
+    Menu::instance->ShowLoadingPanel();
+    const std::string path = LevelPath(levelId);
+    co_await engine::WaitUntil{[&path] { return !engine::Resources::IsArriving(path); }};
+    arrival_.reset();
+    Menu::instance->HideLoadingPanel();
+    LoadLevel(levelId);
 }
 
 void GamePlayController::StartLevelWithGameObject(const engine::Template& levelGoResource, int levelId, int stage) {

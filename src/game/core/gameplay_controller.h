@@ -2,9 +2,11 @@
 // Hosts the level being played: loads it by number, reacts to wins and losses, paces interstitials.
 
 #include <memory>
+#include <optional>
 
 #include "engine/component.h"
 #include "engine/registry_fwd.h"
+#include "engine/routine.h"
 #include "engine/template.h"
 #include "engine/transform.h"
 #include "game/core/game_status.h"
@@ -41,7 +43,8 @@ public:
     void StartCurrentLevel();
     // Same as LoadLevel.
     bool SelectLevel(int levelId) { return LoadLevel(levelId); }
-    // Loads and starts a level; false (and the coming-soon popup) when it has no template or fails to start.
+    // Loads and starts a level; false (and the coming-soon popup) when it has no template or fails to
+    // start. A level still downloading shows the loading panel and starts once it is here (true).
     bool LoadLevel(int levelId);
     // Replaces the hosted level with a copy of the template and starts it at stage position `stage`;
     // throws for a root without a LevelController.
@@ -87,8 +90,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The loading panel until the level's files are here, then LoadLevel.
+    engine::Routine LoadWhenArrived(int levelId);
+
     int lastStartedLevelId_ = -1;
     int startStage_ = 0;  // stage position the next start of play begins at, once
+    std::optional<engine::RoutineHandle> arrival_;  // a level waited for; a later choice replaces it
 };
 
 }  // namespace Torvane::Dralen

@@ -175,6 +175,12 @@ void Menu::LoadCurrentLevel() {
     // Taken once: a restart or the next level goes on from wherever play has got to.
     const auto start = std::exchange(GameManager::startPoint, std::nullopt);
     const int levelId = start ? start->levelId : std::max(data.Current, data.LastProcessing);
+    // A level still downloading is waited for, not passed over.
+    if (engine::Resources::IsArriving(GamePlayController::LevelPath(levelId))) {
+        GamePlayController::instance->LoadLevel(levelId);
+        LevelManager::instance->UpdateCurrentLevel(levelId);
+        return;
+    }
     try {
         if (auto level = engine::Resources::Load<engine::Template>(GamePlayController::LevelPath(levelId))) {
             GamePlayController::instance->StartLevelWithGameObject(*level, levelId, start ? start->stage : 0);

@@ -23,4 +23,6 @@ bool CanVibrate() { return false; }
 
 void Vibrate(int) {}
 
+bool StillArriving(std::string_view) { return false; }
+
 }  // namespace host

@@ -29,6 +29,9 @@ std::optional<engine::InputEvent> PointerTracker::Translate(const SDL_Event& e, 
     const auto touch = [&](Kind kind) { return engine::InputEvent{kind, {e.tfinger.x * surface.x - columnX, e.tfinger.y * surface.y}, ""}; };
     switch (e.type) {
         case SDL_QUIT: return engine::InputEvent{Kind::Quit, {}, ""};
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_HIDDEN && e.window.event != SDL_WINDOWEVENT_MINIMIZED) return std::nullopt;
+            return engine::InputEvent{Kind::Hidden, {}, ""};
         case SDL_KEYDOWN:
             if (e.key.repeat) return std::nullopt;
             return engine::InputEvent{Kind::Key, {}, KeyName(e.key.keysym.sym)};

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/web/web_page.h"
 
 namespace host {
@@ -41,5 +43,7 @@ bool PrefersReducedMotion() { return dralen_web_prefers_reduced_motion() != 0; }
 bool CanVibrate() { return dralen_web_can_vibrate() != 0; }
 
 void Vibrate(int milliseconds) { dralen_web_vibrate(milliseconds); }
+
+bool StillArriving(std::string_view path) { return dralen_web_still_arriving(std::string(path).c_str()) != 0; }
 
 }  // namespace host

@@ -13,4 +13,7 @@ int dralen_web_prefers_reduced_motion();
 int dralen_web_can_vibrate();
 // Vibrates for `milliseconds` where the device can.
 void dralen_web_vibrate(int milliseconds);
+// 1 while the asset at the path (no extension, under the asset root) is being downloaded; 0 when it
+// is here or the page has no such download.
+int dralen_web_still_arriving(const char* path);
 }

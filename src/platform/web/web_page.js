@@ -17,4 +17,7 @@ mergeInto(LibraryManager.library, {
   dralen_web_vibrate: function (milliseconds) {
     if (typeof navigator === 'object' && typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
   },
+  dralen_web_still_arriving: function (path) {
+    return Module['stillArriving'] && Module['stillArriving'](UTF8ToString(path)) ? 1 : 0;
+  },
 });
