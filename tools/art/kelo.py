@@ -12,6 +12,7 @@ SKINS = {
     "astro": {"fur": ORANGE, "shirt": "#EEF1F8", "shorts": "#EEF1F8", "shoe": GREY, "panel": TEAL},
     "chef": {"shirt": WHITE, "shorts": "#E4E0EC", "apron": CREAM},
     "pirate": {"shirt": CREAM, "shorts": NAVY, "stripe": CORAL},
+    "raincoat": {"fur": ORANGE, "shirt": YELLOW, "shorts": YELLOW, "shoe": GREEN},
 }
 
 
@@ -152,6 +153,26 @@ def winter_body():
                path(outline, stroke=INK, sw=W))
 
 
+def raincoat_body(coat, toggle):
+    """A hooded raincoat to the knees, done up with toggles; `toggle` colours them."""
+    outline = "M22 8 Q58 -1 94 8 Q108 12 108 40 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 L8 40 Q8 12 22 8 Z"
+    return svg(116, 112, path(outline, coat, stroke=None),
+               path("M16 10 Q58 30 100 10 Q92 -2 58 -2 Q24 -2 16 10 Z", coat, sw=4),
+               path("M58 24 L58 106", stroke=INK, sw=4),
+               *[rect(50, y, 16, 7, toggle, rx=3, sw=3) for y in (38, 58, 78)],
+               rect(18, 66, 24, 16, coat, rx=3, sw=3), rect(74, 66, 24, 16, coat, rx=3, sw=3),
+               path(outline, stroke=INK, sw=W), highlight(24, 16, 26, 7))
+
+
+def rain_hat(fill):
+    """A sou'wester: a round crown and a brim that runs down over the neck."""
+    return svg(200, 120,
+               path("M10 92 Q20 62 54 58 L146 58 Q180 62 190 92 Q196 110 176 106 Q100 90 24 106 Q4 110 10 92 Z", fill, sw=6),
+               path("M50 62 Q52 12 100 10 Q148 12 150 62 Z", fill, sw=6),
+               path("M66 34 Q78 20 96 18", stroke=CREAM, sw=7, extra='opacity="0.6"'),
+               path("M54 60 Q100 70 146 60", stroke=INK, sw=4))
+
+
 def kelo_arm(s, astro=False):
     parts = [rect(4, 4, 26, 70, s["fur"] if not astro else s["shirt"], rx=13),
              path("M4 30 L30 30 L30 17 Q30 4 17 4 Q4 4 4 17 Z", s["shirt"], sw=5)]
@@ -206,6 +227,11 @@ def draw_kelo():
     save("Sprites/Kelo/eye_patch.svg", eye_patch())
     save("Sprites/Kelo/beanie.svg", svg(200, 170, *beanie_drawing(100, 100, 1.0)))
     save("Sprites/Kelo/body_winter.svg", winter_body())
+    r = SKINS["raincoat"]
+    save("Sprites/Kelo/body_raincoat.svg", raincoat_body(r["shirt"], NAVY))
+    save("Sprites/Kelo/arm_raincoat.svg", kelo_arm(r))
+    save("Sprites/Kelo/leg_raincoat.svg", kelo_leg(r))
+    save("Sprites/Kelo/rain_hat.svg", rain_hat(r["shirt"]))
 
 
 # --- Kelo: the skeleton ----------------------------------------------------------------------------
@@ -245,7 +271,10 @@ def skeleton_skins():
               "accessory": {"bow": att(p + "eye_patch", 1.2, 0.5, x=-0.02, y=0.64)}}
     winter = {"body": {"body": att(p + "body_winter", 1.16, 1.12, y=0.48)},
               "helmet": {"helmet": att(p + "beanie", 1.7, 1.45, y=1.3)}}
-    return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate, "Winter": winter}
+    raincoat = skin_parts("_raincoat")
+    raincoat["helmet"] = {"helmet": att(p + "rain_hat", 2.0, 1.2, y=1.28)}
+    return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate, "Winter": winter,
+            "Raincoat": raincoat}
 
 
 
