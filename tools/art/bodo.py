@@ -1,4 +1,4 @@
-"""Pogo: a bear cub in green dungarees, a new friend of Kelo's for the later stories. His round ears
+"""Bodo: a bear cub in green dungarees, a new friend of Kelo's for the later stories. His round ears
 sit on bones of their own, so they flick when he is glad and droop when he is sad.
 
 Skins: default, and Scout (a ranger's hat and a neckerchief) for the woods and the hills.
@@ -88,7 +88,7 @@ pose = poser({**BIPED_REST, "ear_l": {"rotate": 0}, "ear_r": {"rotate": 0}})
 
 
 def skins():
-    p = "Sprites/Pogo/"
+    p = "Sprites/Bodo/"
     return {
         "default": {
             "ear_l": {"ear": att(p + "ear", 0.64, 0.64, y=0.1)},
@@ -124,7 +124,7 @@ def animations():
 
 
 def draw():
-    p = "Sprites/Pogo/"
+    p = "Sprites/Bodo/"
     save(p + "head.svg", head())
     save(p + "ear.svg", ear())
     for kind in FACES:
@@ -134,4 +134,4 @@ def draw():
     save(p + "arm.svg", arm())
     save(p + "leg.svg", leg())
     save(p + "ranger_hat.svg", ranger_hat())
-    write_skeleton("Pogo", BONES, SLOTS, skins(), animations())
+    write_skeleton("Bodo", BONES, SLOTS, skins(), animations())
