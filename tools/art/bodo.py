@@ -5,7 +5,7 @@ Skins: default, and Scout (a ranger's hat and a neckerchief) for the woods and t
 """
 
 from common import *
-from kelo import eyes
+from kelo import FACES, eyes, raised_brows
 from moves import story_moves
 from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
@@ -14,7 +14,6 @@ MUZZLE = SAND
 DUNGAREES = GREEN
 BUTTON = YELLOW
 SHOE = NAVY
-FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy", "surprised", "talk")
 
 
 def head():
@@ -31,7 +30,7 @@ def ear():
 
 def face(kind):
     parts = [ellipse(x, 46, 9, 5.5, PINK, stroke=None, extra='opacity="0.8"') for x in (10, 100)]
-    parts += eyes("scared" if kind == "surprised" else "normal" if kind == "talk" else kind)
+    parts += eyes(kind)
     mouths = {
         "normal": path("M47 58 Q55 65 63 58", stroke=INK, sw=4),
         "blink": path("M47 58 Q55 65 63 58", stroke=INK, sw=4),
@@ -43,8 +42,8 @@ def face(kind):
         "talk": path("M45 56 Q55 70 65 56 Z", "#C9495A", sw=4),
     }
     parts.append(mouths[kind])
-    if kind == "surprised":  # brows jumped up
-        parts += [path(f"M{x - 9} 6 Q{x} 0 {x + 9} 6", stroke=INK, sw=4) for x in (27, 83)]
+    if kind == "surprised":
+        parts.append(raised_brows())
     if kind == "sad":
         parts.append(path("M90 36 Q84 46 90 50 Q96 46 90 36 Z", "#9ED8F5", sw=3))
     return svg(110, 70, *parts)

@@ -4,6 +4,7 @@ A skin changes the fur, the clothes and one accessory; the face slot changes the
 """
 
 from common import *
+from moves import story_moves
 from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 SKINS = {
@@ -38,7 +39,15 @@ def kelo_head(s, lupin=False):
     return svg(172, 156, *parts)
 
 
+# The faces every rig's face slot has; talking keeps the eyes as they are, surprise opens them wide.
+FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy", "surprised", "talk")
+
+
+EYES_OF = {"talk": "normal", "surprised": "scared"}
+
+
 def eyes(kind):
+    kind = EYES_OF.get(kind, kind)
     out = []
     for x in (27, 83):
         if kind == "normal":
@@ -58,6 +67,11 @@ def eyes(kind):
     return out
 
 
+def raised_brows(y=6):
+    """Brows jumped up over the eyes, for surprise."""
+    return "\n".join(path(f"M{x - 9} {y} Q{x} {y - 6} {x + 9} {y}", stroke=INK, sw=4) for x in (27, 83))
+
+
 def kelo_face(kind):
     parts = [ellipse(x, 45, 9, 5.5, PINK, stroke=None, extra='opacity="0.8"') for x in (12, 98)]
     parts += eyes(kind)
@@ -68,8 +82,12 @@ def kelo_face(kind):
         "sad": path("M46 64 Q55 54 64 64", stroke=INK, sw=4),
         "scared": ellipse(55, 60, 6, 8, "#C9495A", sw=4),
         "dizzy": path("M43 60 Q48 55 53 60 Q58 65 63 60 Q66 57 68 59", stroke=INK, sw=4),
+        "surprised": ellipse(55, 61, 7, 9, "#C9495A", sw=4),
+        "talk": path("M45 55 Q55 70 65 55 Z", "#C9495A", sw=4),
     }
     parts.append(mouths[kind])
+    if kind == "surprised":
+        parts.append(raised_brows())
     if kind == "sad":
         parts.append(path("M88 36 Q82 46 88 50 Q94 46 88 36 Z", "#9ED8F5", sw=3))
     if kind == "scared":
@@ -207,7 +225,7 @@ def draw_kelo():
     k, lu, a = SKINS["kelo"], SKINS["lupin"], SKINS["astro"]
     save("Sprites/Kelo/head.svg", kelo_head(k))
     save("Sprites/Kelo/head_lupin.svg", kelo_head(lu, lupin=True))
-    for kind in ("normal", "happy", "blink", "sad", "scared", "dizzy"):
+    for kind in FACES:
         save(f"Sprites/Kelo/face_{kind}.svg", kelo_face(kind))
     save("Sprites/Kelo/body.svg", kelo_body(k))
     save("Sprites/Kelo/body_lupin.svg", kelo_body(lu))
@@ -257,7 +275,7 @@ def skeleton_skins():
     default = skin_parts("")
     default["head"] = {"head": att(p + "head", 1.72, 1.56, y=0.62)}
     default["face"] = {f"face_{k}": att(p + f"face_{k}", 1.1, 0.7, y=0.46)
-                       for k in ("normal", "happy", "blink", "sad", "scared", "dizzy")}
+                       for k in FACES}
     lupin = skin_parts("_lupin")
     lupin["head"] = {"head": att(p + "head_lupin", 1.72, 1.56, y=0.62)}
     lupin["accessory"] = {"bow": att(p + "bow", 0.6, 0.4, x=0.5, y=1.22, rotation=-15)}
@@ -376,6 +394,8 @@ def skeleton_animations():
         "leg_l": {"rotate": cycle([0, 0.3, 0.6], [20, 5, 20])},
         "leg_r": {"rotate": cycle([0, 0.3, 0.6], [-15, -25, -15])},
     }, [(0, "scared"), (0.6, "scared")])
+    story = story_moves(pose, hop=0.45)
+    a["talk"], a["surprised"] = story["talk"], story["surprised"]
     return a
 
 

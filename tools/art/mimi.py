@@ -2,7 +2,8 @@
 of their own: they perk up when she is glad and droop when she is sad."""
 
 from common import *
-from kelo import eyes, rain_hat, raincoat_body
+from kelo import eyes, raincoat_body, raised_brows
+from moves import story_moves
 from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 FUR = "#FBE3EA"
@@ -11,7 +12,8 @@ DRESS = "#8C7AE6"
 DOTS = "#FFF6E5"
 SHOE = TEAL
 RAINCOAT = "#F4A7B0"
-FACES = ("normal", "happy", "blink", "sad", "scared")
+# No dizzy face: none of her stories knocks her silly.
+FACES = ("normal", "happy", "blink", "sad", "scared", "surprised", "talk")
 
 
 def mimi_head():
@@ -39,8 +41,12 @@ def mimi_face(kind):
         "happy": path("M42 52 Q55 70 68 52 Z", "#C9495A", sw=4) + "\n" + rect(49, 51, 12, 7, WHITE, rx=2, sw=2.5),
         "sad": path("M46 62 Q55 53 64 62", stroke=INK, sw=4),
         "scared": ellipse(55, 59, 6, 8, "#C9495A", sw=4),
+        "surprised": ellipse(55, 60, 7, 9, "#C9495A", sw=4) + "\n" + rect(50, 51, 10, 5, WHITE, rx=2, sw=2.5),
+        "talk": path("M43 53 Q55 68 67 53 Z", "#C9495A", sw=4) + "\n" + rect(49, 52, 12, 6, WHITE, rx=2, sw=2.5),
     }
     parts.append(mouths[kind])
+    if kind == "surprised":
+        parts.append(raised_brows(5))
     if kind == "sad":
         parts.append(path("M92 36 Q86 46 92 50 Q98 46 92 36 Z", "#9ED8F5", sw=3))
     return svg(110, 70, *parts)
@@ -189,6 +195,13 @@ def animations():
         "arm_l": {"rotate": [(0, 70)]},
         "arm_r": {"rotate": [(0, -70)]},
     }, [(0, "happy"), (1.0, "happy")])
+    # Her ears shoot straight up in surprise and bob as she talks.
+    story = story_moves(pose, hop=0.4, own={
+        "surprised": {"ear_l": {"rotate": cycle([0, 0.12, 1], [0, -14, -6])},
+                      "ear_r": {"rotate": cycle([0, 0.12, 1], [0, 14, 6])}},
+        "talk": {"ear_l": {"rotate": cycle([0, 0.4, 0.8], [0, 8, 0])},
+                 "ear_r": {"rotate": cycle([0, 0.4, 0.8], [0, 4, 0])}}})
+    a["talk"], a["surprised"] = story["talk"], story["surprised"]
     return a
 
 

@@ -5,6 +5,8 @@ the face slot changes the expression.
 """
 
 from common import *
+from kelo import EYES_OF, raised_brows
+from moves import story_moves
 from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 FUR = WHITE
@@ -12,7 +14,7 @@ PATCH = "#3A3440"
 DRESS = YELLOW
 COLLAR = CREAM
 SHOE = CORAL
-FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy")
+FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy", "surprised", "talk")
 
 
 def head():
@@ -31,6 +33,7 @@ def ear():
 
 def eyes(kind):
     """Eyes in the black patches: light pupils, so they read on the dark."""
+    kind = EYES_OF.get(kind, kind)
     out = []
     for x, tilt in ((27, -18), (83, 18)):
         out.append(ellipse(x, 26, 17, 13, PATCH, stroke=None, extra=f'transform="rotate({tilt} {x} 26)"'))
@@ -59,8 +62,12 @@ def face(kind):
         "sad": path("M47 64 Q55 56 63 64", stroke=INK, sw=4),
         "scared": ellipse(55, 61, 6, 8, "#C9495A", sw=4),
         "dizzy": path("M43 60 Q48 55 53 60 Q58 65 63 60 Q66 57 68 59", stroke=INK, sw=4),
+        "surprised": ellipse(55, 61, 7, 9, "#C9495A", sw=4),
+        "talk": path("M45 56 Q55 70 65 56 Z", "#C9495A", sw=4),
     }
     parts.append(mouths[kind])
+    if kind == "surprised":
+        parts.append(raised_brows(4))
     if kind == "sad":
         parts.append(path("M96 34 Q90 44 96 48 Q102 44 96 34 Z", "#9ED8F5", sw=3))
     return svg(110, 70, *parts)
@@ -160,7 +167,12 @@ pose = poser({**BIPED_REST, "ear_l": {"rotate": 0}, "ear_r": {"rotate": 0}})
 
 
 def animations():
+    story = story_moves(pose, hop=0.5, own={
+        "surprised": {"ear_l": {"rotate": cycle([0, 0.12, 1], [0, -16, -8])},
+                      "ear_r": {"rotate": cycle([0, 0.12, 1], [0, 16, 8])}}})
     return {
+        "talk": story["talk"],
+        "surprised": story["surprised"],
         "idle": pose({
             "body": {"scale": cycle([0, 1, 2], [(1, 1), (1, 1.03), (1, 1)])},
             "ear_l": {"rotate": cycle([0, 1, 2], [0, 6, 0])},

@@ -6,6 +6,7 @@ Skins: default, and Rusty (patched and dented, for the scrapyard and the shipwre
 """
 
 from common import *
+from kelo import FACES
 from moves import story_moves
 from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
@@ -14,7 +15,6 @@ TIN_DARK = "#7FA3BA"
 RUST = "#C98A5A"
 SCREEN = NAVY
 GLOW = "#8FF5E6"
-FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy", "surprised", "talk")
 
 
 def head(rusty=False):
