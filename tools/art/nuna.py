@@ -171,8 +171,6 @@ def animations():
         "surprised": {"ear_l": {"rotate": cycle([0, 0.12, 1], [0, -16, -8])},
                       "ear_r": {"rotate": cycle([0, 0.12, 1], [0, 16, 8])}}})
     return {
-        "talk": story["talk"],
-        "surprised": story["surprised"],
         "idle": pose({
             "body": {"scale": cycle([0, 1, 2], [(1, 1), (1, 1.03), (1, 1)])},
             "ear_l": {"rotate": cycle([0, 1, 2], [0, 6, 0])},
@@ -223,6 +221,8 @@ def animations():
             "arm_l": {"rotate": cycle([0, 0.7], [0, -80])},
             "arm_r": {"rotate": cycle([0, 0.7], [0, 80])},
         }, [(0, "scared"), (0.5, "dizzy"), (1.0, "dizzy")]),
+        "talk": story["talk"],
+        "surprised": story["surprised"],
     }
 
 
