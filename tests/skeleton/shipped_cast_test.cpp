@@ -62,11 +62,12 @@ TEST(ShippedCastTest, EveryAnimationPlaysInEverySkinWithTheFigureInItsPlace) {
     const auto all = ShippedCast();
     ASSERT_GE(all.size(), 5u);
     for (const auto& data : all) {
-        // A figure stands on its origin: at rest its feet are there and it is about as tall as Kelo.
+        // A figure stands on its origin: at rest its feet are there, and it is sized in world units,
+        // from a puppy to Kelo in a chef's hat.
         const Bounds rest = Drawn(Skeleton(data));
         EXPECT_NEAR(rest.bottom, 0, 0.1) << data->path;
-        EXPECT_GT(rest.top, 2.2f) << data->path;
-        EXPECT_LT(rest.top, 3.6f) << data->path;
+        EXPECT_GT(rest.top, 1.2f) << data->path;
+        EXPECT_LT(rest.top, 4.0f) << data->path;
         for (const Skin& skin : data->skins) {
             Skeleton dressed(data);
             dressed.SetSkin(skin.name);
