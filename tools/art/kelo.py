@@ -14,6 +14,7 @@ SKINS = {
     "chef": {"shirt": WHITE, "shorts": "#E4E0EC", "apron": CREAM},
     "pirate": {"shirt": CREAM, "shorts": NAVY, "stripe": CORAL},
     "raincoat": {"fur": ORANGE, "shirt": YELLOW, "shorts": YELLOW, "shoe": GREEN},
+    "explorer": {"fur": ORANGE, "shirt": CREAM, "shorts": "#B59A62", "shoe": DARK_BROWN},
 }
 
 
@@ -182,6 +183,30 @@ def raincoat_body(coat, toggle):
                path(outline, stroke=INK, sw=W), highlight(24, 16, 26, 7))
 
 
+def explorer_body(s):
+    """A cream shirt under a khaki vest with pockets, khaki shorts and a strap across for a bag."""
+    outline = "M22 8 Q58 -1 94 8 Q108 12 108 40 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 L8 40 Q8 12 22 8 Z"
+    vest = "#C9AE72"
+    return svg(116, 112, path(outline, s["shirt"], stroke=None),
+               path("M6.3 72 L109.7 72 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 Z", s["shorts"], stroke=None),
+               path("M8 40 Q8 12 22 8 L44 6 L50 72 L6.3 72 Z", vest, sw=4),
+               path("M108 40 Q108 12 94 8 L72 6 L66 72 L109.7 72 Z", vest, sw=4),
+               rect(14, 44, 22, 16, vest, rx=3, sw=3), rect(80, 44, 22, 16, vest, rx=3, sw=3),
+               path("M30 8 L92 78", stroke=DARK_BROWN, sw=7),
+               path("M6.3 72 L109.7 72", stroke=INK, sw=4),
+               path(outline, stroke=INK, sw=W), highlight(24, 14, 16, 6))
+
+
+def sun_helmet():
+    """A pith helmet: a round crown, a wide brim and a band."""
+    return svg(200, 110,
+               ellipse(100, 86, 94, 18, "#E8D39A", sw=6),
+               path("M34 84 Q34 16 100 12 Q166 16 166 84 Z", "#E8D39A", sw=6),
+               path("M36 70 Q100 82 164 70 L165 84 Q100 96 35 84 Z", "#8F6B3E", sw=4),
+               path("M64 36 Q80 22 100 20", stroke=CREAM, sw=7, extra='opacity="0.7"'),
+               circle(100, 14, 7, "#E8D39A", sw=4))
+
+
 def rain_hat(fill):
     """A sou'wester: a round crown and a brim that runs down over the neck."""
     return svg(200, 120,
@@ -250,6 +275,11 @@ def draw_kelo():
     save("Sprites/Kelo/arm_raincoat.svg", kelo_arm(r))
     save("Sprites/Kelo/leg_raincoat.svg", kelo_leg(r))
     save("Sprites/Kelo/rain_hat.svg", rain_hat(r["shirt"]))
+    e = SKINS["explorer"]
+    save("Sprites/Kelo/body_explorer.svg", explorer_body(e))
+    save("Sprites/Kelo/arm_explorer.svg", kelo_arm(e))
+    save("Sprites/Kelo/leg_explorer.svg", kelo_leg(e))
+    save("Sprites/Kelo/sun_helmet.svg", sun_helmet())
 
 
 # --- Kelo: the skeleton ----------------------------------------------------------------------------
@@ -291,8 +321,10 @@ def skeleton_skins():
               "helmet": {"helmet": att(p + "beanie", 1.7, 1.45, y=1.3)}}
     raincoat = skin_parts("_raincoat")
     raincoat["helmet"] = {"helmet": att(p + "rain_hat", 2.0, 1.2, y=1.28)}
+    explorer = skin_parts("_explorer")
+    explorer["helmet"] = {"helmet": att(p + "sun_helmet", 1.9, 1.05, y=1.34)}
     return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate, "Winter": winter,
-            "Raincoat": raincoat}
+            "Raincoat": raincoat, "Explorer": explorer}
 
 
 
