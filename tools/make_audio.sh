@@ -41,6 +41,42 @@ pluck_seq() {
     rm -f "${parts[@]}"
 }
 
+# loop_fold MIX SECONDS OUT : the mix cut to SECONDS, with what rings on past the cut (a reverb tail)
+# laid back over its start, so the loop's seam is as smooth as any other moment.
+loop_fold() {
+    sox "$1" "$WORK/fold_body.wav" trim 0 "$2"
+    sox "$1" "$WORK/fold_tail.wav" trim "$2"
+    sox -m "$WORK/fold_body.wav" "$WORK/fold_tail.wav" "$3" trim 0 "$2"
+}
+
+# pad_seq FILE SECONDS WAVE FILTER CHORD... : one held chord (quoted MIDI notes) per SECONDS, each
+# through the sox effects FILTER and faded in and out so that chord changes and the seam never click.
+pad_seq() {
+    local file=$1 len=$2 wave=$3 filter=$4; shift 4
+    local parts=() i=0
+    for chord in "$@"; do
+        tone "$WORK/pad_seq_raw.wav" "$len" "$wave" $chord
+        sox "$WORK/pad_seq_raw.wav" "$WORK/pad_seq_$i.wav" $filter fade t 0.08 "$len" 0.25
+        parts+=("$WORK/pad_seq_$i.wav"); i=$((i + 1))
+    done
+    sox "${parts[@]}" "$file"
+    rm -f "${parts[@]}"
+}
+
+# hits FILE STEP PATTERN SYNTH... : a drum part, one hit of the sox synth line SYNTH at each "x" of
+# PATTERN and a rest at each ".", a step each.
+hits() {
+    local file=$1 step=$2 pattern=$3; shift 3
+    sox -n -r $RATE -c 1 "$WORK/hit_raw.wav" synth "$@"
+    sox "$WORK/hit_raw.wav" "$WORK/hit.wav" pad 0 "$step" trim 0 "$step"
+    sox -n -r $RATE -c 1 "$WORK/hit_rest.wav" trim 0 "$step"
+    local parts=() i
+    for ((i = 0; i < ${#pattern}; i++)); do
+        if [ "${pattern:i:1}" = x ]; then parts+=("$WORK/hit.wav"); else parts+=("$WORK/hit_rest.wav"); fi
+    done
+    sox "${parts[@]}" "$file"
+}
+
 # ogg IN NAME : loudness-normalised mono OGG at a low quality that keeps files small.
 ogg() { sox "$1" -r $RATE -c 1 -C 0 "$OUT/$2.ogg" gain -n -1; }
 
@@ -79,10 +115,7 @@ sox "$WORK/tickpair.wav" "$WORK/shaker.wav" repeat 47
 LOOP=30
 sox -m -v 0.3 "$WORK/pads.wav" -v 0.35 "$WORK/bass.wav" -v 0.3 "$WORK/melody.wav" -v 0.4 "$WORK/shaker.wav" \
     "$WORK/mix.wav" pad 0 3 reverb 40 50 60
-# Fold the reverb tail back onto the start, so the loop point is seamless.
-sox "$WORK/mix.wav" "$WORK/body.wav" trim 0 $LOOP
-sox "$WORK/mix.wav" "$WORK/tail.wav" trim $LOOP
-sox -m "$WORK/body.wav" "$WORK/tail.wav" "$WORK/Listbg.wav" trim 0 $LOOP
+loop_fold "$WORK/mix.wav" $LOOP "$WORK/Listbg.wav"
 ogg "$WORK/Listbg.wav" Listbg
 
 # --- Button: a short rising pop. ---
@@ -231,6 +264,69 @@ done
 sox "${bday_pads[@]}" "$WORK/bday_pads.wav"
 sox -m -v 0.45 "$WORK/bday_melody.wav" -v 0.35 "$WORK/bday_pads.wav" "$WORK/Birthday.wav" reverb 25 trim 0 12
 ogg "$WORK/Birthday.wav" Birthday
+
+# --- Themes for the places of the later stories. Each is a whole number of bars, its reverb tail
+# folded back onto its start so that it loops without a seam. ---
+
+# Space: floating among the stars, 60 bpm, four slow bars of soft pads in C Lydian under twinkles.
+pad_seq "$WORK/space_pads.wav" 4 sine "lowpass 1400 tremolo 0.5 30" "48 55 64 71" "50 57 66 69" "52 59 67 71" "45 57 64 72"
+pad_seq "$WORK/space_air.wav" 4 triangle "lowpass 900 tremolo 0.25 50" "60 67" "62 69" "64 71" "57 64"
+pluck_seq "$WORK/space_twinkle.wav" 0.5 84 - - 91 - 88 - -   86 - 90 - - 93 - -   88 - - 95 - 91 - -   84 - 88 - 91 - - -
+sox -m -v 0.4 "$WORK/space_pads.wav" -v 0.25 "$WORK/space_air.wav" -v 0.25 "$WORK/space_twinkle.wav" \
+    "$WORK/space_mix.wav" pad 0 4 reverb 80 50 100 echo 0.8 0.7 500 0.25
+loop_fold "$WORK/space_mix.wav" 16 "$WORK/Space.wav"
+ogg "$WORK/Space.wav" Space
+
+# Jungle: an explorer's trek, 125 bpm, eight bars of plucked marimba in D Dorian over log drums.
+JUNGLE=0.24
+pluck_seq "$WORK/jungle_tune.wav" $JUNGLE \
+    74 - 77 79 - 81 79 77   74 - 72 74 - - 69 -   74 - 77 79 - 81 84 81   79 - 77 79 - - - -  \
+    81 - 79 77 - 79 77 74   72 - 74 77 - - 74 -   69 - 72 74 - 77 79 77   74 - - - 74 - - -
+pad_seq "$WORK/jungle_pads.wav" $(awk -v s=$JUNGLE 'BEGIN { print s * 16 }') triangle "lowpass 1200" \
+    "50 62 65 69" "48 60 64 67" "50 62 65 69" "55 62 67 71"
+hits "$WORK/jungle_log.wav" $JUNGLE "x..x..x.x..x..x.x..x..x.x..x..x.x..x..x.x..x..x.x..x..x.x..x.xx." \
+    0.22 sine 170-90 fade q 0.002 0.22 0.18
+hits "$WORK/jungle_shaker.wav" $JUNGLE ".x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x" \
+    0.08 noise vol 0.5 highpass 5000 fade q 0.002 0.08 0.06
+sox -m -v 0.45 "$WORK/jungle_tune.wav" -v 0.25 "$WORK/jungle_pads.wav" -v 0.5 "$WORK/jungle_log.wav" \
+    -v 0.25 "$WORK/jungle_shaker.wav" "$WORK/jungle_mix.wav" pad 0 2 reverb 30
+loop_fold "$WORK/jungle_mix.wav" $(awk -v s=$JUNGLE 'BEGIN { print s * 64 }') "$WORK/Jungle.wav"
+ogg "$WORK/Jungle.wav" Jungle
+
+# Chase: hurry, 150 bpm, eight bars in E minor, a running bass under a bright lead and a backbeat.
+CHASE=0.2
+chase_bass=()
+for root in 40 40 36 36 38 38 35 35; do
+    pluck_seq "$WORK/chase_bar_${#chase_bass[@]}.wav" $CHASE $root $((root + 12)) $root $((root + 12)) \
+        $root $((root + 12)) $((root + 7)) $((root + 12))
+    chase_bass+=("$WORK/chase_bar_${#chase_bass[@]}.wav")
+done
+sox "${chase_bass[@]}" "$WORK/chase_bass.wav" lowpass 900
+pluck_seq "$WORK/chase_lead.wav" $CHASE \
+    76 - 79 - 83 - 79 -   76 - 79 - 83 - 86 -   84 - 79 - 76 - 79 -   84 - 83 - 79 - - -  \
+    74 - 78 - 81 - 78 -   74 - 78 - 81 - 83 -   78 - 75 - 71 - 75 -   78 - - - 71 - - -
+hits "$WORK/chase_kick.wav" $CHASE "x...x...x...x...x...x...x...x...x...x...x...x...x...x...x...x.x." \
+    0.15 sine 120-45 fade q 0.002 0.15 0.12
+hits "$WORK/chase_snare.wav" $CHASE "..x...x...x...x...x...x...x...x...x...x...x...x...x...x...x.xxxx" \
+    0.12 noise vol 0.6 lowpass 6000 highpass 1200 fade q 0.001 0.12 0.1
+sox -m -v 0.45 "$WORK/chase_bass.wav" -v 0.35 "$WORK/chase_lead.wav" -v 0.5 "$WORK/chase_kick.wav" \
+    -v 0.3 "$WORK/chase_snare.wav" "$WORK/chase_mix.wav" pad 0 1 reverb 15
+loop_fold "$WORK/chase_mix.wav" 12.8 "$WORK/Chase.wav"
+ogg "$WORK/Chase.wav" Chase
+
+# Snow: a cosy winter waltz on a music box, 100 bpm in G, eight bars of 3/4 with sleigh bells.
+SNOW=0.3
+pluck_seq "$WORK/snow_box.wav" $SNOW \
+    91 - 86 - 83 -   88 - 84 - 81 -   86 - 83 - 79 -   81 - 86 - - -  \
+    91 - 95 - 91 -   88 - 91 - 84 -   86 - 83 - 81 -   79 - - - - -
+pad_seq "$WORK/snow_pads.wav" 1.8 triangle "lowpass 1600" "55 59 62" "60 64 67" "55 59 62" "50 57 62" \
+    "55 59 62" "60 64 67" "50 57 62" "55 59 62"
+hits "$WORK/snow_bells.wav" $SNOW "x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x" \
+    0.25 noise vol 0.4 highpass 7000 tremolo 30 60 fade q 0.002 0.25 0.2
+sox -m -v 0.45 "$WORK/snow_box.wav" -v 0.3 "$WORK/snow_pads.wav" -v 0.2 "$WORK/snow_bells.wav" \
+    "$WORK/snow_mix.wav" pad 0 3 reverb 50 50 80
+loop_fold "$WORK/snow_mix.wav" 14.4 "$WORK/Snow.wav"
+ogg "$WORK/Snow.wav" Snow
 
 # Each level's own effects.
 for level in "$ROOT"/tools/audio/*.sh; do

@@ -4,6 +4,7 @@ A skin changes the fur, the clothes and one accessory; the face slot changes the
 """
 
 from common import *
+from moves import story_moves
 from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 SKINS = {
@@ -12,6 +13,8 @@ SKINS = {
     "astro": {"fur": ORANGE, "shirt": "#EEF1F8", "shorts": "#EEF1F8", "shoe": GREY, "panel": TEAL},
     "chef": {"shirt": WHITE, "shorts": "#E4E0EC", "apron": CREAM},
     "pirate": {"shirt": CREAM, "shorts": NAVY, "stripe": CORAL},
+    "raincoat": {"fur": ORANGE, "shirt": YELLOW, "shorts": YELLOW, "shoe": GREEN},
+    "explorer": {"fur": ORANGE, "shirt": CREAM, "shorts": "#B59A62", "shoe": DARK_BROWN},
 }
 
 
@@ -37,7 +40,15 @@ def kelo_head(s, lupin=False):
     return svg(172, 156, *parts)
 
 
+# The faces every rig's face slot has; talking keeps the eyes as they are, surprise opens them wide.
+FACES = ("normal", "happy", "blink", "sad", "scared", "dizzy", "surprised", "talk")
+
+
+EYES_OF = {"talk": "normal", "surprised": "scared"}
+
+
 def eyes(kind):
+    kind = EYES_OF.get(kind, kind)
     out = []
     for x in (27, 83):
         if kind == "normal":
@@ -57,6 +68,11 @@ def eyes(kind):
     return out
 
 
+def raised_brows(y=6):
+    """Brows jumped up over the eyes, for surprise."""
+    return "\n".join(path(f"M{x - 9} {y} Q{x} {y - 6} {x + 9} {y}", stroke=INK, sw=4) for x in (27, 83))
+
+
 def kelo_face(kind):
     parts = [ellipse(x, 45, 9, 5.5, PINK, stroke=None, extra='opacity="0.8"') for x in (12, 98)]
     parts += eyes(kind)
@@ -67,8 +83,12 @@ def kelo_face(kind):
         "sad": path("M46 64 Q55 54 64 64", stroke=INK, sw=4),
         "scared": ellipse(55, 60, 6, 8, "#C9495A", sw=4),
         "dizzy": path("M43 60 Q48 55 53 60 Q58 65 63 60 Q66 57 68 59", stroke=INK, sw=4),
+        "surprised": ellipse(55, 61, 7, 9, "#C9495A", sw=4),
+        "talk": path("M45 55 Q55 70 65 55 Z", "#C9495A", sw=4),
     }
     parts.append(mouths[kind])
+    if kind == "surprised":
+        parts.append(raised_brows())
     if kind == "sad":
         parts.append(path("M88 36 Q82 46 88 50 Q94 46 88 36 Z", "#9ED8F5", sw=3))
     if kind == "scared":
@@ -152,6 +172,50 @@ def winter_body():
                path(outline, stroke=INK, sw=W))
 
 
+def raincoat_body(coat, toggle):
+    """A hooded raincoat to the knees, done up with toggles; `toggle` colours them."""
+    outline = "M22 8 Q58 -1 94 8 Q108 12 108 40 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 L8 40 Q8 12 22 8 Z"
+    return svg(116, 112, path(outline, coat, stroke=None),
+               path("M16 10 Q58 30 100 10 Q92 -2 58 -2 Q24 -2 16 10 Z", coat, sw=4),
+               path("M58 24 L58 106", stroke=INK, sw=4),
+               *[rect(50, y, 16, 7, toggle, rx=3, sw=3) for y in (38, 58, 78)],
+               rect(18, 66, 24, 16, coat, rx=3, sw=3), rect(74, 66, 24, 16, coat, rx=3, sw=3),
+               path(outline, stroke=INK, sw=W), highlight(24, 16, 26, 7))
+
+
+def explorer_body(s):
+    """A cream shirt under a khaki vest with pockets, khaki shorts and a strap across for a bag."""
+    outline = "M22 8 Q58 -1 94 8 Q108 12 108 40 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 L8 40 Q8 12 22 8 Z"
+    vest = "#C9AE72"
+    return svg(116, 112, path(outline, s["shirt"], stroke=None),
+               path("M6.3 72 L109.7 72 L112 92 Q112 106 96 106 L20 106 Q4 106 4 92 Z", s["shorts"], stroke=None),
+               path("M8 40 Q8 12 22 8 L44 6 L50 72 L6.3 72 Z", vest, sw=4),
+               path("M108 40 Q108 12 94 8 L72 6 L66 72 L109.7 72 Z", vest, sw=4),
+               rect(14, 44, 22, 16, vest, rx=3, sw=3), rect(80, 44, 22, 16, vest, rx=3, sw=3),
+               path("M30 8 L92 78", stroke=DARK_BROWN, sw=7),
+               path("M6.3 72 L109.7 72", stroke=INK, sw=4),
+               path(outline, stroke=INK, sw=W), highlight(24, 14, 16, 6))
+
+
+def sun_helmet():
+    """A pith helmet: a round crown, a wide brim and a band."""
+    return svg(200, 110,
+               ellipse(100, 86, 94, 18, "#E8D39A", sw=6),
+               path("M34 84 Q34 16 100 12 Q166 16 166 84 Z", "#E8D39A", sw=6),
+               path("M36 70 Q100 82 164 70 L165 84 Q100 96 35 84 Z", "#8F6B3E", sw=4),
+               path("M64 36 Q80 22 100 20", stroke=CREAM, sw=7, extra='opacity="0.7"'),
+               circle(100, 14, 7, "#E8D39A", sw=4))
+
+
+def rain_hat(fill):
+    """A sou'wester: a round crown and a brim that runs down over the neck."""
+    return svg(200, 120,
+               path("M10 92 Q20 62 54 58 L146 58 Q180 62 190 92 Q196 110 176 106 Q100 90 24 106 Q4 110 10 92 Z", fill, sw=6),
+               path("M50 62 Q52 12 100 10 Q148 12 150 62 Z", fill, sw=6),
+               path("M66 34 Q78 20 96 18", stroke=CREAM, sw=7, extra='opacity="0.6"'),
+               path("M54 60 Q100 70 146 60", stroke=INK, sw=4))
+
+
 def kelo_arm(s, astro=False):
     parts = [rect(4, 4, 26, 70, s["fur"] if not astro else s["shirt"], rx=13),
              path("M4 30 L30 30 L30 17 Q30 4 17 4 Q4 4 4 17 Z", s["shirt"], sw=5)]
@@ -186,7 +250,7 @@ def draw_kelo():
     k, lu, a = SKINS["kelo"], SKINS["lupin"], SKINS["astro"]
     save("Sprites/Kelo/head.svg", kelo_head(k))
     save("Sprites/Kelo/head_lupin.svg", kelo_head(lu, lupin=True))
-    for kind in ("normal", "happy", "blink", "sad", "scared", "dizzy"):
+    for kind in FACES:
         save(f"Sprites/Kelo/face_{kind}.svg", kelo_face(kind))
     save("Sprites/Kelo/body.svg", kelo_body(k))
     save("Sprites/Kelo/body_lupin.svg", kelo_body(lu))
@@ -206,6 +270,16 @@ def draw_kelo():
     save("Sprites/Kelo/eye_patch.svg", eye_patch())
     save("Sprites/Kelo/beanie.svg", svg(200, 170, *beanie_drawing(100, 100, 1.0)))
     save("Sprites/Kelo/body_winter.svg", winter_body())
+    r = SKINS["raincoat"]
+    save("Sprites/Kelo/body_raincoat.svg", raincoat_body(r["shirt"], NAVY))
+    save("Sprites/Kelo/arm_raincoat.svg", kelo_arm(r))
+    save("Sprites/Kelo/leg_raincoat.svg", kelo_leg(r))
+    save("Sprites/Kelo/rain_hat.svg", rain_hat(r["shirt"]))
+    e = SKINS["explorer"]
+    save("Sprites/Kelo/body_explorer.svg", explorer_body(e))
+    save("Sprites/Kelo/arm_explorer.svg", kelo_arm(e))
+    save("Sprites/Kelo/leg_explorer.svg", kelo_leg(e))
+    save("Sprites/Kelo/sun_helmet.svg", sun_helmet())
 
 
 # --- Kelo: the skeleton ----------------------------------------------------------------------------
@@ -231,7 +305,7 @@ def skeleton_skins():
     default = skin_parts("")
     default["head"] = {"head": att(p + "head", 1.72, 1.56, y=0.62)}
     default["face"] = {f"face_{k}": att(p + f"face_{k}", 1.1, 0.7, y=0.46)
-                       for k in ("normal", "happy", "blink", "sad", "scared", "dizzy")}
+                       for k in FACES}
     lupin = skin_parts("_lupin")
     lupin["head"] = {"head": att(p + "head_lupin", 1.72, 1.56, y=0.62)}
     lupin["accessory"] = {"bow": att(p + "bow", 0.6, 0.4, x=0.5, y=1.22, rotation=-15)}
@@ -245,7 +319,12 @@ def skeleton_skins():
               "accessory": {"bow": att(p + "eye_patch", 1.2, 0.5, x=-0.02, y=0.64)}}
     winter = {"body": {"body": att(p + "body_winter", 1.16, 1.12, y=0.48)},
               "helmet": {"helmet": att(p + "beanie", 1.7, 1.45, y=1.3)}}
-    return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate, "Winter": winter}
+    raincoat = skin_parts("_raincoat")
+    raincoat["helmet"] = {"helmet": att(p + "rain_hat", 2.0, 1.2, y=1.28)}
+    explorer = skin_parts("_explorer")
+    explorer["helmet"] = {"helmet": att(p + "sun_helmet", 1.9, 1.05, y=1.34)}
+    return {"default": default, "Lupin": lupin, "Astro": astro, "Chef": chef, "Pirate": pirate, "Winter": winter,
+            "Raincoat": raincoat, "Explorer": explorer}
 
 
 
@@ -347,6 +426,8 @@ def skeleton_animations():
         "leg_l": {"rotate": cycle([0, 0.3, 0.6], [20, 5, 20])},
         "leg_r": {"rotate": cycle([0, 0.3, 0.6], [-15, -25, -15])},
     }, [(0, "scared"), (0.6, "scared")])
+    story = story_moves(pose, hop=0.45)
+    a["talk"], a["surprised"] = story["talk"], story["surprised"]
     return a
 
 

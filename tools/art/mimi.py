@@ -2,7 +2,8 @@
 of their own: they perk up when she is glad and droop when she is sad."""
 
 from common import *
-from kelo import eyes
+from kelo import eyes, raincoat_body, raised_brows
+from moves import story_moves
 from skeleton import BIPED_REST, att, biped_bones, cycle, poser, slots, write_skeleton
 
 FUR = "#FBE3EA"
@@ -10,7 +11,9 @@ INNER = "#F29BB0"
 DRESS = "#8C7AE6"
 DOTS = "#FFF6E5"
 SHOE = TEAL
-FACES = ("normal", "happy", "blink", "sad", "scared")
+RAINCOAT = "#F4A7B0"
+# No dizzy face: none of her stories knocks her silly.
+FACES = ("normal", "happy", "blink", "sad", "scared", "surprised", "talk")
 
 
 def mimi_head():
@@ -38,8 +41,12 @@ def mimi_face(kind):
         "happy": path("M42 52 Q55 70 68 52 Z", "#C9495A", sw=4) + "\n" + rect(49, 51, 12, 7, WHITE, rx=2, sw=2.5),
         "sad": path("M46 62 Q55 53 64 62", stroke=INK, sw=4),
         "scared": ellipse(55, 59, 6, 8, "#C9495A", sw=4),
+        "surprised": ellipse(55, 60, 7, 9, "#C9495A", sw=4) + "\n" + rect(50, 51, 10, 5, WHITE, rx=2, sw=2.5),
+        "talk": path("M43 53 Q55 68 67 53 Z", "#C9495A", sw=4) + "\n" + rect(49, 52, 12, 6, WHITE, rx=2, sw=2.5),
     }
     parts.append(mouths[kind])
+    if kind == "surprised":
+        parts.append(raised_brows(5))
     if kind == "sad":
         parts.append(path("M92 36 Q86 46 92 50 Q98 46 92 36 Z", "#9ED8F5", sw=3))
     return svg(110, 70, *parts)
@@ -54,12 +61,31 @@ def mimi_body():
                highlight(38, 8, 20, 6))
 
 
-def mimi_arm():
-    return svg(28, 66, rect(4, 4, 20, 56, FUR, rx=10, sw=5), circle(14, 54, 9, WHITE, sw=4))
+def mimi_arm(sleeve=None):
+    parts = [rect(4, 4, 20, 56, FUR, rx=10, sw=5)]
+    if sleeve:
+        parts.append(path("M4 36 L24 36 L24 14 Q24 4 14 4 Q4 4 4 14 Z", sleeve, sw=5))
+    return svg(28, 66, *parts, circle(14, 54, 9, WHITE, sw=4))
 
 
-def mimi_leg():
-    return svg(30, 56, rect(6, 2, 18, 42, FUR, rx=9, sw=5), ellipse(15, 46, 13, 8, SHOE, sw=5))
+def mimi_leg(shoe=SHOE, boot=False):
+    """A boot comes up the shin; a shoe sits under the foot."""
+    if boot:
+        return svg(30, 56, rect(6, 2, 18, 30, FUR, rx=9, sw=5),
+                   path("M5 22 L25 22 L25 44 Q28 54 15 54 Q2 54 5 44 Z", shoe, sw=5))
+    return svg(30, 56, rect(6, 2, 18, 42, FUR, rx=9, sw=5), ellipse(15, 46, 13, 8, shoe, sw=5))
+
+
+def winter_coat():
+    """A red duffel coat with a cream scarf, its end hanging down the front."""
+    coat = "M30 4 Q50 -2 70 4 L76 30 L94 92 Q96 100 86 100 L14 100 Q4 100 6 92 L24 30 Z"
+    return svg(100, 104,
+               path(coat, CORAL, sw=W),
+               path("M26 8 Q50 24 74 8 L76 22 Q50 38 24 22 Z", CREAM, sw=4),
+               path("M60 26 L66 70 L54 70 L50 28 Z", CREAM, sw=4),
+               path("M56 62 L58 70 M62 62 L62 70", stroke=CORAL, sw=3),
+               *[rect(34, y, 14, 6, DARK_BROWN, rx=3, sw=2.5) for y in (44, 60, 76)],
+               rect(4, 88, 92, 10, WHITE, rx=5, sw=4))
 
 
 def flower_clip():
@@ -69,7 +95,7 @@ def flower_clip():
 
 BONES = biped_bones(0.52, 0.8, 0.82, 1.2, arm=(0.3, 0.66, -14, 0.6), leg=(0.2, 0.5), ears=(0.28, 1.1, 8, 1.0))
 SLOTS = slots("leg_l::leg", "leg_r::leg", "ear_l::ear", "ear_r::ear", "body", "arm_l::arm", "arm_r::arm", "head",
-              "face:head:face_normal", "accessory:head:flower")
+              "face:head:face_normal", "accessory:head:flower", "hat:head")
 # The ears swing on bones of their own.
 pose = poser({**BIPED_REST, "ear_l": {"rotate": 0}, "ear_r": {"rotate": 0}})
 
@@ -87,7 +113,28 @@ def skins():
         "head": {"head": att(p + "head", 1.5, 1.36, y=0.58)},
         "face": {f"face_{k}": att(p + f"face_{k}", 1.0, 0.64, y=0.46) for k in FACES},
         "accessory": {"flower": att(p + "flower", 0.46, 0.46, x=0.5, y=1.05)},
-    }}
+    }, **story_skins()}
+
+
+def limbs(suffix):
+    p = "Sprites/Mimi/"
+    return {"leg_l": {"leg": att(p + "leg" + suffix, 0.3, 0.56, y=-0.26)},
+            "leg_r": {"leg": att(p + "leg" + suffix, 0.3, 0.56, y=-0.26)},
+            "arm_l": {"arm": att(p + "arm" + suffix, 0.28, 0.66, y=-0.26)},
+            "arm_r": {"arm": att(p + "arm" + suffix, 0.28, 0.66, y=-0.26)}}
+
+
+def story_skins():
+    """Clothes for the weather; the flower clip stays on, the ears come out behind the hat."""
+    p = "Sprites/Mimi/"
+    return {
+        "Raincoat": {**limbs("_raincoat"),
+                     "body": {"body": att(p + "body_raincoat", 1.0, 0.96, y=0.42)},
+                     "hat": {"hat": att("Sprites/Kelo/rain_hat", 1.76, 1.06, y=1.32)}},
+        "Winter": {**limbs("_winter"),
+                   "body": {"body": att(p + "body_winter", 1.0, 1.04, y=0.44)},
+                   "hat": {"hat": att("Sprites/Kelo/beanie", 1.5, 1.28, y=1.36)}},
+    }
 
 
 def animations():
@@ -148,6 +195,13 @@ def animations():
         "arm_l": {"rotate": [(0, 70)]},
         "arm_r": {"rotate": [(0, -70)]},
     }, [(0, "happy"), (1.0, "happy")])
+    # Her ears shoot straight up in surprise and bob as she talks.
+    story = story_moves(pose, hop=0.4, own={
+        "surprised": {"ear_l": {"rotate": cycle([0, 0.12, 1], [0, -14, -6])},
+                      "ear_r": {"rotate": cycle([0, 0.12, 1], [0, 14, 6])}},
+        "talk": {"ear_l": {"rotate": cycle([0, 0.4, 0.8], [0, 8, 0])},
+                 "ear_r": {"rotate": cycle([0, 0.4, 0.8], [0, 4, 0])}}})
+    a["talk"], a["surprised"] = story["talk"], story["surprised"]
     return a
 
 
@@ -161,4 +215,10 @@ def draw():
     save(d + "arm.svg", mimi_arm())
     save(d + "leg.svg", mimi_leg())
     save(d + "flower.svg", flower_clip())
+    save(d + "body_raincoat.svg", raincoat_body(RAINCOAT, WHITE))
+    save(d + "arm_raincoat.svg", mimi_arm(RAINCOAT))
+    save(d + "leg_raincoat.svg", mimi_leg(YELLOW, boot=True))
+    save(d + "body_winter.svg", winter_coat())
+    save(d + "arm_winter.svg", mimi_arm(CORAL))
+    save(d + "leg_winter.svg", mimi_leg(DARK_BROWN, boot=True))
     write_skeleton("Mimi", BONES, SLOTS, skins(), animations())

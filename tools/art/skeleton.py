@@ -45,6 +45,35 @@ def biped_bones(hip_y, body_length, head_y, head_length, arm, leg, ears=None):
     return bones
 
 
+# The rest pose of a four-legged rig seen from the side, facing +x (hip, body, head, ear, tail, legs).
+QUAD_REST = {
+    "hip": {"translate": (0, 0), "rotate": 0},
+    "body": {"scale": (1, 1)},
+    "head": {"translate": (0, 0), "rotate": 0},
+    "ear": {"rotate": 0},
+    "tail": {"rotate": 0},
+    **{f"leg_{leg}": {"rotate": 0} for leg in ("fl", "fr", "bl", "br")},
+}
+
+
+def quad_bones(hip_y, head, ear, tail, legs):
+    """The bones of the four-legged rig, facing +x: `head` (x, y, length) on the body, `ear` (x, y,
+    rotation, length) on the head, `tail` (x, y, rotation, length) on the body, `legs` (front x, back
+    x, y, length) on the hip. Of each pair of legs, the "l" one is on the near side, "r" the far one."""
+    front, back, leg_y, leg_length = legs
+    bones = [
+        {"name": "root"},
+        {"name": "hip", "parent": "root", "y": hip_y},
+        {"name": "body", "parent": "hip", "length": abs(head[0])},
+        {"name": "head", "parent": "body", "x": head[0], "y": head[1], "length": head[2]},
+        {"name": "ear", "parent": "head", "x": ear[0], "y": ear[1], "rotation": ear[2], "length": ear[3]},
+        {"name": "tail", "parent": "body", "x": tail[0], "y": tail[1], "rotation": tail[2], "length": tail[3]},
+    ]
+    for leg, x in (("fl", front), ("fr", front), ("bl", back), ("br", back)):
+        bones.append({"name": f"leg_{leg}", "parent": "hip", "x": x, "y": leg_y, "length": leg_length})
+    return bones
+
+
 def slots(*names):
     """Slots back to front, each "name" (its own bone and attachment) or "name:bone:attachment"
     with empty parts taken from the name."""
