@@ -130,7 +130,8 @@ def build():
     t.tell(s3.intro, [
         [place(kelo, (-1.6, GROUND)), place(nuna, (0.6, GROUND)), fade_spine(kelo, 1, 0.01), fade_spine(nuna, 1, 0.01),
          anim(kelo, "idle", 0.1), anim(nuna, "idle", 0.1),
-         hide([lamppost, bin_, pigeon, flag, sneakers, carrot, honk, fare, stars]), place(stars, (0.8, 0.3), 0), show([bus_stop, bus, balloon]),
+         hide([lamppost, bin_, pigeon, flag, sneakers, carrot, honk, fare, stars]), place(stars, (0.8, 0.3), 0),
+         place(carrot, (1.2, -1.6), 0), show([bus_stop, bus, balloon]),
          place(bus, (-10, -0.6)), place(balloon, (0.7, -0.7), 1), place(pigeon, (-7, 6.5)), place(flag, (-1.0, -1.4), 0)],
         [move(bus, (0.4, -0.6), 1.6, "OutQuad"), snd("Beep")],
         [shake(bus, [0.08, 0.04, 0], 0.5), anim(nuna, "happy", 0.1)],
@@ -154,13 +155,14 @@ def build():
         [anim(nuna, "scared", 0.6)]])
     # A carrot pays the fare; and the pigeon that fetched the balloon hops on the roof for the ride.
     t.tell(s3.item("Carrot", ITEMS + "Carrot", right=True), [
-        [pop(carrot, 0.6), anim(nuna, "happy", 0.1), snd("Crunch")],
-        [shake(bus, [0.05, 0.1, 0], 0.6), hide(fare)],
-        [walk(kelo, (0.2, -2.7), 1.0), scale(kelo, 0.9, 1.0), walk(nuna, (1.4, -2.7), 1.0), scale(nuna, 0.9, 1.0), hide(carrot),
+        [pop(carrot, 0.6), anim(nuna, "happy", 0.1)],
+        [jump(carrot, (3.0, -0.3), 1.5, 1, 0.6), rotate(carrot, 180, 0.6)],
+        [shake(bus, [0.05, 0.1, 0], 0.6), hide([carrot, fare]), snd("Crunch")],
+        [walk(kelo, (0.2, -2.7), 1.0), scale(kelo, 0.9, 1.0), walk(nuna, (1.4, -2.7), 1.0), scale(nuna, 0.9, 1.0),
          move(balloon, (1.9, 2.2), 1.0, "InOutSine")],
         [wait(0.5), fade_spine(kelo, 0, 0.4), fade_spine(nuna, 0, 0.4)],
-        [show(pigeon), scale(pigeon, 1, 0), move(pigeon, (2.0, 1.8), 1.2, "OutQuad"), snd("Tweet")],
-        [shake(pigeon, [0.0, 0.12, 0], 0.6)],
+        [move(pigeon, (1.1, 1.6), 1.2, "OutQuad"), show(pigeon), scale(pigeon, 1, 0), snd("Tweet")],
+        [jump(pigeon, (1.1, 1.6), 0.4, 2, 0.6), anim(nuna, "happy", 0.1)],
         [move_by([bus, balloon, pigeon], (11.6, 0), 2.2, "InQuad"), snd("Beep")],
         [wait(1.2)]])
     return lv
