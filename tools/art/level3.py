@@ -146,13 +146,28 @@ def hairdryer_drawing(cx, cy, s):
             highlight(cx - 60 * s, cy - 40 * s, 60 * s, 8 * s, 0.7)]
 
 
-def chili_drawing(cx, cy, s):
-    return [path(f"M{fmt(cx - 70 * s)} {fmt(cy - 40 * s)} Q{fmt(cx - 40 * s)} {fmt(cy + 80 * s)} {fmt(cx + 70 * s)} {fmt(cy + 60 * s)} "
-                 f"Q{fmt(cx - 10 * s)} {fmt(cy + 30 * s)} {fmt(cx - 36 * s)} {fmt(cy - 50 * s)} Z", "#E8443A", sw=6),
-            path(f"M{fmt(cx - 54 * s)} {fmt(cy - 46 * s)} Q{fmt(cx - 60 * s)} {fmt(cy - 80 * s)} {fmt(cx - 30 * s)} {fmt(cy - 90 * s)}", stroke=INK, sw=12),
-            path(f"M{fmt(cx - 54 * s)} {fmt(cy - 46 * s)} Q{fmt(cx - 60 * s)} {fmt(cy - 80 * s)} {fmt(cx - 30 * s)} {fmt(cy - 90 * s)}", stroke=GREEN, sw=6),
-            ellipse(cx - 50 * s, cy - 44 * s, 22 * s, 10 * s, GREEN, sw=4),
-            path(f"M{fmt(cx - 40 * s)} {fmt(cy - 10 * s)} Q{fmt(cx - 24 * s)} {fmt(cy + 30 * s)} {fmt(cx + 10 * s)} {fmt(cy + 40 * s)}", stroke=CREAM, sw=6, extra='opacity="0.6"')]
+def match_stick(x, y, s, lit):
+    """One match standing up from (x, y), its red head on top, burning when `lit`."""
+    out = [rect(x - 7 * s, y - 100 * s, 14 * s, 100 * s, SAND, rx=4 * s, sw=4),
+           ellipse(x, y - 104 * s, 12 * s, 16 * s, "#C8412F", sw=4)]
+    if lit:
+        out.append(path(f"M{fmt(x)} {fmt(y - 168 * s)} Q{fmt(x + 26 * s)} {fmt(y - 120 * s)} {fmt(x)} {fmt(y - 106 * s)} "
+                        f"Q{fmt(x - 26 * s)} {fmt(y - 120 * s)} {fmt(x)} {fmt(y - 168 * s)} Z", "#FFB347", sw=4))
+        out.append(ellipse(x, y - 124 * s, 6 * s, 12 * s, YELLOW, stroke=None))
+    return out
+
+
+def matches_drawing(cx, cy, s):
+    """A dry matchbox lying flat, its tray slid out on a row of red heads, and one match struck above
+    it, leaning: not upright, or the card reads as candles on a cake."""
+    lying = [e for k in range(4) for e in (
+        rect(cx - 30 * s, cy + (30 + 11 * k) * s, 96 * s, 8 * s, SAND, rx=3 * s, sw=3),
+        ellipse(cx + 70 * s, cy + (34 + 11 * k) * s, 9 * s, 6 * s, "#C8412F", sw=3))]
+    return [rect(cx - 40 * s, cy + 22 * s, 124 * s, 58 * s, "#9C6B45", rx=4 * s, sw=5), *lying,
+            rect(cx - 100 * s, cy + 14 * s, 100 * s, 74 * s, CORAL, rx=6 * s, sw=6),
+            rect(cx - 100 * s, cy + 14 * s, 100 * s, 16 * s, DARK_BROWN, rx=4 * s, sw=4),
+            star(cx - 50 * s, cy + 58 * s, 16 * s, 7 * s, YELLOW, INK, 3, points=5),
+            group(f"rotate(40 {fmt(cx + 10 * s)} {fmt(cy - 10 * s)})", *match_stick(cx + 10 * s, cy + 50 * s, 1.0 * s, True))]
 
 
 def candles_drawing(cx, cy, s):
@@ -193,12 +208,11 @@ def draw():
     save(D + "Smog.svg", smog())
     save(D + "Letter.svg", letter())
     save(D + "Cake.svg", cake())
-    save(D + "Flame.svg", svg(520, 170, path("M10 85 Q120 10 300 40 Q420 0 510 85 Q420 170 300 130 Q120 160 10 85 Z", CORAL, sw=6),
-                               path("M60 85 Q160 40 300 64 Q400 44 470 85 Q400 126 300 106 Q160 130 60 85 Z", YELLOW, stroke=None)))
+    save(D + "Match.svg", svg(60, 200, *match_stick(30, 196, 1.0, True)))
     save_item(D, "Yeast", *yeast_drawing(110, 100, 1.0))
     save_item(D, "Pump", *pump_drawing(104, 110, 1.0))
     save_item(D, "WetLogs", *wet_logs_drawing(110, 100, 0.95))
     save_item(D, "Hairdryer", *hairdryer_drawing(100, 100, 0.95))
-    save_item(D, "Chili", group("rotate(-20 110 110)", *chili_drawing(116, 104, 1.1)))
+    save_item(D, "Matches", *matches_drawing(110, 104, 1.0))
     save_item(D, "Candles", *candles_drawing(110, 126, 1.15))
     save_item(D, "Firecracker", group("rotate(15 110 110)", *firecracker_drawing(110, 96, 1.0)))

@@ -176,6 +176,12 @@ def dizzy_stars():
     return svg(240, 120, *[star(x, y, 22, 9, YELLOW, INK, 4, points=5) for x, y in ((40, 70), (120, 40), (200, 70))])
 
 
+def fare_bubble():
+    """The bunny driver's speech bubble: the fare he asks for is a carrot."""
+    return svg(220, 200, path("M110 14 Q200 14 200 84 Q200 150 120 150 L70 194 L80 146 Q20 136 20 84 Q20 14 110 14 Z", WHITE, sw=6),
+               group("rotate(35 110 84)", *carrot(110, 90, 0.6)))
+
+
 def honk():
     return svg(200, 200, *[path(f"M{40 + i * 50} {40 + i * 20} L{20 + i * 60} {100 + i * 10}", stroke=CORAL, sw=12) for i in range(3)])
 
@@ -194,6 +200,7 @@ def draw():
     save(d + "Pause.svg", pause_sign())
     save(d + "Stars.svg", dizzy_stars())
     save(d + "Honk.svg", honk())
+    save(d + "Fare.svg", fare_bubble())
     save(d + "Bubble.svg", bubble())
     i = d + "Items/"
     save(i + "Cone.svg", item_frame(*cone(110, 100, 1.0)))

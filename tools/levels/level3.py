@@ -1,11 +1,12 @@
 """Level 3: Mimi's birthday cake. Kelo puts on his chef's whites, raises the dough, lights the cold
-oven with a chili pepper (the only firewood is dripping wet) and tops the cake with candles (not a
+oven with a dry match (the firewood is dripping wet, the hairdryer only blows) and tops the cake with candles (not a
 firecracker); the twist: Mimi has baked a little cake for him too.
 
 Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. The wet logs drip on
-their card, so the chili is the one fire left; the dough explosion, the hissing smog and the rocket
-chasing Mimi are each their own gag; the yeast sachet shows a loaf rising; the party is the goal from
-the invitation on, and the turn is the cake she hands back to the baker."""
+their card and the hairdryer only blows, so the dry match is the one fire a child would pick; the
+dough explosion, the hissing smog and the firecracker chasing Mimi are each their own gag; the
+matchbox card lies flat so it does not read as candles; the party is the goal from the invitation on,
+and the turn is the cake she hands back to the baker."""
 
 from kit import *
 
@@ -17,6 +18,7 @@ OVEN_WINDOW = (3.7, -1.0)
 BOWL_AT = (0.4, -0.05)
 DOUGH_AT = (0.4, 0.35)
 ON_CAKE = (0.4, 1.6)
+MATCH_AT = (-1.5, -1.2)
 
 
 def build():
@@ -38,8 +40,8 @@ def build():
     yeast = lv.sprite("Yeast", ART + "Yeast", ON_CAKE, order=20, active=False, scale=[0, 0, 1])
     pump = lv.sprite("Pump", ART + "Pump", (1.5, 0.6), order=20, active=False, scale=[0, 0, 1])
     dryer = lv.sprite("Hairdryer", ART + "Hairdryer", (1.6, 0.4), order=20, active=False, scale=[0, 0, 1])
-    chili = lv.sprite("Chili", ART + "Chili", (-1.8, -1.3), order=21, active=False, scale=[0, 0, 1])
-    flame = lv.sprite("Flame", ART + "Flame", (0.75, -1.3), order=25, active=False, scale=[0, 0, 1])
+    box = lv.sprite("Matchbox", ART + "Matches", MATCH_AT, order=21, active=False, scale=[0, 0, 1])
+    match = lv.sprite("Match", ART + "Match", MATCH_AT, order=22, active=False, scale=[0, 0, 1])
     letter = lv.sprite("Letter", ART + "Letter", (-2.4, 1.9), order=26, active=False, scale=[0, 0, 1])
     poof = lv.sprite("Poof", GAGS + "Puff", (-2.4, -1.9), order=27, active=False, scale=[0, 0, 1])
     smoke = lv.sprite("OvenSmoke", GAGS + "Puff", (3.4, 1.0), order=28, active=False, scale=[0, 0, 1])
@@ -114,11 +116,11 @@ def build():
     bad.at(2.8, hide(bang))
     bad.end(4.2)
 
-    # Stage 2 (the twist): the oven is stone cold. The wet firewood hisses into smog, a hairdryer blows the dough back;
-    # a hot chili and a fiery sneeze do the trick.
+    # Stage 2: the oven is stone cold. The wet firewood hisses into smog, a hairdryer blows the dough back;
+    # a dry match lights it.
     s2 = lv.stage()
     i = s2.intro
-    i.reset(frost, logs, dryer, chili, flame, stars, smoke, flour)
+    i.reset(frost, logs, dryer, box, match, stars, smoke, flour)
     i.at(0, place(dough, DOUGH_AT, 1))
     i.at(0, place(bowl, BOWL_AT, 1))
     i.at(0, show([dough, bowl]))
@@ -156,24 +158,25 @@ def build():
     blow.pop(1.6, stars)
     blow.at(1.6, layer(dough, 16))
     blow.end(4.0)
-    hot = s2.item("Chili", ART + "Items/Chili", right=True)
-    hot.pop(0, chili, 0.6)
-    hot.at(0.3, anim(kelo, "eat", 0.8))
-    hot.at(1.0, hide(chili))
-    hot.at(1.1, anim(kelo, "scared", 0.6))
-    hot.at(1.1, shake(kelo, [0.1, 0, 0], 0.5))
-    hot.pop(1.7, flame, 1.1, 0.25)
-    hot.at(1.7, sfx("FireBreath"))
-    hot.at(1.9, fade(glow, 1, 0.6))
-    hot.at(2.0, hide(frost))
-    hot.at(2.8, hide(flame))
-    hot.at(2.9, anim(kelo, "happy", 2.0))
-    hot.end(5.0)
+    lit = s2.item("Matches", ART + "Items/Matches", right=True)
+    lit.pop(0, box, 0.7)
+    lit.at(0.5, anim(kelo, "hold", 1.4))
+    lit.pop(0.7, match, 1.0, 0.2)
+    lit.at(0.7, sfx("Fuse"))
+    lit.at(1.2, hide(box))
+    lit.at(1.2, jump(match, (2.9, -1.4), 1.2, 1, 0.8))
+    lit.at(1.2, rotate(match, -30, 0.8))
+    lit.at(2.0, sfx("Puff"))
+    lit.at(2.0, fade(glow, 1, 0.5))
+    lit.at(2.1, hide(match))
+    lit.at(2.3, hide(frost))
+    lit.at(2.4, anim(kelo, "happy", 2.0))
+    lit.end(4.4)
 
     # Stage 3: Mimi comes for her party. Candles, or a firecracker that chases her.
     s3 = lv.stage()
     i = s3.intro
-    i.reset(candles, cracker, bang, hearts, sparkles, frost, logs, dryer, chili, flame, stars, smoke, flour, gift, gift_candles)
+    i.reset(candles, cracker, bang, hearts, sparkles, frost, logs, dryer, box, match, stars, smoke, flour, gift, gift_candles)
     i.at(0, fade(smog, 0, 0))
     i.at(0, place(mimi, (-7.5, -3.0)))
     i.at(0, music("Birthday"))

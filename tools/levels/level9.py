@@ -1,12 +1,13 @@
-"""Level 9: Kelo walks Nuna through the city. Stages: crossing a busy road (the twist: a TV remote
-pauses the traffic; the player has just seen a car knock the kerb's own cone flying), her balloon
-caught on a lamppost, and catching the bus, whose driver is a bunny.
+"""Level 9: Kelo walks Nuna through the city. Stages: crossing a busy road (a TV remote pauses the
+traffic; the player has just seen a car knock the kerb's own cone flying), her balloon caught on a
+lamppost (a whistle calls a pigeon to fetch it), and catching the bus, whose bunny driver asks for a
+carrot as his fare; the turn: the pigeon that fetched the balloon hops on the bus roof for the ride.
 
-Review (contact sheets, English and Chinese): fair 3, funny 4, clear 4, story 3. The cone and the
-sneakers (laces trailing on the card) now show why they fail, but the flag that the driver only
-waves back at is still a fair pick; every wrong item ends in a gag on screen (the cone on Nuna's
-head, the skateboard crash, the bin, the popped bubble, the trip); a walk across town with errands,
-no turn of its own beyond the bunny driver."""
+Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. The cone, the
+sneakers (laces trailing on the card) and now the flag (the driver's bubble asks for a carrot) each
+show why they fail; every wrong item ends in a gag on screen (the cone on Nuna's head, the skateboard
+crash, the bin, the popped bubble, the flag sailing Kelo off his feet, the trip); the helper of the
+middle stage comes back for the ending."""
 
 from kit import *
 from steps import Teller, pop, then_start, wait
@@ -33,6 +34,7 @@ def build():
     nuna = lv.skeleton("Nuna", "Skeletons/Nuna", (0.8, GROUND), order=31)
     prop = lambda name, image, at, order: lv.sprite(name, image, at, order=order, active=False, scale=[0, 0, 1])
     honk = prop("Honk", ART + "Honk", (2.8, 0.4), 40)
+    fare = prop("Fare", ART + "Fare", (3.4, 2.3), 40)
     cone = prop("Cone", ITEMS + "Cone", (-0.2, -2.4), 35)
     kerb_cone = prop("KerbCone", ITEMS + "Cone", (2.9, -1.9), 34)
     stars = prop("Stars", ART + "Stars", (0.8, 0.3), 41)
@@ -123,36 +125,45 @@ def build():
         [move(pigeon, (-7, 6.5), 1.0, "InQuad"), anim(nuna, "happy", 0.1), anim(kelo, "happy", 0.1)],
         [wait(1.8)]])
 
-    # Stage 3: the bus pulls up, and it will not wait.
+    # Stage 3: the bus pulls up, and it will not wait; its bunny driver asks for his fare, a carrot.
     s3 = lv.stage()
     t.tell(s3.intro, [
         [place(kelo, (-1.6, GROUND)), place(nuna, (0.6, GROUND)), fade_spine(kelo, 1, 0.01), fade_spine(nuna, 1, 0.01),
          anim(kelo, "idle", 0.1), anim(nuna, "idle", 0.1),
-         hide([lamppost, bin_, balloon, pigeon, flag, sneakers, carrot, honk]), show([bus_stop, bus]), place(bus, (-10, -0.6))],
+         hide([lamppost, bin_, pigeon, flag, sneakers, carrot, honk, fare, stars]), place(stars, (0.8, 0.3), 0),
+         place(carrot, (1.2, -1.6), 0), show([bus_stop, bus, balloon]),
+         place(bus, (-10, -0.6)), place(balloon, (0.7, -0.7), 1), place(pigeon, (-7, 6.5)), place(flag, (-1.0, -1.4), 0)],
         [move(bus, (0.4, -0.6), 1.6, "OutQuad"), snd("Beep")],
         [shake(bus, [0.08, 0.04, 0], 0.5), anim(nuna, "happy", 0.1)],
+        [pop(fare), sfx("Ding")],
         [anim(nuna, "wave", 1.0)],
         [pop(honk), anim(kelo, "scared", 0.1)],
         [[hide(honk), wait(0.5)]]])
-    # Kelo waves a flag; the driver waves back and drives off.
+    # Kelo waves a flag: the driver takes it for "go!", and the bus's wind fills the flag like a sail.
     t.tell(s3.item("Flag", ITEMS + "Flag", right=False), [
         [pop(flag, 0.8), anim(kelo, "wave", 0.1)],
         [[rotate(flag, 20, 0.25), rotate(flag, -20, 0.25), rotate(flag, 0, 0.25)]],
-        [move(bus, (12, -0.6), 1.4, "InQuad"), snd("Toot")],
-        [anim(kelo, "sad", 0.8), anim(nuna, "sad", 0.1)]])
+        [move(bus, (12, -0.6), 0.9, "InQuad"), hide(fare), snd("Toot")],
+        [jump(kelo, (2.6, GROUND), 3.0, 1, 0.9), jump(flag, (3.2, -0.4), 3.0, 1, 0.9), sfx("Whoosh"), anim(kelo, "scared", 0.1)],
+        [anim(kelo, "fail", once=True), sfx("Thud"), place(stars, (2.6, -0.2), 0), move(flag, (7.0, 5.0), 1.2, "InQuad")],
+        [pop(stars), anim(nuna, "scared", 0.1), wait(0.8)]])
     # He sprints after the bus and trips over his own laces.
     t.tell(s3.item("Sneakers", ITEMS + "Sneakers", right=False), [
         [pop(sneakers, 0.5)],
-        [hide(sneakers), walk(kelo, (2.0, GROUND), 0.7, ease="InQuad"), move(bus, (12, -0.6), 1.2, "InQuad")],
+        [hide(sneakers), walk(kelo, (2.0, GROUND), 0.7, ease="InQuad"), move(bus, (12, -0.6), 1.2, "InQuad"), hide(fare)],
         [anim(kelo, "fail", once=True), snd("Splat")],
         [anim(nuna, "scared", 0.6)]])
-    # A carrot: the bunny driver opens up at once.
+    # A carrot pays the fare; and the pigeon that fetched the balloon hops on the roof for the ride.
     t.tell(s3.item("Carrot", ITEMS + "Carrot", right=True), [
-        [pop(carrot, 0.6), anim(nuna, "happy", 0.1), snd("Crunch")],
-        [shake(bus, [0.05, 0.1, 0], 0.6)],
-        [walk(kelo, (0.2, -2.7), 1.0), scale(kelo, 0.9, 1.0), walk(nuna, (1.4, -2.7), 1.0), scale(nuna, 0.9, 1.0), hide(carrot)],
+        [pop(carrot, 0.6), anim(nuna, "happy", 0.1)],
+        [jump(carrot, (3.0, -0.3), 1.5, 1, 0.6), rotate(carrot, 180, 0.6)],
+        [shake(bus, [0.05, 0.1, 0], 0.6), hide([carrot, fare]), snd("Crunch")],
+        [walk(kelo, (0.2, -2.7), 1.0), scale(kelo, 0.9, 1.0), walk(nuna, (1.4, -2.7), 1.0), scale(nuna, 0.9, 1.0),
+         move(balloon, (1.9, 2.2), 1.0, "InOutSine")],
         [wait(0.5), fade_spine(kelo, 0, 0.4), fade_spine(nuna, 0, 0.4)],
-        [move(bus, (12, -0.6), 2.2, "InQuad"), snd("Beep")],
+        [move(pigeon, (1.1, 1.6), 1.2, "OutQuad"), show(pigeon), scale(pigeon, 1, 0), snd("Tweet")],
+        [jump(pigeon, (1.1, 1.6), 0.4, 2, 0.6), anim(nuna, "happy", 0.1)],
+        [move_by([bus, balloon, pigeon], (11.6, 0), 2.2, "InQuad"), snd("Beep")],
         [wait(1.2)]])
     # What each choice and each gag is about, for the framing check.
     s1.focus(kelo, nuna).gag("Cone", kelo, stars).gag("Skateboard", kelo, nuna)
