@@ -122,11 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "level 1, stage 1 (Stage1), item 2 (IceCream), 9:16 with a notch: Hearts is in view only 0.0 s before the fail popup", true},
         BrokenWire{"ARunTooShort",
                    [](json& l) {
-                       ForEachComponent(l, "", [](const std::string& path, json& c) {
-                           if (path == "Stage1/Intro/CloudIn") c["timeAction"] = 0.1;
+                       // Every action of the level at twice its pace.
+                       ForEachComponent(l, "", [](const std::string&, json& c) {
+                           for (const char* field : {"timeAction", "timeDelay"})
+                               if (c.contains(field)) c[field] = c[field].get<double>() / 2;
                        });
                    },
-                   "level 1, right path: the perfect run takes 24."},
+                   "level 1, right path: the perfect run takes 1"},
         BrokenWire{"AWrongItemThatWins", [](json& l) { RewireEndOfClip(l, "@Stage2/Duck", "@Stage2/Plank"); },
                    "level 1, stage 2 (Stage2), item 3 (Duck): the fail popup after the wrong item"}),
     [](const testing::TestParamInfo<BrokenWire>& info) { return info.param.name; });
