@@ -68,21 +68,21 @@ def build():
     t = Teller(lv)
 
     story, action = lv.open_with_story()
-    t.tell(story, [
+    t.tell_whole(story, [
         [pop(trophy, 0.8), snd("Fanfare"), anim(nuna, "wave", 0.1)],
         [wait(1.6), show(contest)],
         [walk(kelo, KELO_AT, 1.4)],
         [jump(kelo, KELO_AT, 0.8, 2, 0.8), anim(kelo, "happy", 0.1)]])
-    t.tell(action, [
+    t.tell_whole(action, [
         [move(trophy, (-3.7, 6.0), 0.6, "InQuad"), hide(contest), anim(kelo, "wave", 0.1), anim(nuna, "idle", 0.1)],
         [wait(0.4)]],
         then=[lv.start_first_stage()])
-    t.tell(lv.level_intro(), [[walk(kelo, KELO_AT, 1.4)], [anim(kelo, "wave", 1.0)]])
+    t.tell_whole(lv.level_intro(), [[walk(kelo, KELO_AT, 1.4)], [anim(kelo, "wave", 1.0)]])
 
     # Stage 1: Kelo fills his bucket and turns it out, and the dry sand slumps into a heap.
     s1 = lv.stage()
     s1.intro.reset(can, drops, sparkles, dryer, sand_cloud, sand_hat, vacuum)
-    t.tell(s1.intro, [
+    t.tell_whole(s1.intro, [
         [wait(0.6), place(kelo, KELO_AT), anim(kelo, "push", 0.1), anim(nuna, "idle", 0.1), hide([trophy, crab, castle, heap]),
          show(bucket), place(bucket, (0.3, -2.6), 0.8)],
         [shake(bucket, [0.06, 0.06, 0], 0.8), sfx_repeat("Dig", 2, 0.4)],
@@ -93,7 +93,7 @@ def build():
         [jump(bucket, BUCKET_AT, 1.0, 1, 0.5), rotate(bucket, 0, 0.5), scale(bucket, 0.8, 0.5), anim(kelo, "sad", 0.1)],
         [wait(0.6)]])
     # The dryer blows the heap into a cloud that the sea breeze brings straight back.
-    t.tell(s1.item("Hairdryer", ITEMS + "Hairdryer", right=False), [
+    t.tell_whole(s1.item("Hairdryer", ITEMS + "Hairdryer", right=False), [
         [pop(dryer, 0.7), anim(kelo, "hold", 0.1)],
         [wait(0.3)],
         [[sfx("Whoosh"), wait(0.5)], scale(heap, 0, 0.5), pop(sand_cloud, 0.8, 0.5)],
@@ -102,7 +102,7 @@ def build():
         [move(sand_cloud, (-6.5, -1.4), 0.6, "InQuad"), pop(sand_hat, 1.3)],
         [wait(1.4)]])
     # The vacuum slurps the heap up, and a crab that was under it comes out of the hose onto Kelo's nose.
-    t.tell(s1.item("Vacuum", ITEMS + "Vacuum", right=False), [
+    t.tell_whole(s1.item("Vacuum", ITEMS + "Vacuum", right=False), [
         [pop(vacuum), anim(kelo, "happy", 0.1)],
         [[sfx("Vacuum"), wait(0.8)], scale(heap, 0, 0.8, "InQuad"), move(heap, (0.9, -2.6), 0.8, "InQuad"), shake(vacuum, [0.1, 0.1, 0], 0.8)],
         [wait(0.6), place(crab, (0.9, -2.2), 0.1), layer(crab, 12), show(crab)],
@@ -111,7 +111,7 @@ def build():
         [shake(crab, [0.06, 0.06, 0], 0.6), shake(lv.camera, [0.15, 0.1, 0], 0.6)],
         [wait(1.2)]])
     # Wet sand holds: the bucket comes up as a castle.
-    t.tell(s1.item("WateringCan", ITEMS + "WateringCan", right=True, fade_next=True), [
+    t.tell_whole(s1.item("WateringCan", ITEMS + "WateringCan", right=True, fade_next=True), [
         [pop(can), anim(kelo, "hold", 0.1)],
         [rotate(can, -35, 0.4), pop(drops), sfx("Sprinkle")],
         [wait(1.0)],
@@ -126,7 +126,7 @@ def build():
     # Stage 2: a crab scuttles up and burrows into the castle's side.
     s2 = lv.stage()
     s2.intro.reset(magnet, ring, stars, spray, sand_hat, sparkles)
-    t.tell(s2.intro, [
+    t.tell_whole(s2.intro, [
         [wait(0.4), place(kelo, KELO_AT), anim(kelo, "happy", 0.1), anim(nuna, "happy", 0.1), hide(heap),
          show([castle, bucket, spade, crab]), place(castle, CASTLE_AT), place(bucket, BUCKET_AT, 0.8), place(spade, SPADE_AT, 0.8),
          layer(crab, 7),
@@ -137,14 +137,14 @@ def build():
          anim(kelo, "scared", 0.1), anim(nuna, "scared", 0.1)],
         [wait(0.4), anim(kelo, "sad", 0.1)]])
     # The magnet cannot pull a crab, but it does pull Kelo's metal spade, handle first.
-    t.tell(s2.item("Magnet", ITEMS + "Magnet", right=False), [
+    t.tell_whole(s2.item("Magnet", ITEMS + "Magnet", right=False), [
         [pop(magnet, 0.6), anim(kelo, "hold", 0.1), snd("Zing")],
         [shake(spade, [0.06, 0, 0], 0.6)],
         [move(spade, (-1.1, -0.6), 0.3, "InQuad"), rotate(spade, -90, 0.3)],
         [[*pop(stars), wait(0.3)], snd("Bonk"), hide(magnet), anim(kelo, "dizzy", 0.1)],
         [shake(castle, [0.08, 0.03, 0], 1.4), pop(spray), sfx("Dig")]])
     # The ring drops over the crab; one pinch and it zips off, hissing, onto Kelo's head.
-    t.tell(s2.item("SwimRing", ITEMS + "SwimRing", right=False), [
+    t.tell_whole(s2.item("SwimRing", ITEMS + "SwimRing", right=False), [
         [pop(ring, 0.7), anim(kelo, "happy", 0.1)],
         [jump(ring, (2.9, -2.9), 1.6, 1, 0.7), scale(ring, 0.8, 0.7)],
         [wait(0.3), snd("Pinch")],
@@ -153,7 +153,7 @@ def build():
         [move(ring, (-0.9, -1.6), 0.35, "InQuad"), rotate(ring, 540, 0.35), scale(ring, [0.8, 0.5, 1], 0.35)],
         [wait(1.4), anim(kelo, "scared", 0.1)]])
     # A bucket over the crab: caught, gently.
-    t.tell(s2.item("Bucket", ITEMS + "Bucket", right=True, fade_next=True), [
+    t.tell_whole(s2.item("Bucket", ITEMS + "Bucket", right=True, fade_next=True), [
         [jump(bucket, (2.9, -1.2), 1.4, 1, 0.6), rotate(bucket, 180, 0.6), scale(bucket, 1.2, 0.6), anim(kelo, "push", 0.1)],
         [move(bucket, COVER_AT, 0.2, "InQuad"), hide(spray)],
         [[sfx("Thud"), wait(0.3)], hide(crab), shake(bucket, [0.06, 0.02, 0], 1.0)],
@@ -163,7 +163,7 @@ def build():
     # Stage 3: under the bucket is a hermit crab with no shell, shivering: it only wanted a home.
     s3 = lv.stage()
     s3.intro.reset(sock, cone, stink, puddle, shell, crab_home, hearts, stars, tears, dream, spray, trophy)
-    t.tell(s3.intro, [
+    t.tell_whole(s3.intro, [
         [wait(0.5), place(kelo, KELO_AT), anim(kelo, "idle", 0.1), place(nuna, NUNA_AT), anim(nuna, "idle", 0.1), hide(crab),
          show([castle, bucket, crab_sad, spade]), place(spade, SPADE_AT, 0.8), place(crab_sad, CRAB_AT, CRAB_SIZE),
          place(bucket, COVER_AT, 1.2, 180)],
@@ -174,21 +174,21 @@ def build():
         [pop(dream), sfx("Aww")],
         [wait(0.8)]])
     # In the sock the crab is snug for a sniff, then the smell knocks it flat.
-    t.tell(s3.item("Sock", ITEMS + "Sock", right=False), [
+    t.tell_whole(s3.item("Sock", ITEMS + "Sock", right=False), [
         [pop(sock, 0.7), anim(kelo, "hold", 0.1)],
         [jump(sock, (2.9, -2.5), 1.0, 1, 0.5), scale(sock, 0.9, 0.5), rotate(sock, -70, 0.5), hide(tears)],
         [wait(0.4), hide(crab_sad), pop(stink), snd("Pew"), hide(dream)],
         [rotate(sock, -160, 0.4), move(sock, (3.1, -2.9), 0.4), anim(kelo, "scared", 0.1)],
         [wait(1.4), place(stars, (3.0, -2.0)), pop(stars), anim(nuna, "sad", 0.1)]])
     # The cone fits, for as long as the sun lets it.
-    t.tell(s3.item("IceCream", ITEMS + "IceCream", right=False), [
+    t.tell_whole(s3.item("IceCream", ITEMS + "IceCream", right=False), [
         [pop(cone, 0.7), anim(kelo, "happy", 0.1)],
         [jump(cone, (2.75, -2.2), 1.0, 1, 0.5), scale(cone, 0.9, 0.5), rotate(cone, 120, 0.5), hide(tears)],
         [wait(0.6), anim(kelo, "idle", 0.1)],
         [scale(cone, [0.9, 0.2, 1], 1.0, "InQuad"), move(cone, (2.75, -3.0), 1.0, "InQuad"), pop(puddle, 1, 0.8), snd("Drip")],
         [wait(1.4), hide(cone), anim(kelo, "sad", 0.1), shake(crab_sad, [0.05, 0.02, 0], 1.2, 40)]])
     # A shell of its own: the crab moves in, and the castle gets its first resident.
-    t.tell(s3.item("Shell", ITEMS + "Shell", right=True), [
+    t.tell_whole(s3.item("Shell", ITEMS + "Shell", right=True), [
         [pop(shell, 0.7), anim(kelo, "hold", 0.1), sfx("Chime")],
         [move(shell, (2.7, -2.5), 0.5, "OutQuad"), scale(shell, 0.8, 0.5)],
         [wait(0.3), hide([tears, dream, crab_sad, shell]), place(crab_home, CRAB_AT, CRAB_SIZE), show(crab_home), snd("Pop")],
