@@ -15,7 +15,7 @@ ART = "Sprites/Level13/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
 GROUND = -3.35
-KELO_AT = (-0.9, GROUND)
+KELO_AT = (-1.6, GROUND)
 NUNA_AT = (-3.7, GROUND)
 HEAP_AT = (1.7, -2.75)
 CASTLE_AT = (1.7, -1.55)
@@ -24,8 +24,8 @@ CRAB_SIZE = 0.9
 CRAB_AT = (2.9, -2.65)
 COVER_AT = (2.9, -2.3)
 # Where Kelo holds a thing up to use it.
-HELD = (-0.2, -1.7)
-SPADE_AT = (-2.3, -2.5)
+HELD = (-0.9, -1.7)
+SPADE_AT = (-0.5, -2.5)
 
 
 def build():
@@ -43,16 +43,16 @@ def build():
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-7.5, GROUND), order=10)
     prop = lambda name, image, at, order=21: lv.sprite(name, image, at, order=order, active=False, scale=[0, 0, 1])
     trophy = prop("Trophy", ART + "Trophy", (-3.7, 0.6), 22)
-    can = prop("WateringCan", ART + "WateringCan", (0.3, -0.6))
+    can = prop("WateringCan", ART + "WateringCan", (0.1, -0.6))
     drops = prop("Drops", ART + "Drops", (1.6, -1.6), 22)
     sparkles = prop("Sparkles", GAGS + "Sparkles", (1.7, -1.0), 23)
     dryer = prop("Hairdryer", ART + "Hairdryer", HELD)
     sand_cloud = lv.sprite("SandCloud", ART + "SandCloud", (1.7, -2.2), order=24, active=False, scale=[0, 0, 1], alpha=0.85)
-    sand_hat = prop("SandHat", ART + "HeapSmall", (-0.9, -0.05), 11)
-    vacuum = prop("Vacuum", ART + "Vacuum", (0.5, -2.45))
+    sand_hat = prop("SandHat", ART + "HeapSmall", (-1.6, -0.05), 11)
+    vacuum = prop("Vacuum", ART + "Vacuum", (0.2, -2.45))
     spray = prop("Spray", ART + "SandSpray", (3.5, -2.1), 6)
     magnet = prop("Magnet", ART + "Magnet", HELD)
-    stars = prop("Stars", GAGS + "DizzyStars", (-0.9, 0.1), 23)
+    stars = prop("Stars", GAGS + "DizzyStars", (-1.6, 0.1), 23)
     ring = prop("SwimRing", ART + "SwimRing", HELD)
     tears = prop("Tears", ART + "Tears", (2.9, -2.15), 8)
     dream = prop("Dream", ART + "ThoughtHome", (3.7, 0.7), 22)
@@ -84,7 +84,7 @@ def build():
     s1.intro.reset(can, drops, sparkles, dryer, sand_cloud, sand_hat, vacuum)
     t.tell_whole(s1.intro, [
         [wait(0.6), place(kelo, KELO_AT), anim(kelo, "push", 0.1), anim(nuna, "idle", 0.1), hide([trophy, crab, castle, heap]),
-         show(bucket), place(bucket, (0.3, -2.6), 0.8)],
+         show(bucket), place(bucket, (-0.5, -2.6), 0.8)],
         [shake(bucket, [0.06, 0.06, 0], 0.8), sfx_repeat("Dig", 2, 0.4)],
         [jump(bucket, (1.7, -2.35), 1.2, 1, 0.5), rotate(bucket, 180, 0.5), scale(bucket, 0.9, 0.5), anim(kelo, "idle", 0.1)],
         [wait(0.3), place(heap, HEAP_AT, [1, 0, 1]), show(heap)],
@@ -97,16 +97,16 @@ def build():
         [pop(dryer, 0.7), anim(kelo, "hold", 0.1)],
         [wait(0.3)],
         [[sfx("Whoosh"), wait(0.5)], scale(heap, 0, 0.5), pop(sand_cloud, 0.8, 0.5)],
-        [move(sand_cloud, (-0.7, -1.8), 0.6, "InQuad"), scale(sand_cloud, 1.0, 0.6), hide(dryer)],
+        [move(sand_cloud, (-1.4, -1.8), 0.6, "InQuad"), scale(sand_cloud, 1.0, 0.6), hide(dryer)],
         [shake(sand_cloud, [0.12, 0.08, 0], 1.0), sfx("Cough"), anim(kelo, "dizzy", 0.1)],
         [move(sand_cloud, (-6.5, -1.4), 0.6, "InQuad"), pop(sand_hat, 1.3)],
         [wait(1.4)]])
     # The vacuum slurps the heap up, and a crab that was under it comes out of the hose onto Kelo's nose.
     t.tell_whole(s1.item("Vacuum", ITEMS + "Vacuum", right=False), [
         [pop(vacuum), anim(kelo, "happy", 0.1)],
-        [[sfx("Vacuum"), wait(0.8)], scale(heap, 0, 0.8, "InQuad"), move(heap, (0.9, -2.6), 0.8, "InQuad"), shake(vacuum, [0.1, 0.1, 0], 0.8)],
-        [wait(0.6), place(crab, (0.9, -2.2), 0.1), layer(crab, 12), show(crab)],
-        [jump(crab, (-1.0, -0.3), 1.5, 1, 0.6), scale(crab, 0.55, 0.6)],
+        [[sfx("Vacuum"), wait(0.8)], scale(heap, 0, 0.8, "InQuad"), move(heap, (0.6, -2.6), 0.8, "InQuad"), shake(vacuum, [0.1, 0.1, 0], 0.8)],
+        [wait(0.6), place(crab, (0.6, -2.2), 0.1), layer(crab, 12), show(crab)],
+        [jump(crab, (-1.7, -0.3), 1.5, 1, 0.6), scale(crab, 0.55, 0.6)],
         [wait(0.4), snd("Pinch"), anim(kelo, "scared", 0.1)],
         [shake(crab, [0.06, 0.06, 0], 0.6), shake(lv.camera, [0.15, 0.1, 0], 0.6)],
         [wait(1.2)]])
@@ -140,7 +140,7 @@ def build():
     t.tell_whole(s2.item("Magnet", ITEMS + "Magnet", right=False), [
         [pop(magnet, 0.6), anim(kelo, "hold", 0.1), snd("Zing")],
         [shake(spade, [0.06, 0, 0], 0.6)],
-        [move(spade, (-1.1, -0.6), 0.3, "InQuad"), rotate(spade, -90, 0.3)],
+        [move(spade, (-1.8, -0.6), 0.3, "InQuad"), rotate(spade, -90, 0.3)],
         [[*pop(stars), wait(0.3)], snd("Bonk"), hide(magnet), anim(kelo, "dizzy", 0.1)],
         [shake(castle, [0.08, 0.03, 0], 1.4), pop(spray), sfx("Dig")]])
     # The ring drops over the crab; one pinch and it zips off, hissing, onto Kelo's head.
@@ -150,7 +150,7 @@ def build():
         [wait(0.3), snd("Pinch")],
         [move(ring, (3.6, 1.6), 0.35), rotate(ring, 200, 0.35), sfx("Deflate")],
         [move(ring, (-3.0, 2.2), 0.4), rotate(ring, 420, 0.4)],
-        [move(ring, (-0.9, -1.6), 0.35, "InQuad"), rotate(ring, 540, 0.35), scale(ring, [0.8, 0.5, 1], 0.35)],
+        [move(ring, (-1.6, -1.6), 0.35, "InQuad"), rotate(ring, 540, 0.35), scale(ring, [0.8, 0.5, 1], 0.35)],
         [wait(1.4), anim(kelo, "scared", 0.1)]])
     # A bucket over the crab: caught, gently.
     t.tell_whole(s2.item("Bucket", ITEMS + "Bucket", right=True, fade_next=True), [
@@ -193,8 +193,8 @@ def build():
         [move(shell, (2.7, -2.5), 0.5, "OutQuad"), scale(shell, 0.8, 0.5)],
         [wait(0.3), hide([tears, dream, crab_sad, shell]), place(crab_home, CRAB_AT, CRAB_SIZE), show(crab_home), snd("Pop")],
         [jump(crab_home, (1.35, -0.28), 2.0, 1, 0.8), pop(hearts)],
-        [walk(nuna, (-2.6, GROUND), 0.8), anim(kelo, "happy", 0.1)],
-        [place(trophy, (-0.9, 1.3)), anim(nuna, "happy", 0.1)],
+        [walk(nuna, (-3.2, GROUND), 0.5), anim(kelo, "happy", 0.1)],
+        [place(trophy, (-1.6, 1.3)), anim(nuna, "happy", 0.1)],
         [pop(trophy, 0.8), snd("Fanfare")],
         [jump(kelo, KELO_AT, 0.8, 2, 0.8)],
         [wait(1.2)]])
