@@ -3,10 +3,10 @@ her cup. Stages: the dry sand will not hold (the watering can wets it), a crab b
 finished castle (a bucket over it), and the twist: it is a hermit crab with no shell, who only
 wanted a home (a seashell).
 
-Review from the contact sheets, English and Chinese: fair 4, funny 4, clear 4, story 5. Every
+Review from the contact sheets, English and Chinese: fair 4, funny 4, clear 4, story 4. Every
 right item is the one a child names (wet the sand, trap the crab, give it a shell, with shells
 lying on the beach); the vacuum gag plants the crab a stage early and the twist turns the villain
-into the winner's guest; the crab is small at card size, so it sits high above the cards."""
+into the castle's first resident; the crab and the dry heap are small and pale, the weakest reads."""
 
 from kit import *
 from steps import Teller, pop, wait
