@@ -15,13 +15,16 @@ GOLD, GOLD_DARK = "#FFCB3D", "#E0A21E"
 # The shore line where the foam rolls, in view pixels: world y -0.4.
 SHORE = 1180
 
+# The backdrop reaches 1.6 units below the usual view, for a view aimed 0.8 units low.
+VIEW_HEIGHT = 2440
+
 
 def beach_background():
     rnd = random.Random(131)
     defs = vgradient("sky13", [(0, SKY_TOP), (1, SKY_LOW)], 0, 820)
     defs += vgradient("sea13", [(0, SEA_DEEP), (1, SEA)], 800, SHORE)
     parts = [rect(0, 0, 1080, 830, "url(#sky13)", stroke=None),
-             circle(830, 560, 80, YELLOW, sw=7),
+             circle(830, 700, 70, YELLOW, sw=7),
              # A far island with one palm, and a sailing boat, on the horizon.
              path("M40 800 Q130 730 240 800 Z", "#7CC36A", sw=5),
              path("M150 770 Q160 700 140 660", stroke=BROWN, sw=9),
@@ -33,7 +36,7 @@ def beach_background():
         parts.append(path(f"M{x - 24:.0f} {y:.0f} Q{x:.0f} {y - 10:.0f} {x + 24:.0f} {y:.0f}", stroke="#9EDCF4", sw=5))
     # The wet sand the foam leaves, then the dry beach where the hero stands (world y -3.35 is 1475).
     parts += [rect(-10, SHORE - 10, 1100, 110, BEACH_WET, stroke=None),
-              rect(-10, SHORE + 90, 1100, 1100, BEACH, stroke=None),
+              rect(-10, SHORE + 90, 1100, 1300, BEACH, stroke=None),
               path(f"M-10 {SHORE + 96} Q270 {SHORE + 76} 540 {SHORE + 96} Q810 {SHORE + 116} 1090 {SHORE + 92}", stroke=BEACH_DARK, sw=6)]
     for _ in range(46):
         parts.append(ellipse(rnd.uniform(20, 1060), rnd.uniform(SHORE + 130, 2260), rnd.uniform(5, 11), rnd.uniform(3, 6), BEACH_DARK,
@@ -44,7 +47,7 @@ def beach_background():
               rect(-20, 1400, 170, 60, TEAL, rx=10, sw=5), path("M30 1400 L30 1460 M80 1400 L80 1460", stroke=WHITE, sw=8),
               star(180, 1960, 44, 18, CORAL, INK, 5, points=5, turn=10), star(900, 2100, 36, 15, ORANGE, INK, 5, points=5),
               *spiral_shell(760, 1880, 0.5), *spiral_shell(300, 2180, 0.4)]
-    return backdrop(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, VIEW_HEIGHT, *parts, defs=defs)
 
 
 def foam_tile():

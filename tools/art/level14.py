@@ -14,6 +14,9 @@ STEEL, STEEL_DARK = "#C9CED6", "#9AA1AD"
 SOUP = "#F2A64A"
 FLAME = "#5FA8F0"
 
+# The backdrop reaches 1.6 units below the usual view, for a view aimed 0.8 units low.
+VIEW_HEIGHT = 2440
+
 
 def garden_background():
     rnd = random.Random(141)
@@ -32,7 +35,7 @@ def garden_background():
     parts += cloud(385, 560, 80, 50, WHITE, sw=3) + cloud(430, 470, 100, 60, WHITE, sw=3)
     parts += [lollipop_tree(880, 830, 120), lollipop_tree(1010, 900, 80, GREEN)]
     # The lawn the hero stands on (world y -3.35 is 1475), a picket fence behind it.
-    parts += [rect(-10, 1180, 1100, 1200, GRASS, stroke=None), path("M-10 1180 L1090 1180", stroke=INK, sw=6)]
+    parts += [rect(-10, 1180, 1100, 1400, GRASS, stroke=None), path("M-10 1180 L1090 1180", stroke=INK, sw=6)]
     for x in range(500, 1090, 70):
         parts.append(path(f"M{x} 1190 L{x} 1100 L{x + 20} 1080 L{x + 40} 1100 L{x + 40} 1190 Z", CREAM, sw=5))
     parts.append(rect(490, 1120, 610, 20, CREAM, sw=5))
@@ -44,7 +47,7 @@ def garden_background():
         parts += [path(f"M{x} 1420 Q{x - 14} 1390 {x - 24} 1392 M{x} 1420 Q{x + 12} 1386 {x + 24} 1390", stroke=GREEN, sw=7)]
     for y in (1600, 1800):
         parts.append(ellipse(rnd.uniform(150, 900), y, 60, 14, GRASS_DARK, stroke=None, extra='opacity="0.5"'))
-    return backdrop(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, VIEW_HEIGHT, *parts, defs=defs)
 
 
 def clouds_tile():

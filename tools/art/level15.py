@@ -13,6 +13,9 @@ SOFA, SOFA_DARK = "#D9675B", "#B94E44"
 BOOKS = ["#EF6F5E", "#3EB5B0", "#FFC94A", "#6C5CA8", "#7CC36A", "#F6A25A", "#2E3A6B"]
 GLASS_BLUE = "#BFE6F5"
 
+# The backdrop reaches 1.6 units below the usual view, for a view aimed 0.8 units low.
+VIEW_HEIGHT = 2440
+
 
 def books_row(x0, x1, y, rnd):
     """A shelf's row of book spines standing on y."""
@@ -45,11 +48,11 @@ def library_background():
               poly([(450, 810), (465, 770), (480, 805)], YELLOW, sw=4), poly([(520, 805), (535, 770), (550, 810)], YELLOW, sw=4),
               rect(420, 960, 160, 36, CORAL, rx=8, sw=4)]
     # The floor (the hero stands at world y -3.35, pixel 1475) and a round rug.
-    parts += [rect(-10, 1480, 1100, 900, FLOOR, stroke=None), path("M-10 1480 L1090 1480", stroke=INK, sw=7)]
-    for y in range(1560, 2300, 90):
+    parts += [rect(-10, 1480, 1100, 1100, FLOOR, stroke=None), path("M-10 1480 L1090 1480", stroke=INK, sw=7)]
+    for y in range(1560, VIEW_HEIGHT, 90):
         parts.append(path(f"M-10 {y} L1090 {y}", stroke=FLOOR_DARK, sw=5))
     parts += [ellipse(540, 1760, 420, 110, RUG, sw=6), ellipse(540, 1760, 320, 76, "none", stroke=CREAM, sw=8)]
-    return backdrop(1080, 2280, *parts)
+    return backdrop(1080, VIEW_HEIGHT, *parts)
 
 
 def sofa():

@@ -14,6 +14,9 @@ EARTH, EARTH_DARK = "#B98A5E", "#93683F"
 CROW, CROW_DARK = "#4A4658", "#34313F"
 WOOL = "#FAF7F0"
 
+# The backdrop reaches 1.6 units below the usual view, for a view aimed 0.8 units low.
+VIEW_HEIGHT = 2440
+
 
 def farm_background():
     rnd = random.Random(161)
@@ -31,7 +34,7 @@ def farm_background():
     for a in (20, 110, 200, 290):
         parts.append(group(f"rotate({a} 880 860)", rect(872, 760, 16, 100, WHITE, rx=4, sw=4)))
     parts.append(circle(880, 860, 14, CORAL, sw=4))
-    parts += [rect(-10, 1180, 1100, 1200, FIELD, stroke=None), path("M-10 1180 L1090 1180", stroke=INK, sw=6)]
+    parts += [rect(-10, 1180, 1100, 1400, FIELD, stroke=None), path("M-10 1180 L1090 1180", stroke=INK, sw=6)]
     for x in range(440, 1090, 120):
         parts.append(rect(x, 1090, 22, 110, BROWN, rx=4, sw=5))
     parts += [rect(430, 1110, 660, 18, BROWN, sw=5), rect(430, 1150, 660, 18, BROWN, sw=5)]
@@ -39,7 +42,7 @@ def farm_background():
         parts.append(tuft(rnd.uniform(0, 1080), rnd.uniform(1520, 2260), rnd.uniform(10, 18), FIELD_DARK))
     for x, y in ((160, 1700), (820, 1900), (480, 2120)):
         parts.append(flower(x, y, 12, rnd.choice([WHITE, YELLOW, PINK])))
-    return backdrop(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, VIEW_HEIGHT, *parts, defs=defs)
 
 
 def clouds_tile():

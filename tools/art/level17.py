@@ -13,6 +13,9 @@ ELEPHANT, ELEPHANT_DARK = "#A9A9C2", "#8C8CA8"
 CREAMS = ("#FFF1D6", "#F7B2C4", "#9BD3A8")
 CONE = "#E5A95A"
 
+# The backdrop reaches 1.6 units below the usual view, for a view aimed 0.8 units low.
+VIEW_HEIGHT = 2440
+
 
 def zoo_background():
     rnd = random.Random(171)
@@ -34,13 +37,13 @@ def zoo_background():
               *[circle(x, y, 7, BROWN, stroke=None) for x, y in ((712, 880), (718, 940), (706, 980))],
               path("M712 796 L708 772 M728 794 L730 770", stroke=BROWN, sw=6)]
     # The lawn and the sandy path the cart rolls along (the hero stands at world y -3.35, pixel 1475).
-    parts += [rect(-10, 1200, 1100, 1200, GRASS, stroke=None), path("M-10 1200 L1090 1200", stroke=INK, sw=6),
+    parts += [rect(-10, 1200, 1100, 1400, GRASS, stroke=None), path("M-10 1200 L1090 1200", stroke=INK, sw=6),
               path("M-10 1380 Q540 1350 1090 1380 L1090 1560 Q540 1530 -10 1560 Z", PATH, sw=6)]
     for _ in range(30):
         parts.append(ellipse(rnd.uniform(20, 1060), rnd.uniform(1400, 1530), rnd.uniform(5, 10), rnd.uniform(3, 5), PATH_DARK, stroke=None))
     for _ in range(36):
         parts.append(tuft(rnd.uniform(0, 1080), rnd.uniform(1620, 2260), rnd.uniform(10, 18), GRASS_DARK))
-    return backdrop(1080, 2280, *parts, defs=defs)
+    return backdrop(1080, VIEW_HEIGHT, *parts, defs=defs)
 
 
 def hot_sun():

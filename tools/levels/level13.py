@@ -14,6 +14,8 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level13/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
+# The view is aimed low, so that the ground stays above the cards on a 3:4 screen.
+VIEW_Y = -0.8
 GROUND = -3.35
 KELO_AT = (-1.6, GROUND)
 NUNA_AT = (-3.7, GROUND)
@@ -30,7 +32,8 @@ SPADE_AT = (-0.5, -2.5)
 
 def build():
     lv = Level(13, sky="#7DD3F7")
-    lv.sprite("Beach", ART + "Beach", order=-100, background=True)
+    lv.sprite("Beach", ART + "Beach", (0, VIEW_Y), order=-100, background=True)
+    lv.aim(VIEW_Y)
     lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 30, -95, (0, 7.0))
     lv.loop("Foam", [ART + "Foam"] * 2, 10.8, 9, -90, (0, -0.15))
     heap = lv.sprite("Heap", ART + "Heap", HEAP_AT, order=5, active=False)

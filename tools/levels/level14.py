@@ -13,6 +13,8 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level14/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
+# The view is aimed low, so that the ground stays above the cards on a 3:4 screen.
+VIEW_Y = -0.8
 GROUND = -3.35
 MIMI_AT = (-3.4, GROUND)
 KELO_PATCH = (1.9, GROUND)
@@ -28,7 +30,8 @@ SERVE = (0.4, -1.7)
 
 def build():
     lv = Level(14, sky="#8FD6F2")
-    lv.sprite("Garden", ART + "Garden", order=-100, background=True)
+    lv.sprite("Garden", ART + "Garden", (0, VIEW_Y), order=-100, background=True)
+    lv.aim(VIEW_Y)
     lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 34, -95, (0, 6.8))
     stove = lv.sprite("Stove", ART + "Stove", (-1.1, -1.95), order=3, scale=[0.8, 0.8, 1])
     top = lv.sprite("CarrotTop", ART + "CarrotTop", TOP_AT, order=4)

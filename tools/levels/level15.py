@@ -13,6 +13,8 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level15/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
+# The view is aimed low, so that the ground stays above the cards on a 3:4 screen.
+VIEW_Y = -0.8
 GROUND = -3.35
 NUNA_AT = (-3.0, GROUND)
 KELO_AT = (-0.6, GROUND)
@@ -25,7 +27,8 @@ TOP_SHELF = (4.3, 2.9)
 
 def build():
     lv = Level(15, sky="#F3E2C7")
-    lv.sprite("Library", ART + "Library", order=-100, background=True)
+    lv.sprite("Library", ART + "Library", (0, VIEW_Y), order=-100, background=True)
+    lv.aim(VIEW_Y)
     sofa = lv.sprite("Sofa", ART + "Sofa", (1.9, -2.25), order=5)
     nuna = lv.skeleton("Nuna", "Skeletons/Nuna", NUNA_AT, order=9, scale=[0.9, 0.9, 1])
     glasses = lv.sprite("Glasses", ART + "Glasses", ON_HEAD, order=12, scale=[0.6, 0.6, 1])

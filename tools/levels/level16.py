@@ -14,6 +14,8 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level16/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
+# The view is aimed low, so that the ground stays above the cards on a 3:4 screen.
+VIEW_Y = -0.8
 GROUND = -3.35
 NUNA_AT = (-4.0, GROUND)
 KELO_AT = (-2.0, GROUND)
@@ -28,7 +30,8 @@ RIGHTWARD = [-0.6, 0.6, 1]
 
 def build():
     lv = Level(16, sky="#86CFF0")
-    lv.sprite("Farm", ART + "Farm", order=-100, background=True)
+    lv.sprite("Farm", ART + "Farm", (0, VIEW_Y), order=-100, background=True)
+    lv.aim(VIEW_Y)
     lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 30, -95, (0, 7.0))
     puddle = lv.sprite("Puddle", ART + "Puddle", (1.8, -3.3), order=3)
     scarecrow = lv.sprite("Scarecrow", ART + "Scarecrow", (3.4, -1.55), order=2, scale=[0.85, 0.85, 1], active=False)

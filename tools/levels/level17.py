@@ -13,6 +13,8 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level17/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
+# The view is aimed low, so that the ground stays above the cards on a 3:4 screen.
+VIEW_Y = -0.8
 GROUND = -3.35
 KELO_AT = (-1.4, GROUND)
 CART_AT = (1.6, -1.5)
@@ -25,7 +27,8 @@ OFFER = (-1.6, -1.6)
 
 def build():
     lv = Level(17, sky="#7FCDF2")
-    lv.sprite("Zoo", ART + "Zoo", order=-100, background=True)
+    lv.sprite("Zoo", ART + "Zoo", (0, VIEW_Y), order=-100, background=True)
+    lv.aim(VIEW_Y)
     sun = lv.sprite("HotSun", ART + "HotSun", (3.3, 3.2), order=-90, active=False, scale=[0, 0, 1])
     elephant = lv.sprite("Elephant", ART + "Elephant", (8.5, -1.2), order=4, scale=[0.9, 0.9, 1], active=False)
     cart = lv.sprite("Cart", ART + "Cart", CART_AT, order=5, scale=[0.8, 0.8, 1])
