@@ -406,6 +406,12 @@ class Level:
         line.child("Text").add({"type": "RectTransform", "sizeDelta": [size[0] - 80, size[1]]}).add(text)
         return line
 
+    def aim(self, y):
+        """Centres the view `y` units above the level's origin (below when negative): a scene whose
+        ground lies low is lifted clear of the choice cards on wide screens. The backdrop must reach
+        as far past the bottom of the tallest screen."""
+        self.camera.node["position"] = [0, y, -10]
+
     def open_with_story(self):
         """The level opens with a story: its intro clip, then the story action clip the player taps into."""
         self.story = self.root.child("Story")

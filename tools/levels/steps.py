@@ -37,6 +37,15 @@ class Teller:
         self.level = level
         self._lengths = {}
 
+    def tell_whole(self, clip, steps, then=()):
+        """As `tell`, but each step lasts until its longest track is done (that track moved first)."""
+        return self.tell(clip, [self._longest_first(step) for step in steps], then)
+
+    def _longest_first(self, step):
+        spans = [sum(self.length(a) for a in (track if isinstance(track, list) else [track])) for track in step]
+        longest = spans.index(max(spans)) if spans else 0
+        return [step[longest]] + step[:longest] + step[longest + 1:]
+
     def tell(self, clip, steps, then=()):
         t = 0.0
         for step in steps:
