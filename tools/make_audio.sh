@@ -179,6 +179,7 @@ fx Brr synth 0.9 triangle 180 tremolo 16 90 lowpass 1500 fade q 0.05 0.9 0.3
 fx Cough synth 0.22 brownnoise bandpass 650 350 fade q 0.01 0.22 0.14 gain 6
 fx Whoosh synth 0.7 pinknoise highpass 700 lowpass 3500 fade h 0.35 0.7 0.35
 fx_mix Splat "synth 0.3 brownnoise lowpass 700 fade q 0.002 0.3 0.26" "synth 0.25 sine 160-40 fade q 0.002 0.25 0.2"
+fx FireBreath synth 1.1 brownnoise lowpass 1100 tremolo 14 35 fade t 0.08 1.1 0.5
 fx Fizz synth 0.24 noise highpass 5000 fade q 0.01 0.24 0.06 vol 0.6
 fx Whistle synth 0.55 sine 1500-3400 fade q 0.02 0.55 0.1 vol 0.7
 fx_mix Boom "synth 1.3 brownnoise lowpass 320 fade q 0.004 1.3 1.2" "synth 0.8 sine 90-28 fade q 0.004 0.8 0.7"
