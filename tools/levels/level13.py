@@ -201,4 +201,8 @@ def build():
         [pop(trophy, 0.8), snd("Fanfare")],
         [jump(kelo, KELO_AT, 0.8, 2, 0.8)],
         [wait(1.2)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, heap).gag("Hairdryer", kelo, sand_cloud).gag("Vacuum", kelo)
+    s2.focus(kelo, castle, crab).gag("Magnet", kelo, crab).gag("SwimRing", kelo, crab)
+    s3.focus(kelo, crab_sad).gag("Sock", kelo, crab_sad).gag("IceCream", kelo, crab_sad)
     return lv

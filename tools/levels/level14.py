@@ -194,4 +194,8 @@ def build():
         [hide(ball), walk(kelo, (-2.0, GROUND), 0.9)],
         [anim(mimi, "hug", 1.2), anim(kelo, "happy", 0.1), pop(hearts)],
         [wait(1.2)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, carrot).gag("Goat", kelo, goat).gag("Rod", kelo)
+    s2.focus(kelo, mimi).gag("Pepper", kelo, mimi).gag("Kettle", kelo, mimi)
+    s3.focus(kelo, mimi).gag("Medicine", kelo, mimi).gag("Blanket", kelo, mimi)
     return lv

@@ -170,4 +170,8 @@ def build():
         [hide(mirror), move(book, (-2.3, -2.0), 0.5), scale(book, 0.8, 0.5), pop(hearts), sfx("Chime")],
         [anim(kelo, "happy", 0.1), anim(nuna, "wave", 1.2)],
         [wait(1.4)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, sofa).gag("Cat", kelo, cat).gag("Trumpet", kelo)
+    s2.focus(kelo, shelf_glint).gag("Balloons", kelo).gag("Racket", kelo)
+    s3.focus(kelo, nuna).gag("Binoculars", kelo, nuna).gag("LampItem", kelo, nuna)
     return lv

@@ -180,4 +180,8 @@ def build():
         [move(flying, (-3.8, -0.1), 1.4, "InOutSine"), move(hat, HAT_ON_NUNA, 1.4, "InOutSine")],
         [move(flying, (-7.5, 3.5), 0.8, "InQuad"), pop(hearts), sfx("Chime"), anim(nuna, "wave", 1.2)],
         [wait(1.2)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, puddle).gag("Sponge", kelo).gag("Pig", kelo, pig)
+    s2.focus(kelo, scarecrow).gag("Fan", kelo).gag("Cowbell", kelo)
+    s3.focus(kelo, ditch).gag("Pillow", kelo).gag("Cabbage", kelo)
     return lv

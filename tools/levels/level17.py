@@ -166,4 +166,8 @@ def build():
         [jump(elephant, (3.1, -1.2), 0.6, 2, 1.0), jump(kelo, (-2.6, GROUND), 0.8, 2, 1.0)],
         [pop(sparkles), move(sparkles, (1.5, 1.2), 0), sfx("Chime"), anim(kelo, "wave", 1.2)],
         [wait(1.2)]])
+    # What each choice and each gag is about, for the framing check.
+    s1.focus(kelo, cart).gag("Donut", kelo, cart).gag("Snail", kelo, cart)
+    s2.focus(kelo, cart).gag("Fan", kelo).gag("Magnifier", kelo)
+    s3.focus(kelo, elephant).gag("Spoon", kelo, elephant).gag("Teacup", kelo, elephant)
     return lv
