@@ -123,8 +123,11 @@ TEST(AlbumTest, EveryShippedGagReplaysToItsEndAndTheAlbumStaysOpen) {
         script += fmt::format("tap Main/UI/AlbumPopup/Content/Scroll/Viewport/Rows/Row{}/Level{}_{}_{}\n"
                               "wait_active Main/UI/AlbumPopup/Replay 5\nwait_active Main/UI/AlbumPopup/Content 90\nwait 0.5\n",
                               i / 3 + 1, gags[i].levelId + 1, gags[i].stageId + 1, gags[i].item);
-    // A screen tall enough for every card to be in view without scrolling.
-    const GameRun run = runner.Run(runner.Services(kNoAds) + " --screen 720x5600 --seconds 3000 --script " + runner.Script(script));
+    // A screen tall enough for every card to be in view without scrolling: a row of three is about
+    // 270 pixels at this width.
+    const size_t rows = (gags.size() + 2) / 3;
+    const GameRun run = runner.Run(runner.Services(kNoAds) + fmt::format(" --screen 720x{} --seconds 4000 --script ", 1200 + 280 * rows) +
+                                   runner.Script(script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FoundCount(run.dump), std::make_pair(static_cast<int>(gags.size()), static_cast<int>(gags.size())));
     EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array({"albumPopup"}));

@@ -213,12 +213,12 @@ TEST_F(LevelListShotTest, TheFirstRowOpensClearOfTheHeaderThroughItsPulse) {
 
 TEST_F(LevelListShotTest, APressOnALockedRowShakesItAndItComesToRestWhereItWas) {
     // Row 03, locked on a first run, pressed and released where the pointer landed, as a mouse click is.
-    RunTall(kOpenList + std::string("wait 1.5\nscreenshot {dir}/before.png\ntap_at 360 672\nwait 0.1\n"
+    RunTall(kOpenList + std::string("wait 1.5\nscreenshot {dir}/before.png\ntap_at 360 722\nwait 0.1\n"
                                     "screenshot {dir}/shaking.png\nwait 0.8\nscreenshot {dir}/after.png\n"));
     const std::vector<Rgb> before = Read("before.png"), shaking = Read("shaking.png"), after = Read("after.png");
     ASSERT_FALSE(before.empty() || shaking.empty() || after.empty());
     int moved = 0, left = 0;
-    for (int y = 630; y < 715; ++y)
+    for (int y = 680; y < 765; ++y)
         for (int x = 110; x < 610; ++x) {
             moved += Distance(At(before, x, y), At(shaking, x, y)) > 40;
             left += Distance(At(before, x, y), At(after, x, y)) > 40;
