@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Splits the game's assets for the web page: what the first frame needs, and one pack per level.
 
-The core is every asset except those that only levels 2 and later use: the menu's scene, the
-prefabs, the configuration and catalogues, level 1, whatever the sources name, and everything they
-name in turn. Each later level's pack holds its template and the files it names (following named
+The core is what the first frame can ask for: the menu's scene, the prefabs, the configuration and
+catalogues, level 1, whatever the sources name, and everything they name in turn. Assets that
+nothing names go in the last level's pack. Each later level's pack holds its template and the files it names (following named
 templates and skeletons) that neither the core nor an earlier level holds. A level is any
 LevelNormal/Level<N>.json, so a new level gets its pack without a change here.
 
@@ -142,6 +142,11 @@ def main():
         held |= files
         owner.update((f, template) for f in files)
         owned.append((number, template, files, needs))
+    # What nothing names yet (a character or a theme waiting for its level) is never asked for before
+    # the first frame: it rides in the last pack, so the page still has it offline.
+    spare = set(assets.files) - held
+    if owned:
+        owned[-1][2].update(spare)
     core = set(assets.files) - set().union(*(files for _, _, files, _ in owned))
 
     core_dir = args.out / "core"

@@ -17,9 +17,9 @@ const slowPlayableLimitMs = 22_000;
 const slowBytesBeforeFirstFrameLimit = 2_000_000;
 // The pause popup: its header band, its plate and the Resume button.
 const pauseProbes = [
-  ['pause header band', 110, 300, [239, 111, 94]],
-  ['pause plate', 100, 360, [251, 235, 206]],
-  ['resume button', 150, 460, [255, 201, 74]],
+  ['pause header band', 110, 320, [239, 111, 94]],
+  ['pause plate', 100, 560, [251, 235, 206]],
+  ['resume button', 150, 450, [255, 201, 74]],
 ];
 // The coming-soon popup: its header band, its book's leaf and its OK button.
 const comingSoonProbes = [
