@@ -125,8 +125,8 @@ int Main(int argc, char** argv) {
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
     if (const auto codes = Torvane::Dralen::Languages::Codes(options.assets);
-        !options.lang.empty() && std::find(codes.begin(), codes.end(), options.lang) == codes.end()) {
-        engine::Log::ErrorF("--lang expects one of {}, got '{}'", fmt::join(codes, ", "), options.lang);
+        cli.count("--lang") > 0 && std::find(codes.begin(), codes.end(), options.lang) == codes.end()) {
+        engine::Log::ErrorF("--lang expects one of {}, got '{}'", fmt::join(codes, ", "), engine::Excerpt(options.lang));
         return 2;
     }
     if (autoplayCommand->parsed()) {

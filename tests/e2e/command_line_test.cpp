@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{"SecondsWithTrailingText", "--seconds 5s", "--seconds"},
                     BadArguments{"MissingScript", "--script /nonexistent/steps.txt", "--script"},
                     BadArguments{"FrameStatsInAMissingFolder", "--seconds 1 --frame-stats /nonexistent/frames.txt", "--frame-stats"},
-                    BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"}),
+                    BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"},
+                    BadArguments{"LangEmpty", "--seconds 1 --lang ''", "--lang expects one of"},
+                    BadArguments{"LangUnknown", "--seconds 1 --lang fr", "--lang expects one of"}),
     [](const testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
 
 TEST(FrameStats, ListEachFrameThenTheMedianPercentileWorstAndBoot) {
