@@ -4,7 +4,8 @@
 # reports RSS a quarter into the run, at its end, and the peak. SOAK_SAMPLES=FILE keeps every sample.
 # SOAK_WINDOW=1 plays in a real window on a virtual X display instead, in real time, sampling each
 # second; its samples, written as they come, are "seconds RSS levels-won", and the start is the RSS
-# once the first level is won.
+# once the first level is won; SOAK_DISPLAY=N picks the first display number tried (default 99), so
+# that runs sharing a machine keep apart.
 # Usage: tools/soak.sh [GAME_SECONDS] [BUILD_DIR]   (default: 3600, build/ci)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,7 +43,7 @@ for _ in $(seq $((${seconds%.*} / 20 + 10))); do printf '%s' "$round"; done > "$
 run=("$game" --data-dir "$work/data" --services "$work/services.json" --script "$work/script.txt" --seconds "$seconds" --dump-state "$work/dump.json")
 window="${SOAK_WINDOW:-}"
 if [ -n "$window" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}" >"$work/run.log" 2>&1 &
+  xvfb-run -n "${SOAK_DISPLAY:-99}" -a -s "-screen 0 1280x1024x24" "${run[@]}" >"$work/run.log" 2>&1 &
 else
   "${run[@]}" --headless >"$work/run.log" 2>&1 &
 fi
