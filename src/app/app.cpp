@@ -110,17 +110,17 @@ int Main(int argc, char** argv) {
     for (const auto& arg : screenshots) {
         Screenshot shot;
         if (!ParseScreenshot(arg, shot)) {
-            engine::Log::ErrorF("--screenshot expects TIME:FILE, got '{}'", arg);
+            engine::Log::ErrorF("--screenshot expects TIME:FILE, got '{}'", engine::Excerpt(arg));
             return 2;
         }
         options.screenshots.push_back(shot);
     }
     if (!screen.empty() && !(options.screen = ParseScreenSize(screen))) {
-        engine::Log::ErrorF("--screen expects WIDTHxHEIGHT in pixels, got '{}'", screen);
+        engine::Log::ErrorF("--screen expects WIDTHxHEIGHT in pixels, got '{}'", engine::Excerpt(screen));
         return 2;
     }
     if (!safeArea.empty() && !(options.safeArea = ParseSafeArea(safeArea))) {
-        engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", safeArea);
+        engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", engine::Excerpt(safeArea));
         return 2;
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
@@ -131,7 +131,7 @@ int Main(int argc, char** argv) {
     }
     if (autoplayCommand->parsed()) {
         if (!levels.empty() && !ParseLevelRange(levels, autoplay.first, autoplay.last)) {
-            engine::Log::ErrorF("--levels expects A-B or A with 1 <= A <= B, got '{}'", levels);
+            engine::Log::ErrorF("--levels expects A-B or A with 1 <= A <= B, got '{}'", engine::Excerpt(levels));
             return 2;
         }
         autoplay.assets = std::filesystem::absolute(options.assets).string();
