@@ -73,6 +73,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetViewport(renderer_, nullptr);
     text_.EndFrame();
     images_.EndFrame(list.releaseUndrawnImages);
+    trim_.Freed(text_.TakeFreedBytes() + images_.TakeFreedBytes());
 }
 
 void DrawListRenderer::DrawBackdrop(const engine::DrawList& list) {

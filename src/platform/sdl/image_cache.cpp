@@ -1,9 +1,6 @@
 #include "platform/sdl/image_cache.h"
 
 #include <SDL2/SDL_image.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +46,7 @@ SDL_Texture* ImageCache::Drawn(Raster& raster) {
 void ImageCache::Free(Entry& entry, size_t raster) {
     SDL_DestroyTexture(entry.rasters[raster].texture);
     bytes_ -= entry.rasters[raster].bytes;
+    freed_ += entry.rasters[raster].bytes;
     entry.rasters.erase(entry.rasters.begin() + static_cast<std::ptrdiff_t>(raster));
 }
 
@@ -74,11 +72,6 @@ void ImageCache::EndFrame(bool releaseUndrawn) {
     // A file with nothing left is read again when next drawn; a broken one stays, so it is logged once.
     std::erase_if(entries_, [](const auto& item) { return item.second.rasters.empty() && !item.second.broken; });
     ++frame_;
-#if defined(__GLIBC__)
-    // The heap keeps the pages of freed rasters for the next allocation; a level's worth of them would
-    // stay in the process for good, so they go back to the system.
-    if (releaseUndrawn && !undrawn.empty()) malloc_trim(0);
-#endif
 }
 
 int ImageCache::SizeStep(float pixels) {

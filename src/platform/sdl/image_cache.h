@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -35,6 +36,8 @@ public:
     int RasterCount() const;
     // Bytes of pixels the kept rasters hold.
     int64_t Bytes() const { return bytes_; }
+    // Bytes of pixels freed since the last call.
+    int64_t TakeFreedBytes() { return std::exchange(freed_, 0); }
 
     // The raster width an SVG drawn `pixels` wide gets: the next of 2^(k/4), at least 8, at most 4096.
     static int SizeStep(float pixels);
@@ -64,6 +67,7 @@ private:
     SDL_Renderer* renderer_;
     int64_t budget_;
     int64_t bytes_ = 0;
+    int64_t freed_ = 0;
     uint64_t frame_ = 1;
     std::unordered_map<std::string, Entry> entries_;
 };

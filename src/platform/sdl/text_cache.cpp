@@ -197,6 +197,7 @@ void TextCache::EndFrame() {
     std::erase_if(textures_, [&](auto& item) {
         if (item.second.lastFrame + kKeepFrames >= frame_) return false;
         SDL_DestroyTexture(item.second.texture);
+        freed_ += int64_t{item.second.width} * item.second.height * 4;
         return true;
     });
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "platform/sdl/font_set.h"
@@ -28,6 +29,8 @@ public:
     void Draw(const engine::TextLabel& label);
     // Ends a frame: frees the textures of labels that have not been drawn for two seconds of frames.
     void EndFrame();
+    // Bytes of label pixels freed since the last call.
+    int64_t TakeFreedBytes() { return std::exchange(freed_, 0); }
     // The narrowest wrap width, at most `wrap`, at which `text` takes no more lines than at `wrap`: lines
     // of even length, with no lone word or character left on the last one.
     int BalancedWrap(const std::string& text, bool bold, int pixelSize, int wrap);
@@ -54,6 +57,7 @@ private:
     FontSet fonts_;
     std::unordered_map<std::string, Rendered> textures_;
     uint64_t frame_ = 0;
+    int64_t freed_ = 0;
 };
 
 }  // namespace sdl
