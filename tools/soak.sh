@@ -3,8 +3,9 @@
 # GAME_SECONDS of game time (default one hour), sampling the process's resident memory as it runs;
 # reports RSS a quarter into the run, at its end, and the peak. SOAK_SAMPLES=FILE keeps every sample.
 # SOAK_WINDOW=1 plays in a real window on a virtual X display instead, in real time, sampling each
-# second; its samples, written as they come, are "seconds RSS levels-won", and the start is the RSS
-# once the first level is won.
+# second; its samples, written as they come, are "seconds RSS levels-won", the start is the RSS once
+# the first level is won, and the RSS of every fifth minute is listed. SOAK_DISPLAY=N picks the first
+# display number tried (default 99), so that runs sharing a machine keep apart.
 # Usage: tools/soak.sh [GAME_SECONDS] [BUILD_DIR]   (default: 3600, build/ci)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,7 +43,7 @@ for _ in $(seq $((${seconds%.*} / 20 + 10))); do printf '%s' "$round"; done > "$
 run=("$game" --data-dir "$work/data" --services "$work/services.json" --script "$work/script.txt" --seconds "$seconds" --dump-state "$work/dump.json")
 window="${SOAK_WINDOW:-}"
 if [ -n "$window" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}" >"$work/run.log" 2>&1 &
+  xvfb-run -n "${SOAK_DISPLAY:-99}" -a -s "-screen 0 1280x1024x24" "${run[@]}" >"$work/run.log" 2>&1 &
 else
   "${run[@]}" --headless >"$work/run.log" 2>&1 &
 fi
@@ -54,12 +55,12 @@ while [ -n "$window" ] && kill -0 "$runner" 2>/dev/null; do
   [ -n "$pid" ] && break
   sleep 0.1
 done
-samples=() started=$SECONDS first=""
+samples=() seconds_at=() started=$SECONDS first=""
 while kill -0 "$pid" 2>/dev/null; do
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
   if [ -n "$rss" ] && [ -n "$window" ]; then
     won=$(grep -c completed_level_ "$work/data/analytics.jsonl" 2>/dev/null || true)
-    samples+=("$rss")
+    samples+=("$rss") seconds_at+=($((SECONDS - started)))
     echo "$((SECONDS - started)) $rss ${won:-0}" >> "${SOAK_SAMPLES:-/dev/null}"
     [ -z "$first" ] && [ "${won:-0}" -ge 1 ] && first=$rss
     sleep 1
@@ -86,6 +87,16 @@ for rss in "${samples[@]}"; do ((rss > peak)) && peak=$rss; done
 end=0
 for ((i = count - count / 20 - 1; i < count; ++i)); do ((samples[i] > end)) && end=${samples[i]}; done
 echo "soak: $seconds game seconds, $count RSS samples: start $start kB, end $end kB ($(awk -v s="$start" -v e="$end" 'BEGIN { printf "%+.1f", (e - s) * 100 / s }') %), peak $peak kB"
+if [ -n "$window" ]; then
+  # The curve: RSS at the first sample of each five minutes.
+  curve="" mark=0
+  for ((i = 0; i < count; ++i)); do
+    ((seconds_at[i] < mark)) && continue
+    curve+=" $((mark / 60))m:$((samples[i] / 1024))MB"
+    mark=$((mark + 300))
+  done
+  echo "soak: RSS after the first level $((start / 1024)) MB; every five minutes:$curve"
+fi
 echo "soak: game time at the end $(grep -o '"time": [0-9.]*' "$work/dump.json" | head -1 | grep -o '[0-9.]*$') s;" \
   "levels won: $(grep -o 'LastWin[^0-9-]*[0-9-]*' "$work/dump.json" | head -1 | grep -o '[0-9-]*$' | awk '{ print $1 + 1 }');" \
   "analytics events in the file: $(wc -l < "$work/data/analytics.jsonl")"

@@ -118,17 +118,17 @@ int Main(int argc, char** argv) {
     for (const auto& arg : screenshots) {
         Screenshot shot;
         if (!ParseScreenshot(arg, shot)) {
-            engine::Log::ErrorF("--screenshot expects TIME:FILE, got '{}'", arg);
+            engine::Log::ErrorF("--screenshot expects TIME:FILE, got '{}'", engine::Excerpt(arg));
             return 2;
         }
         options.screenshots.push_back(shot);
     }
     if (!screen.empty() && !(options.screen = ParseScreenSize(screen))) {
-        engine::Log::ErrorF("--screen expects WIDTHxHEIGHT in pixels, got '{}'", screen);
+        engine::Log::ErrorF("--screen expects WIDTHxHEIGHT in pixels, got '{}'", engine::Excerpt(screen));
         return 2;
     }
     if (!safeArea.empty() && !(options.safeArea = ParseSafeArea(safeArea))) {
-        engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", safeArea);
+        engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", engine::Excerpt(safeArea));
         return 2;
     }
     if (const auto file = std::filesystem::path(options.assets) / fmt::format("LevelNormal/Level{}.json", options.level); options.level > 0 && !std::filesystem::exists(file)) {
@@ -137,13 +137,13 @@ int Main(int argc, char** argv) {
     }
     if (validate->parsed()) return Validate(validateDir.empty() ? options.assets : validateDir);
     if (const auto codes = Torvane::Dralen::Languages::Codes(options.assets);
-        !options.lang.empty() && std::find(codes.begin(), codes.end(), options.lang) == codes.end()) {
-        engine::Log::ErrorF("--lang expects one of {}, got '{}'", fmt::join(codes, ", "), options.lang);
+        cli.count("--lang") > 0 && std::find(codes.begin(), codes.end(), options.lang) == codes.end()) {
+        engine::Log::ErrorF("--lang expects one of {}, got '{}'", fmt::join(codes, ", "), engine::Excerpt(options.lang));
         return 2;
     }
     if (autoplayCommand->parsed()) {
         if (!levels.empty() && !ParseLevelRange(levels, autoplay.first, autoplay.last)) {
-            engine::Log::ErrorF("--levels expects A-B or A with 1 <= A <= B, got '{}'", levels);
+            engine::Log::ErrorF("--levels expects A-B or A with 1 <= A <= B, got '{}'", engine::Excerpt(levels));
             return 2;
         }
         autoplay.assets = std::filesystem::absolute(options.assets).string();

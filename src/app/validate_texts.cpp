@@ -53,6 +53,13 @@ bool HasLetters(const std::string& text) {
     return false;
 }
 
+// A component's type, or "" for an object that has none or a "type" that is not a string: a broken
+// template is the template check's error, never a reason to stop here.
+std::string_view TypeOf(const Json& object) {
+    const auto type = object.find("type");
+    return type != object.end() && type->is_string() ? std::string_view(type->get_ref<const std::string&>()) : std::string_view();
+}
+
 void ScanValue(const Json& value, const std::string& file, const std::string& path, Scan& scan) {
     if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i) ScanValue(value[i], file, fmt::format("{}[{}]", path, i), scan);
@@ -60,7 +67,8 @@ void ScanValue(const Json& value, const std::string& file, const std::string& pa
     }
     if (!value.is_object()) return;
     const std::string where = file + ": " + path;
-    if (value.value("type", "") == "Text") {
+    const std::string_view type = TypeOf(value);
+    if (type == "Text") {
         if (const auto key = value.find("key"); key != value.end() && key->is_string() && !key->get<std::string>().empty()) {
             const auto args = value.find("args");
             scan.uses[key->get<std::string>()].push_back({where, args != value.end() && args->is_array() ? args->size() : 0});
@@ -68,8 +76,8 @@ void ScanValue(const Json& value, const std::string& file, const std::string& pa
             scan.problems.push_back({false, fmt::format("{}: a literal text \"{}\"; name a catalogue key", where, text->get<std::string>())});
         }
     }
-    for (const auto& [type, field] : kKeyListFields) {
-        if (value.value("type", "") != type) continue;
+    for (const auto& [listType, field] : kKeyListFields) {
+        if (type != listType) continue;
         if (const auto list = value.find(std::string(field)); list != value.end() && list->is_array())
             for (const auto& key : *list)
                 if (key.is_string()) scan.uses[key.get<std::string>()].push_back({where, 0});
@@ -79,6 +87,14 @@ void ScanValue(const Json& value, const std::string& file, const std::string& pa
         if (const auto arg = value.find("arg"); arg != value.end() && arg->is_string()) scan.uses[*arg].push_back({where, 0});
     }
     for (const auto& [name, member] : value.items()) ScanValue(member, file, path + "." + name, scan);
+}
+
+// Whether `catalogue` left `key` out as a bad entry, which is reported already.
+bool Refused(const engine::Catalogue& catalogue, const std::string& key) {
+    const std::string path = "$." + key;
+    return std::any_of(catalogue.problems().begin(), catalogue.problems().end(), [&](const engine::LoadError& problem) {
+        return problem.jsonPath() == path || problem.jsonPath().starts_with(path + ".");
+    });
 }
 
 void ScanTemplates(const fs::path& assets, Scan& scan) {
@@ -132,12 +148,18 @@ std::vector<TextProblem> CheckTexts(const fs::path& assets) {
     for (const std::string& code : Torvane::Dralen::Languages::Codes(assets)) {
         if (code == Torvane::Dralen::Languages::PseudoCode) continue;
         const fs::path file = assets / Torvane::Dralen::Languages::Folder / (code + ".json");
+        const std::string shown = fs::relative(file, assets).generic_string();
         try {
-            catalogues.emplace(fs::relative(file, assets).generic_string(), std::make_unique<engine::Catalogue>(engine::Catalogue::Read(file)));
+            auto catalogue = std::make_unique<engine::Catalogue>(engine::Catalogue::Read(file, shown));
+            for (const engine::LoadError& problem : catalogue->problems()) scan.problems.push_back({true, problem.what()});
+            catalogues.emplace(shown, std::move(catalogue));
         } catch (const engine::LoadError& e) {
             scan.problems.push_back({true, e.what()});
         }
     }
+    const fs::path english = fs::path(Torvane::Dralen::Languages::Folder) / (std::string(Torvane::Dralen::Languages::EnglishCode) + ".json");
+    if (std::error_code ec; !fs::is_regular_file(assets / english, ec))
+        scan.problems.push_back({true, fmt::format("{}: no such file; every other language falls back to English", english.generic_string())});
     if (catalogues.empty()) {
         scan.problems.push_back({true, fmt::format("{}: no language catalogue", Torvane::Dralen::Languages::Folder)});
         return scan.problems;
@@ -160,7 +182,7 @@ std::vector<TextProblem> CheckTexts(const fs::path& assets) {
         for (const auto& [file, catalogue] : catalogues) {
             const engine::Catalogue::Forms* forms = catalogue->Find(key);
             if (!forms) {
-                scan.problems.push_back({true, fmt::format("{}: lacks the key {}", file, key)});
+                if (!Refused(*catalogue, key)) scan.problems.push_back({true, fmt::format("{}: lacks the key {}", file, key)});
                 continue;
             }
             if (!first) {

@@ -13,7 +13,8 @@ struct TextProblem {
     std::string text;  // names the file, and the key or JSON path
 };
 
-// Every catalogue readable, every key in all of them with the same arguments, every key a template or
+// Every catalogue readable, English's among them, every entry within the bounds of length and width
+// the game loads, every key in all of them with the same arguments, every key a template or
 // the code names in the catalogues, and (warnings) every catalogue key used and no literal texts.
 std::vector<TextProblem> CheckTexts(const std::filesystem::path& assets);
 

@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -29,11 +32,43 @@ std::string Reason(const Json::exception& e) {
     return text;
 }
 
+// A pointer into the text that notes the furthest byte the parser has read, so that an event (which
+// carries no position) can say where it is.
+class TrackedChar {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TrackedChar(const char* at, const char** furthest) : at_(at), furthest_(furthest) {}
+    const char& operator*() const {
+        *furthest_ = at_;
+        return *at_;
+    }
+    TrackedChar& operator++() {
+        ++at_;
+        return *this;
+    }
+    TrackedChar operator++(int) {
+        TrackedChar before = *this;
+        ++at_;
+        return before;
+    }
+    bool operator==(const TrackedChar& other) const { return at_ == other.at_; }
+
+private:
+    const char* at_;
+    const char** furthest_;
+};
+
 // Builds the document from the parser's events, keeping the path of the place being read so that a
 // failure can name it, and refusing to open a container past the depth limit.
 class DomBuilder {
 public:
-    explicit DomBuilder(Json& root) : root_(root) {}
+    // `readUpTo` is the byte offset just past what the parser has read so far.
+    DomBuilder(Json& root, std::function<std::size_t()> readUpTo) : root_(root), readUpTo_(std::move(readUpTo)) {}
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -48,16 +83,22 @@ public:
     bool end_array() { return Close(); }
     bool key(std::string& key) {
         open_.back().key = key;
+        // The last of two same keys would win unseen: an edit made in the first would do nothing.
+        if (open_.back().value->contains(key)) {
+            failure_ = Failure{readUpTo_(), "the key is given twice in this object", false};
+            return false;
+        }
         return true;
     }
     bool parse_error(std::size_t byte, const std::string&, const Json::exception& e) {
-        failure_ = Failure{byte, Reason(e)};
+        failure_ = Failure{byte, Reason(e), true};
         return false;
     }
 
     struct Failure {
         std::optional<std::size_t> byte;  // none for a refusal made between tokens
         std::string reason;
+        bool syntax = false;              // not JSON at all, rather than JSON this reader refuses
     };
     const std::optional<Failure>& failure() const { return failure_; }
 
@@ -97,7 +138,7 @@ private:
     }
     bool Open(Json&& container) {
         if (open_.size() >= static_cast<std::size_t>(kJsonMaxDepth)) {
-            failure_ = Failure{std::nullopt, fmt::format("arrays and objects nested deeper than {}", kJsonMaxDepth)};
+            failure_ = Failure{std::nullopt, fmt::format("arrays and objects nested deeper than {}", kJsonMaxDepth), false};
             return false;
         }
         Json* opened = Insert(std::move(container));
@@ -110,6 +151,7 @@ private:
     }
 
     Json& root_;
+    std::function<std::size_t()> readUpTo_;
     std::vector<OpenContainer> open_;
     std::optional<Failure> failure_;
 };
@@ -126,13 +168,16 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
 
 Json ParseJson(std::string_view text, const std::string& file) {
     Json document;
-    DomBuilder builder(document);
-    if (Json::sax_parse(text, &builder)) return document;
+    const char* furthest = text.data();
+    DomBuilder builder(document, [&] { return static_cast<std::size_t>(furthest - text.data()) + 1; });
+    if (Json::sax_parse(TrackedChar(text.data(), &furthest), TrackedChar(text.data() + text.size(), &furthest), &builder))
+        return document;
     const auto& failure = builder.failure();
     if (!failure) throw LoadError(file, builder.Path(), "not valid JSON");
     if (!failure->byte) throw LoadError(file, builder.Path(), "refused: " + failure->reason);
     throw LoadError(file, builder.Path(),
-                    fmt::format("not valid JSON at {}: {}", LineAndColumn(text, *failure->byte), failure->reason));
+                    fmt::format("{} at {}: {}", failure->syntax ? "not valid JSON" : "refused", LineAndColumn(text, *failure->byte),
+                                failure->reason));
 }
 
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& shown) {

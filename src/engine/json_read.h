@@ -13,8 +13,9 @@ namespace engine {
 // recursion, so an unbounded depth would be a stack overflow waiting for a hostile file.
 inline constexpr int kJsonMaxDepth = 128;
 
-// Parses `text`. A syntax error, a number beyond double's range (1e309) or nesting deeper than
-// kJsonMaxDepth throws LoadError(file, JSON path of the place, message). Messages quote no values.
+// Parses `text`. A syntax error, a number beyond double's range (1e309), nesting deeper than
+// kJsonMaxDepth or a key given twice in one object throws LoadError(file, JSON path of the place,
+// message with the line where it can tell). Messages quote no values.
 nlohmann::json ParseJson(std::string_view text, const std::string& file);
 
 // Reads and parses a whole file; `shown` names it in errors. An unreadable file throws LoadError too.

@@ -17,6 +17,15 @@ LogState& State() {
 }
 }  // namespace
 
+std::string Excerpt(std::string_view value, size_t keep) {
+    size_t end = 0;
+    for (size_t chars = 0; end < value.size() && chars < keep; ++chars)
+        do ++end;
+        while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80);
+    if (end == value.size()) return std::string(value);
+    return fmt::format("{}… ({} bytes)", value.substr(0, end), value.size());
+}
+
 const char* LogLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";

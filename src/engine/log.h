@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,5 +41,9 @@ public:
 };
 
 const char* LogLevelName(LogLevel level);
+
+// How a log line quotes a value it did not make (a stored setting, an argument): whole when short,
+// else its first `keep` characters, "…" and its length, so one line never carries megabytes.
+std::string Excerpt(std::string_view value, size_t keep = 40);
 
 }  // namespace engine

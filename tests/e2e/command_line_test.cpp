@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"},
                     BadArguments{"LevelZero", "--seconds 1 --level 0", "--level"},
                     BadArguments{"LevelWithoutAFile", "--seconds 1 --level 99", "--level 99: there is no"},
-                    BadArguments{"StageWithoutALevel", "--seconds 1 --stage 2", "--stage"}),
+                    BadArguments{"StageWithoutALevel", "--seconds 1 --stage 2", "--stage"},
+                    BadArguments{"LangEmpty", "--seconds 1 --lang ''", "--lang expects one of"},
+                    BadArguments{"LangUnknown", "--seconds 1 --lang fr", "--lang expects one of"}),
     [](const testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
 
 TEST(FrameStats, ListEachFrameThenTheMedianPercentileWorstAndBoot) {

@@ -145,7 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::remove(a / kLevel);
                          fs::create_symlink(a.parent_path() / "Outside.json", a / kLevel);
                      },
-                     "Level1.json: $: refused: a link that leaves the asset root"}),
+                     "Level1.json: $: refused: a link that leaves the asset root"},
+        // A component "type" of the wrong kind: the template check says so, and the text check carries on.
+        BrokenAssets{"ComponentTypeANumber", [](const fs::path& a) { EditJsonFile(a / kLevel, [](Json& d) { d["components"][0]["type"] = 3; }); },
+                     "Level1.json: $.components[0]: expected a component with a \"type\""},
+        BrokenAssets{"ComponentTypeAnArray",
+                     [](const fs::path& a) {
+                         Replace(a / "Scenes/Main.json", R"({ "type": "Text", "key": "menu.tapToStart")", R"({ "type": ["Text"], "key": "menu.tapToStart")");
+                     },
+                     "Scenes/Main.json: $.children"},
+        BrokenAssets{"ComponentTypeAnObject",
+                     [](const fs::path& a) {
+                         Replace(a / "Prefabs/ItemChooseButton.json", R"({ "type": "Image")", R"({ "type": {"name": "Image"})");
+                     },
+                     "ItemChooseButton.json: $.components[1]: expected a component with a \"type\""},
+        BrokenAssets{"CatalogueWidthPastTheBound",
+                     [](const fs::path& a) { Replace(a / "Languages/en.json", R"("Level {0}")", R"("Level {0:>100000000}")"); },
+                     "error: Languages/en.json: $.menu.level: a placeholder asks for a width or precision over 64"},
+        BrokenAssets{"CatalogueTextPastTheBound",
+                     [](const fs::path& a) { Replace(a / "Languages/zh.json", R"("关卡 {0}")", "\"" + std::string(100000, 'x') + "\""); },
+                     "error: Languages/zh.json: $.menu.level: is longer than 400 characters"},
+        BrokenAssets{"EnglishCatalogueMissing", [](const fs::path& a) { fs::remove(a / "Languages/en.json"); },
+                     "error: Languages/en.json: no such file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The mistakes a new author made in a level, each on a copy of the shipped assets; validate names the
@@ -297,6 +318,7 @@ TEST(ValidateTest, CataloguesAreCheckedAgainstEachOtherAndAgainstWhatUsesThem) {
     EditCatalogue(assets / "Languages/en.json", [](auto& en) {
         en.erase("fail.saveHer");  // named by the game's code
         en["menu.unused"] = "Unused";
+        en["win.title"] = std::string(401, 'a');  // left out: reported once, not also as lacking
     });
     {
         std::ifstream in(assets / "Scenes/Main.json");
@@ -318,10 +340,12 @@ TEST(ValidateTest, CataloguesAreCheckedAgainstEachOtherAndAgainstWhatUsesThem) {
              "warning: Languages/en.json: the key menu.unused is used by nothing",
              "warning: Languages/en.json: the key menu.tapToStart is used by nothing",
              "a literal text \"Tap to start\"; name a catalogue key",
-             "5 error(s), 4 warning(s)",
+             "error: Languages/en.json: $.win.title: is longer than 400 characters",
+             "6 error(s), 4 warning(s)",
          }) {
         EXPECT_NE(v.output.find(line), std::string::npos) << line << "\n" << v.output;
     }
+    EXPECT_EQ(v.output.find("lacks the key win.title"), std::string::npos) << v.output;
 }
 
 // Level and gag names follow the content: one missing is a warning naming what goes unnamed, and

@@ -69,12 +69,6 @@ TEST(CatalogueTest, ABrokenCatalogueNamesTheFileAndTheJsonPath) {
         {R"(["menu.level"])", "$: a catalogue is a JSON object"},
         {R"({"@plural": "other", "a": "x"})", "$.@language: needs"},
         {R"({"@language": "English", "@plural": "few", "a": "x"})", "$.@plural: needs the plural rule"},
-        {R"({"@language": "English", "@plural": "other", "menu..level": "x"})", "$.menu..level: a key is"},
-        {R"({"@language": "English", "@plural": "other", "1st": "x"})", "$.1st: a key is"},
-        {R"({"@language": "English", "@plural": "other", "a": 3})", "$.a: must be a string or an object"},
-        {R"({"@language": "English", "@plural": "one-other", "a": {"one": "x"}})", "$.a: lacks the plural form \"other\""},
-        {R"({"@language": "English", "@plural": "other", "a": {"one": "x", "other": "y"}})", "$.a.one: is not a plural form"},
-        {R"({"@language": "English", "@plural": "one-other", "a": {"one": 1, "other": "y"}})", "$.a.one: must be a string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -87,6 +81,41 @@ TEST(CatalogueTest, ABrokenCatalogueNamesTheFileAndTheJsonPath) {
         }
     }
     EXPECT_THROW(Catalogue::Read("/nonexistent/en.json"), LoadError);
+}
+
+TEST(CatalogueTest, ABadEntryIsLeftOutNamingItsKeyAndTheRestIsKept) {
+    const std::string tooLong(kMaxCatalogueText + 1, 'a');
+    const struct {
+        std::string entry;
+        const char* where;
+    } cases[] = {
+        {R"("menu..level": "x")", "$.menu..level: a key is"},
+        {R"("1st": "x")", "$.1st: a key is"},
+        {R"("a": 3)", "$.a: must be a string or an object"},
+        {R"("a": {"one": "x"})", "$.a: lacks the plural form \"other\""},
+        {R"("a": {"one": "x", "other": "y", "few": "z"})", "$.a.few: is not a plural form"},
+        {R"("a": {"one": 1, "other": "y"})", "$.a.one: must be a string"},
+        {R"("a": "Level {0:>100000000}")", "$.a: a placeholder asks for a width or precision over 64"},
+        {R"("a": "Level {0:.99999}")", "$.a: a placeholder asks for a width or precision over 64"},
+        {R"("a": "Level {0:*^65}")", "$.a: a placeholder asks for a width or precision over 64"},
+        {R"("a": "Level {0:>{1}}")", "$.a: a placeholder takes its width or precision from an argument"},
+        {R"("a": {"one": "x", "other": "Level {0:099999999999999999999}"})", "$.a.other: a placeholder asks"},
+        {"\"a\": \"" + tooLong + "\"", "$.a: is longer than 400 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const Catalogue catalogue =
+            Catalogue::Parse(R"({"@language": "English", "@plural": "one-other", "kept": "Level {0:>3}", )" + c.entry + "}", "Languages/en.json");
+        ASSERT_EQ(catalogue.problems().size(), 1u);
+        EXPECT_EQ(catalogue.problems()[0].file(), "Languages/en.json");
+        EXPECT_THAT(catalogue.problems()[0].what(), HasSubstr(c.where));
+        EXPECT_THAT(catalogue.Keys(), testing::ElementsAre("kept"));
+    }
+    // At the bounds, still a text.
+    const Catalogue longest = Catalogue::Parse(R"({"@language": "English", "@plural": "other", "a": "{0:>64.64} {{0:>99}})" +
+                                                   std::string(kMaxCatalogueText - 20, 'a') + "\"}",
+                                               "en.json");
+    EXPECT_TRUE(longest.problems().empty()) << longest.problems()[0].what();
 }
 
 TEST(CatalogueTest, ArgumentsOfListsTheNumberedPlaceholders) {
@@ -121,6 +150,20 @@ TEST(LocalizationTest, ALabelNamingAKeyFollowsTheCatalogueInUseAtOnce) {
     Text* literal = world.CreateObject("Literal")->AddComponent<Text>();
     literal->text = "5";
     EXPECT_EQ(literal->Shown(), "5");
+    Localization::Use(nullptr);
+}
+
+TEST(LocalizationTest, ATextTheCatalogueLacksComesFromTheFallbackNamingTheKey) {
+    LogCapture log;
+    const auto en = std::make_shared<const Catalogue>(Catalogue::Parse(R"({"@language": "English", "@plural": "one-other", "a": "A"})", "en.json"));
+    const auto zh = std::make_shared<const Catalogue>(Catalogue::Parse(kChinese, "zh.json"));
+    Localization::Use(en, zh);
+    EXPECT_EQ(Localization::Text("a"), "A");
+    EXPECT_EQ(Localization::Text("menu.level", std::vector<std::string>{"2"}), "关卡 2");
+    EXPECT_EQ(Localization::Text("menu.level", std::vector<std::string>{"3"}), "关卡 3");
+    EXPECT_EQ(Localization::Text("menu.none"), "menu.none");
+    EXPECT_THAT(Log::Lines(LogLevel::Warning), testing::ElementsAre(HasSubstr("en.json: the text menu.level is missing")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("en.json: the text menu.none is missing")));
     Localization::Use(nullptr);
 }
 

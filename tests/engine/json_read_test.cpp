@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"NotUtf8", "[\"\xff\"]", "$[0]", "ill-formed UTF-8"},
         BadText{"OneTooDeep", Nested(kJsonMaxDepth + 1), PathAtTheLimit("[0]"), "nested deeper than 128"},
         BadText{"HundredThousandArrays", Nested(100000), PathAtTheLimit("[0]"), "nested deeper than 128"},
+        BadText{"DuplicateKey", "{\"a\": 1,\n \"b\": {\"c\": 1,\n  \"c\": 2}}", "$.b.c", "refused at line 3, column 5: the key is given twice"},
+        BadText{"DuplicateKeyAtTheTop", "{\"a\": [], \"a\": []}", "$.a", "refused at line 1, column 13: the key is given twice"},
         BadText{"HundredThousandObjects", NestedObjects(100000), PathAtTheLimit(".a"), "nested deeper than 128"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -87,8 +87,18 @@ TEST_F(LanguagesTest, TheSwitchGoesThroughTheLanguagesInCodeOrderAndStoresEach) 
     EXPECT_EQ(Languages::NextCode(), "zh") << "the pseudo-language is English for the switch";
 }
 
+TEST_F(LanguagesTest, AHugeStoredLanguageIsQuotedOnlyByItsStart) {
+    SectionSettings::SetCurrentLanguage(std::string(10 << 20, 'K'));
+    Languages::Start("", {});
+    EXPECT_EQ(Languages::CurrentCode(), "en");
+    const auto warnings = engine::Log::Lines(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("'" + std::string(40, 'K') + "… (10485760 bytes)', which this game does not have"));
+    EXPECT_LT(warnings[0].size(), 200u);
+}
+
 TEST_F(LanguagesTest, ABrokenCatalogueIsNotOfferedAndTheGameFallsBackToEnglish) {
-    Write("zh", R"({"@language": "Chinese", "@plural": "other", "menu.tapToStart": 3})");
+    Write("zh", R"({"@language": "Chinese", "menu.tapToStart": "点击屏幕开始"})");  // no plural rule
     SectionSettings::SetCurrentLanguage("Chinese");
     Languages::Start("", {});
     EXPECT_EQ(Languages::CurrentCode(), "en");
@@ -100,6 +110,30 @@ TEST_F(LanguagesTest, ABrokenCatalogueIsNotOfferedAndTheGameFallsBackToEnglish) 
     std::filesystem::remove_all(assets / "Languages");
     Languages::Start("", {});
     EXPECT_EQ(Prompt(), "menu.tapToStart") << "no catalogue at all: the keys";
+}
+
+TEST_F(LanguagesTest, ABadOrMissingEntryFallsBackKeyByKeyToAnotherCatalogue) {
+    std::filesystem::remove(assets / "Languages/cy.json");
+    Write("en", R"({"@language": "English", "@plural": "one-other", "menu.tapToStart": "Tap {0:>100000000}", "menu.ok": "OK"})");
+    Write("zh", R"({"@language": "Chinese", "@plural": "other", "menu.tapToStart": "点击屏幕开始", "menu.ok": "好"})");
+    SectionSettings::SetCurrentLanguage("English");
+    Languages::Start("", {});
+    EXPECT_EQ(Languages::CurrentCode(), "en");
+    EXPECT_EQ(Prompt(), "点击屏幕开始");
+    EXPECT_EQ(engine::Localization::Text("menu.ok"), "OK");
+    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error),
+                ElementsAre(testing::AllOf(HasSubstr("Language en: "), HasSubstr("Languages/en.json: $.menu.tapToStart: a placeholder asks for a width"))));
+    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Warning), ElementsAre(HasSubstr("the text menu.tapToStart is missing")));
+
+    // Without en.json, the stored English shows the language there is, and says why.
+    engine::Log::Clear();
+    std::filesystem::remove(assets / "Languages/en.json");
+    Languages::Start("", {});
+    EXPECT_EQ(Languages::CurrentCode(), "zh");
+    EXPECT_EQ(Prompt(), "点击屏幕开始");
+    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), ElementsAre(HasSubstr("Languages/en.json is missing")));
+    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Warning), ElementsAre(HasSubstr("'English', which this game does not have; Chinese is shown")));
+    EXPECT_EQ(SectionSettings::CurrentLanguage(), "English");
 }
 
 }  // namespace

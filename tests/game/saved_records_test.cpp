@@ -64,6 +64,11 @@ TEST(SavedRecordsTest, AnyOtherTextIsRejectedWithTheReason) {
     }
     EXPECT_FALSE(LevelData::FromJson(R"({"LastProcessing":0,"Current":0,"LastWin":-1})").has_value());
     EXPECT_FALSE(UserData::FromJson("{}").has_value()) << "the reason is optional";
+
+    std::string error;
+    EXPECT_FALSE(UserData::FromJson(R"({"FailCount":")" + std::string(10 << 20, '9') + R"("})", &error).has_value());
+    EXPECT_THAT(error, HasSubstr("not a 32-bit integer: \"999"));
+    EXPECT_LT(error.size(), 200u) << "a stored value of megabytes is quoted by its start";
 }
 
 TEST(SavedRecordsTest, MembersOfANewerVersionAreKeptForTheNextWrite) {

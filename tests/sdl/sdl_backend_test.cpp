@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "platform/sdl/heap_trim.h"
+#include "platform/sdl/image_cache.h"
 #include "platform/sdl/sdl_backend.h"
 
 using namespace engine;
@@ -283,15 +285,27 @@ TEST_F(SdlBackendTest, ImageRastersStayWithinTheirBudgetLeastRecentlyDrawnFirst)
         EXPECT_EQ(cache.RasterCount(), 4);
 
         // After a level unloads, what the next frame leaves undrawn goes, and comes back when drawn again.
+        const int64_t before = cache.Bytes();
+        cache.TakeFreedBytes();
         ASSERT_TRUE(cache.Get(png.string(), {64, 64}));
         cache.EndFrame(true);
         EXPECT_EQ(cache.RasterCount(), 1);
         EXPECT_EQ(cache.Bytes(), 64 * 64 * 4);
+        EXPECT_EQ(cache.TakeFreedBytes(), before - 64 * 64 * 4) << "what went is told, for the heap to hand back";
+        EXPECT_EQ(cache.TakeFreedBytes(), 0);
         EXPECT_TRUE(cache.Get(svg.string(), {64, 64}));
         EXPECT_EQ(cache.RasterCount(), 2);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+TEST(HeapTrimTest, FreedPagesGoBackOnlyOnceAFewMegabytesAddUp) {
+    sdl::HeapTrim trim;
+    EXPECT_FALSE(trim.Freed(sdl::HeapTrim::kThreshold - 1));
+    EXPECT_TRUE(trim.Freed(1));
+    EXPECT_FALSE(trim.Freed(sdl::HeapTrim::kThreshold / 2)) << "counting starts again";
+    EXPECT_TRUE(trim.Freed(sdl::HeapTrim::kThreshold));
 }
 
 TEST_F(SdlBackendTest, AudioVoicesPlayPauseAndStopOnTheDummyDevice) {

@@ -89,6 +89,36 @@ TEST_F(TextFitTest, ATextTooLongForItsBoxShrinksUntilItFitsWithoutSplittingAWord
     EXPECT_EQ(cache->FitSize("Language", true, 3, 4, 2), 3) << "never larger than asked";
 }
 
+TEST_F(TextFitTest, ATextTheBoxCannotHoldEvenAtTheSmallestSizeShowsTheLinesThatFit) {
+    const auto drawnHeight = [&](const std::string& text, int size, int width) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(fonts->For(text, true, size), text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(width));
+        const int h = s ? s->h : 0;
+        SDL_FreeSurface(s);
+        return h;
+    };
+    std::string words, characters;
+    while (words.size() < 100000) words += "Tap to start ";
+    while (characters.size() < 100000) characters += "谢谢你的评价";
+    for (const std::string& text : {words, characters}) {
+        SCOPED_TRACE(text.substr(0, 12));
+        const int size = cache->FitSize(text, true, 28, 380, 70);
+        ASSERT_EQ(size, 6);
+        const std::string shown = cache->ShownText(text, true, size, 380, 70);
+        ASSERT_TRUE(shown.ends_with("…"));
+        const std::string start = shown.substr(0, shown.size() - std::string("…").size());
+        EXPECT_TRUE(text.starts_with(start));
+        EXPECT_LE(drawnHeight(shown, size, 380), 70);
+        EXPECT_GT(drawnHeight(text.substr(0, start.size() + 42) + "…", size, 380), 70) << "the box's lines are filled";
+    }
+    const struct {
+        const char* text;
+        int size, width, height;
+    } whole[] = {{"Tap to start", 32, 360, 70}, {"Language", 6, 20, 40}};  // the second only breaks its word
+    for (const auto& c : whole) EXPECT_EQ(cache->ShownText(c.text, true, c.size, c.width, c.height), c.text);
+    EXPECT_EQ(cache->ShownText("Language", true, 6, 4, 2), "…") << "not a character fits";
+}
+
 TEST_F(TextFitTest, WrappedLinesComeOutEvenAtTheNarrowestWidthThatKeepsTheirCount) {
     const auto height = [&](const char* text, int width) {
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(fonts->For(text, true, 28), text, SDL_Color{255, 255, 255, 255},

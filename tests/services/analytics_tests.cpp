@@ -175,6 +175,17 @@ TEST_F(AnalyticsTest, MemoryHoldsOnlyTheRecentRecordsAndTheFileHoldsThemAll) {
     EXPECT_EQ(lines.back(), R"({"n":999})");
 }
 
+TEST_F(AnalyticsTest, AnUnfinishedLastLineIsCutSoTheNextRecordStartsItsOwn) {
+    const auto file = temp.Path() / "analytics.jsonl";
+    std::ofstream(file) << "{\"n\":1}\n{\"event\":\"next_stage\",\"param";
+    {
+        JsonLinesFile sink(file);
+        sink.Append({{"n", 2}});
+    }
+    EXPECT_EQ(FileLines(file), (std::vector<std::string>{R"({"n":1})", R"({"n":2})"}));
+    EXPECT_EQ(engine::Log::Lines(engine::LogLevel::Warning).size(), 1u);
+}
+
 TEST_F(AnalyticsTest, AttributionKeepsParametersInTheOrderGivenAndAppendsAcrossRuns) {
     {
         LocalAttribution attribution(temp.Path());

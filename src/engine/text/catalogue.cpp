@@ -59,10 +59,49 @@ size_t CodePoints(std::string_view text) {
     return n;
 }
 
+// The largest number written in a placeholder's format ("{0:*>12.3}" gives 12), capped past the bound.
+int WidestNumber(std::string_view format) {
+    int widest = 0, number = 0;
+    for (const char c : format) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            number = std::min(number * 10 + (c - '0'), kMaxFormatWidth + 1);
+            widest = std::max(widest, number);
+        } else {
+            number = 0;
+        }
+    }
+    return widest;
+}
+
+// A key's forms; throws LoadError for an entry that is not a text or a full set of plural forms.
+Catalogue::Forms EntryForms(const nlohmann::json& value, std::span<const std::string_view> allowed, const std::string& file,
+                            const std::string& where) {
+    Catalogue::Forms forms;
+    if (value.is_string()) {
+        forms.emplace("other", value.get<std::string>());
+    } else if (value.is_object()) {
+        for (const auto& [form, text] : value.items()) {
+            if (std::find(allowed.begin(), allowed.end(), form) == allowed.end())
+                throw LoadError(file, where + "." + form, "is not a plural form of this language");
+            if (!text.is_string()) throw LoadError(file, where + "." + form, "must be a string");
+            forms.emplace(form, text.get<std::string>());
+        }
+        for (const std::string_view form : allowed)
+            if (!forms.contains(form)) throw LoadError(file, where, fmt::format("lacks the plural form \"{}\"", form));
+    } else {
+        throw LoadError(file, where, "must be a string or an object of plural forms");
+    }
+    for (const auto& [form, text] : forms)
+        if (const std::string refusal = TextRefusal(text); !refusal.empty())
+            throw LoadError(file, value.is_object() ? where + "." + form : where, refusal);
+    return forms;
+}
+
 }  // namespace
 
-Catalogue Catalogue::Read(const std::filesystem::path& file) {
-    return FromJson(ReadJsonFile(file, file.generic_string()), file.generic_string());
+Catalogue Catalogue::Read(const std::filesystem::path& file, const std::string& shown) {
+    const std::string name = shown.empty() ? file.generic_string() : shown;
+    return FromJson(ReadJsonFile(file, name), name);
 }
 
 Catalogue Catalogue::Parse(std::string_view json, const std::string& file) { return FromJson(ParseJson(json, file), file); }
@@ -83,23 +122,12 @@ Catalogue Catalogue::FromJson(const nlohmann::json& doc, const std::string& file
     for (const auto& [key, value] : doc.items()) {
         if (key.starts_with('@')) continue;
         const std::string where = "$." + key;
-        if (!IsKey(key)) throw LoadError(file, where, "a key is dot-separated names of letters, digits and '_'");
-        Forms forms;
-        if (value.is_string()) {
-            forms.emplace("other", value.get<std::string>());
-        } else if (value.is_object()) {
-            for (const auto& [form, text] : value.items()) {
-                if (std::find(allowed.begin(), allowed.end(), form) == allowed.end())
-                    throw LoadError(file, where + "." + form, "is not a plural form of this language");
-                if (!text.is_string()) throw LoadError(file, where + "." + form, "must be a string");
-                forms.emplace(form, text.get<std::string>());
-            }
-            for (const std::string_view form : allowed)
-                if (!forms.contains(form)) throw LoadError(file, where, fmt::format("lacks the plural form \"{}\"", form));
-        } else {
-            throw LoadError(file, where, "must be a string or an object of plural forms");
+        try {
+            if (!IsKey(key)) throw LoadError(file, where, "a key is dot-separated names of letters, digits and '_'");
+            c.entries_.emplace(key, EntryForms(value, allowed, file, where));
+        } catch (const LoadError& e) {
+            c.problems_.push_back(e);
         }
-        c.entries_.emplace(key, std::move(forms));
     }
     return c;
 }
@@ -151,6 +179,25 @@ std::set<int> ArgumentsOf(std::string_view text) {
         if (ec == std::errc() && end < text.data() + text.size() && (*end == '}' || *end == ':')) found.insert(n);
     }
     return found;
+}
+
+std::string TextRefusal(std::string_view text) {
+    if (CodePoints(text) > kMaxCatalogueText) return fmt::format("is longer than {} characters", kMaxCatalogueText);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') continue;
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        const size_t close = text.find('}', i + 1);
+        if (close == std::string_view::npos) break;  // not a placeholder: formatting refuses it
+        const std::string_view field = text.substr(i + 1, close - i - 1);
+        if (field.find('{') != std::string_view::npos) return "a placeholder takes its width or precision from an argument";
+        if (const size_t colon = field.find(':'); colon != std::string_view::npos && WidestNumber(field.substr(colon + 1)) > kMaxFormatWidth)
+            return fmt::format("a placeholder asks for a width or precision over {}", kMaxFormatWidth);
+        i = close;
+    }
+    return {};
 }
 
 std::string PseudoText(std::string_view text) {

@@ -37,14 +37,21 @@ std::vector<std::string> FileCodes(const std::filesystem::path& assets) {
 void ReadCatalogues() {
     Loaded& s = State();
     s.catalogues.clear();
+    const std::filesystem::path folder = engine::Resources::Root() / Languages::Folder;
     for (const std::string& code : FileCodes(engine::Resources::Root())) {
+        const std::string file = code + ".json";
         try {
-            s.catalogues.emplace(code, std::make_shared<const engine::Catalogue>(engine::Catalogue::Read(
-                                           engine::Resources::Root() / Languages::Folder / (code + ".json"))));
+            auto catalogue = std::make_shared<const engine::Catalogue>(
+                engine::Catalogue::Read(folder / file, (std::filesystem::path(Languages::Folder) / file).generic_string()));
+            for (const engine::LoadError& problem : catalogue->problems())
+                engine::Log::ErrorF("Language {}: {}; that text is shown in another language", code, problem.what());
+            s.catalogues.emplace(code, std::move(catalogue));
         } catch (const engine::LoadError& e) {
             engine::Log::ErrorF("Language {} is not offered: {}", code, e.what());
         }
     }
+    if (std::error_code ec; !std::filesystem::exists(folder / (std::string(Languages::EnglishCode) + ".json"), ec))
+        engine::Log::ErrorF("{}/{}.json is missing: English is not offered", Languages::Folder, Languages::EnglishCode);
     if (const auto en = s.catalogues.find(Languages::EnglishCode); en != s.catalogues.end())
         s.catalogues.emplace(Languages::PseudoCode, std::make_shared<const engine::Catalogue>(en->second->Pseudo()));
 }
@@ -63,11 +70,24 @@ std::string FirstOffered(std::span<const std::string> locales) {
     return std::string(Languages::EnglishCode);
 }
 
-// Shows `code`, or English when that catalogue could not be read; keys alone when neither can.
+// The catalogue a text missing from `shown` comes from: English, or for English (and the pseudo-language
+// made from it) the first other language; null when there is no other.
+std::shared_ptr<const engine::Catalogue> FallbackFor(std::string_view shown) {
+    const std::string_view base = shown == Languages::PseudoCode ? Languages::EnglishCode : shown;
+    for (const auto& [code, catalogue] : State().catalogues)
+        if (code == Languages::EnglishCode && base != Languages::EnglishCode) return catalogue;
+    for (const auto& [code, catalogue] : State().catalogues)
+        if (code != base && code != Languages::PseudoCode) return catalogue;
+    return nullptr;
+}
+
+// Shows `code`, or English when that catalogue could not be read, or else the first language that
+// can; keys alone when none can. Texts one catalogue lacks come from another.
 void Show(std::string_view code) {
     Loaded& s = State();
     auto it = s.catalogues.find(code);
     if (it == s.catalogues.end()) it = s.catalogues.find(Languages::EnglishCode);
+    if (it == s.catalogues.end()) it = s.catalogues.begin();
     if (it == s.catalogues.end()) {
         engine::Log::Error("No language catalogue can be read; texts show their keys");
         s.current.clear();
@@ -75,7 +95,7 @@ void Show(std::string_view code) {
         return;
     }
     s.current = it->first;
-    engine::Localization::Use(it->second);
+    engine::Localization::Use(it->second, FallbackFor(it->first));
 }
 
 }  // namespace
@@ -98,10 +118,12 @@ void Languages::Start(std::string_view runCode, std::span<const std::string> pre
     }
     const std::string stored = SectionSettings::CurrentLanguage();
     const std::string code = CodeNamed(stored);
-    if (code.empty())
-        engine::Log::WarningF("{} holds the language '{}', which this game does not have; English is shown",
-                              SectionSettings::CurrentLanguageKey, stored);
     Show(code.empty() ? std::string(EnglishCode) : code);
+    if (code.empty()) {
+        const auto shown = State().catalogues.find(State().current);
+        engine::Log::WarningF("{} holds the language '{}', which this game does not have; {} is shown", SectionSettings::CurrentLanguageKey,
+                              engine::Excerpt(stored), shown == State().catalogues.end() ? "no language" : shown->second->language());
+    }
 }
 
 void Languages::Choose(std::string_view code) {

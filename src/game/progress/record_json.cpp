@@ -8,6 +8,7 @@
 
 #include "engine/json_read.h"
 #include "engine/load_error.h"
+#include "engine/log.h"
 
 namespace Torvane::Dralen::record_json {
 
@@ -44,7 +45,7 @@ bool Read(std::string_view text, std::span<const std::string_view> names, std::s
         const auto member = parsed.find(names[i]);
         if (member == parsed.end()) return fail(fmt::format("member \"{}\" is missing", names[i]));
         if (!IsInt32(*member))
-            return fail(fmt::format("member \"{}\" is not a 32-bit integer: {}", names[i], member->dump()));
+            return fail(fmt::format("member \"{}\" is not a 32-bit integer: {}", names[i], engine::Excerpt(member->dump())));
         values[i] = member->get<int32_t>();
     }
     unknown.clear();

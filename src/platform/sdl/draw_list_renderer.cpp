@@ -138,6 +138,7 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
     SDL_RenderSetViewport(renderer_, nullptr);
     text_.EndFrame();
     images_.EndFrame(list.releaseUndrawnImages);
+    trim_.Freed(text_.TakeFreedBytes() + images_.TakeFreedBytes());
     const double surface = static_cast<double>(engine::Screen::surfaceWidth) * engine::Screen::surfaceHeight;
     lastFill_ = surface > 0 ? static_cast<float>(filled_ / surface) : 0.0f;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/affine2d.h"
+#include "platform/sdl/heap_trim.h"
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/text_cache.h"
 
@@ -50,6 +51,7 @@ private:
     SDL_Renderer* renderer_;
     ImageCache images_;
     TextCache text_;
+    HeapTrim trim_;
     std::vector<SDL_Vertex> pending_;
     std::vector<ImageRequest> requests_;
     SDL_Texture* pendingTexture_ = nullptr;

@@ -75,6 +75,7 @@ SDL_Texture* ImageCache::Drawn(Raster& raster) {
 void ImageCache::Free(Entry& entry, size_t raster) {
     SDL_DestroyTexture(entry.rasters[raster].texture);
     bytes_ -= entry.rasters[raster].bytes;
+    freed_ += entry.rasters[raster].bytes;
     entry.rasters.erase(entry.rasters.begin() + static_cast<std::ptrdiff_t>(raster));
 }
 

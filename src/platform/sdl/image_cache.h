@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -48,6 +49,8 @@ public:
     int64_t Bytes() const { return bytes_; }
     // Drops every texture; files are read again at their next use.
     void Clear();
+    // Bytes of pixels freed since the last call.
+    int64_t TakeFreedBytes() { return std::exchange(freed_, 0); }
 
     // The raster width an SVG drawn `pixels` wide gets: the next of 2^(k/4), at least 8, at most 4096.
     static int SizeStep(float pixels);
@@ -87,6 +90,7 @@ private:
     SDL_Renderer* renderer_;
     int64_t budget_;
     int64_t bytes_ = 0;
+    int64_t freed_ = 0;
     uint64_t frame_ = 1;
     std::unordered_map<std::string, Entry> entries_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -28,6 +29,14 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 int LineWidth(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
     return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// The height of `text` wrapped at `width`, measured by drawing it, as the wrapping is SDL_ttf's own.
+int WrappedHeight(TTF_Font* font, const std::string& text, int width) {
+    SDL_Surface* s = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(width));
+    const int h = s ? s->h : 0;
+    if (s) SDL_FreeSurface(s);
+    return h;
 }
 
 // Lines may break at spaces and on either side of a CJK character, so only runs of other characters
@@ -63,12 +72,12 @@ TextCache::~TextCache() {
     for (auto& [key, r] : textures_) SDL_DestroyTexture(r.texture);
 }
 
-SDL_Surface* TextCache::Surface(const engine::TextLabel& label, int pixelSize, int wrap) {
-    TTF_Font* font = fonts_.For(label.text, label.bold, pixelSize);
+SDL_Surface* TextCache::Surface(const engine::TextLabel& label, const std::string& text, int pixelSize, int wrap) {
+    TTF_Font* font = fonts_.For(text, label.bold, pixelSize);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, WrapAlign(label.alignment));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, label.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
-    if (!surface) engine::Log::ErrorF("Cannot render text '{}': {}", label.text, TTF_GetError());
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+    if (!surface) engine::Log::ErrorF("Cannot render text '{}': {}", engine::Excerpt(text), TTF_GetError());
     return surface;
 }
 
@@ -92,12 +101,7 @@ int TextCache::BalancedWrap(const std::string& text, bool bold, int pixelSize, i
     TTF_Font* font = fonts_.For(text, bold, pixelSize);
     const int lineWidth = font ? LineWidth(font, text) : 0;
     if (lineWidth <= wrap) return wrap;
-    const auto linesHeight = [&](int width) {
-        SDL_Surface* s = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(width));
-        const int h = s ? s->h : 0;
-        if (s) SDL_FreeSurface(s);
-        return h;
-    };
+    const auto linesHeight = [&](int width) { return WrappedHeight(font, text, width); };
     const int height = linesHeight(wrap);
     // n even lines are each about a line's width over n; over n + 1, to be sure, with the widest word the floor.
     const int lines = std::max(1, height / std::max(1, TTF_FontLineSkip(font)));
@@ -119,6 +123,38 @@ int TextCache::FitSize(const std::string& text, bool bold, int pixelSize, int wi
     return size;
 }
 
+std::string TextCache::ShownText(const std::string& text, bool bold, int pixelSize, int width, int height) {
+    if (Fits(text, bold, pixelSize, width, height)) return text;
+    TTF_Font* font = fonts_.For(text, bold, pixelSize);
+    if (!font) return text;
+    const auto ended = [&](size_t bytes) {
+        const size_t last = bytes == 0 ? std::string::npos : text.find_last_not_of(" \n", bytes - 1);
+        return (last == std::string::npos ? std::string() : text.substr(0, last + 1)) + "…";
+    };
+    // No glyph is narrower than a pixel, so the box never shows more characters than its lines have pixels.
+    const int lines = 1 + std::max(0, height - TTF_FontHeight(font)) / std::max(1, TTF_FontLineSkip(font));
+    const size_t most = static_cast<size_t>(lines) * static_cast<size_t>(width);
+    std::vector<size_t> ends;  // the byte after each of the first characters
+    for (size_t at = 0; at < text.size() && ends.size() < most;) {
+        do ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+        ends.push_back(at);
+    }
+    // A word wider than the box is broken by the wrapping: a text no taller than the box stays whole.
+    const bool whole = !ends.empty() && ends.back() == text.size();
+    if (whole && WrappedHeight(font, text, width) <= height) return text;
+    // The most characters whose lines still fit: fewer never take more lines.
+    size_t fit = 0, over = whole ? ends.size() : ends.size() + 1;
+    while (fit + 1 < over) {
+        const size_t mid = (fit + over) / 2;
+        if (WrappedHeight(font, ended(ends[mid - 1]), width) <= height)
+            fit = mid;
+        else
+            over = mid;
+    }
+    return ended(fit == 0 ? 0 : ends[fit - 1]);
+}
+
 const TextCache::Rendered* TextCache::Render(const engine::TextLabel& label, int pixelSize, int wrap, int height) {
     const std::string key =
         fmt::format("{}|{}|{}|{}|{}|{}", pixelSize, label.bold, static_cast<int>(label.alignment), wrap, height, label.text);
@@ -127,7 +163,8 @@ const TextCache::Rendered* TextCache::Render(const engine::TextLabel& label, int
         return &it->second;
     }
     const int size = FitSize(label.text, label.bold, pixelSize, wrap, height);
-    SDL_Surface* surface = Surface(label, size, BalancedWrap(label.text, label.bold, size, wrap));
+    const std::string shown = ShownText(label.text, label.bold, size, wrap, height);
+    SDL_Surface* surface = Surface(label, shown, size, BalancedWrap(shown, label.bold, size, wrap));
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
@@ -161,6 +198,7 @@ void TextCache::EndFrame() {
     std::erase_if(textures_, [&](auto& item) {
         if (item.second.lastFrame + kKeepFrames >= frame_) return false;
         SDL_DestroyTexture(item.second.texture);
+        freed_ += int64_t{item.second.width} * item.second.height * 4;
         return true;
     });
 }
