@@ -28,8 +28,10 @@ Cache& Shared() {
 const nlohmann::json* ComponentOf(const nlohmann::json& node, std::string_view type) {
     const auto components = node.find("components");
     if (components == node.end() || !components->is_array()) return nullptr;
-    for (const auto& c : *components)
-        if (c.is_object() && c.value("type", "") == type) return &c;
+    for (const auto& c : *components) {
+        const auto name = c.is_object() ? c.find("type") : c.end();
+        if (name != c.end() && name->is_string() && name->get_ref<const std::string&>() == type) return &c;
+    }
     return nullptr;
 }
 
