@@ -18,7 +18,7 @@ KELO_AT = (-1.8, GROUND)
 
 
 def build():
-    lv = Level(10, sky="#131A40")
+    lv = Level(10, sky="#131A40", look_y=-0.8)
     lv.sprite("Camp", ART + "Camp", order=-100, background=True)
     moon = lv.sprite("Moon", ART + "Moon", (-3.0, 7.6), order=-95)
     dawn = lv.sprite("Dawn", ART + "Dawn", (0, 4.1), order=-94, active=False)
@@ -38,7 +38,7 @@ def build():
     bucket = prop("Bucket", ITEMS + "Bucket", (-0.4, -1.2))
     smoke = prop("Smoke", ART + "Smoke", (1.2, -1.0), 21)
     ice = prop("Ice", ITEMS + "IceCube", (-0.6, -1.4))
-    ice_block = prop("IceBlock", ART + "IceBlock", (1.5, -2.3), 8)
+    ice_block = prop("IceBlock", ART + "IceBlock", (1.5, -1.5), 8)
     matches = prop("Matches", ITEMS + "Matches", (-0.8, -1.6))
     flames = prop("Flames", ART + "Flames", (1.2, -1.2), 5)
     drum = prop("Drum", ITEMS + "Drum", (-1.0, -1.8))
@@ -148,7 +148,8 @@ def build():
         [rotate(rod, -30, 0.4)],
         [show(boot), scale(boot, 1, 0), snd("Squeak")],
         [jump(boot, (-1.6, -0.9), 2.5, 1, 0.7), rotate(boot, 200, 0.7)],
-        [snd("Splash"), anim(kelo, "dizzy", 1.6), hide(rod)]])
+        [snd("Splash"), anim(kelo, "dizzy", 1.6), hide(rod)],
+        [wait(0.3)]])
     # Honey for the bear, who scoops a fish out for him.
     t.tell(s4.item("Honey", ITEMS + "Honey", right=True), [
         [pop(honey, 0.6), anim(kelo, "hold", 0.1)],

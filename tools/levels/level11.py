@@ -15,12 +15,12 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level11/"
 ITEMS = ART + "Items/"
 GROUND = -3.0
-ON_TOP = (2.2, 1.45)
+ON_TOP = (2.95, 0.5)
 DESK = [0.85, 0.85, 1]
 
 
 def build():
-    lv = Level(11, sky="#8ED3F2")
+    lv = Level(11, sky="#8ED3F2", look_y=-0.8)
     lv.sprite("Sky", ART + "Sky", (0, 4.1), order=-120)
     lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 10, -110, (0, 0.9))
     school = lv.root.child("School")
@@ -129,7 +129,7 @@ def build():
         [jump(kelo, (0.9, -2.2), 0.6, 1, 0.4)],
         [anim(kelo, "climb", 0.1), [move_by(kelo, (0, 0.3), 0.3), move_by(kelo, (0, -0.3), 0.3)], shake(stool, [0.08, 0, 0], 0.6)],
         [rotate(stool, -60, 0.3, "InQuad"), snd("Crash"), jump(kelo, (-1.2, GROUND), 1.2, 1, 0.6)],
-        [anim(kelo, "fail", once=True), anim(nuna, "sad", 0.1), rotate(stool, -90, 0.2)],
+        [anim(kelo, "dizzy", 1.2), anim(nuna, "sad", 0.1), rotate(stool, -90, 0.2)],
         [wait(0.6)]])
     # Balloons to float her down: they lift her higher still, and there she dangles.
     t.tell(s3.item("Balloons", ITEMS + "Balloons", right=False, save_him=False), [

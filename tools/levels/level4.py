@@ -20,7 +20,7 @@ SNOWMAN_HEAD = (4.1, 0.2)
 
 
 def build():
-    lv = Level(4, sky="#9FC8EC")
+    lv = Level(4, sky="#9FC8EC", look_y=-0.8)
     lv.sprite("Background", ART + "SnowPond", order=-100, background=True)
     lv.loop("Clouds", [ART + "SnowClouds"] * 3, 10.8, 40, -95, (0, 6.4))
     snowman = lv.sprite("Snowman", ART + "Snowman", (4.1, -1.1), order=-30)
@@ -28,7 +28,7 @@ def build():
     snowball = lv.sprite("Snowball", ART + "Snowball", HILL_TOP, order=12, active=False, scale=[0, 0, 1])
     penguin = lv.sprite("Penguin", ART + "PenguinSlide", (-7.5, -2.7), order=8)
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-7.5, -3.0), order=10)
-    hole = lv.sprite("IceHole", ART + "IceHole", (0.0, -4.0), order=15, active=False, scale=[0, 0, 1])
+    hole = lv.sprite("IceHole", ART + "IceHole", (0.0, -3.45), order=15, active=False, scale=[0, 0, 1])
     ice = lv.sprite("IceBlock", ART + "IceBlock", (-4.0, -1.9), order=20, active=False, scale=[0, 0, 1])
     fan = lv.sprite("Fan", ART + "Fan", (-1.6, -2.2), order=21, active=False, scale=[0, 0, 1])
     skates = lv.sprite("Skates", ART + "Skates", (-4.0, -3.0), order=21, active=False, scale=[0, 0, 1])
@@ -101,7 +101,7 @@ def build():
     melt.at(1.4, sfx("Crack"))
     melt.pop(1.7, hole, 1, 0.15)
     melt.at(1.7, hide(bottle))
-    melt.at(1.7, move(kelo, (-0.1, -3.6), 0.3, "InQuad"))
+    melt.at(1.7, move(kelo, (-0.1, -3.05), 0.3, "InQuad"))
     melt.pop(1.9, splash)
     melt.at(1.9, sfx("Splash"))
     melt.at(2.6, hide(splash))
@@ -137,7 +137,7 @@ def build():
     i.at(3.4, sfx("Slip"))
     i.pop(3.5, snowball, 1, 0.3)
     i.at(3.6, hide(mimi))
-    i.at(3.9, move([snowball, mimi], (4.0, 1.5), 0.6, "InQuad"))
+    i.at(3.9, move([snowball, mimi], (3.3, 1.5), 0.6, "InQuad"))
     i.at(3.9, anim(kelo, "scared", 1.0))
     i.at(4.5, shake(snowball, [0.08, 0.05, 0], 0.6, 20))
     i.end(4.7)
@@ -181,5 +181,5 @@ def build():
     # What each choice and each gag is about, for the framing check.
     s1.focus(kelo).gag("Fan", kelo)
     s2.focus(kelo, mimi).gag("HotWaterBottle", kelo)
-    s3.focus(kelo, snowball).gag("Ramp", kelo, mimi)
+    s3.focus(kelo, snowball).gag("Ramp", kelo, snowball)
     return lv

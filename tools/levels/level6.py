@@ -12,9 +12,9 @@ from kit import *
 
 ART = "Sprites/Level6/"
 GAGS = "Sprites/Gags/"
-KELO_AT = (-3.0, -3.0)
+KELO_AT = (-3.62, -3.0)
 GHOST_AT = (1.4, -0.7)
-IN_HAND = (-2.2, -1.5)
+IN_HAND = (-2.8, -1.1)
 ON_FLOOR = (-0.9, -3.0)
 FLOOR_GLOW = (0.6, -0.9)
 DARKNESS = 0.8
@@ -92,7 +92,7 @@ def build():
     flame.at(1.5, show(snuffed))
     flame.pop(1.9, eyes)
     flame.at(2.0, anim(kelo, "scared", 1.6))
-    flame.at(2.0, shake(kelo, [0.08, 0, 0], 1.2, 30))
+    flame.at(2.0, shake(kelo, [0.04, 0, 0], 1.2, 30))
     flame.end(3.6)
     torch = s1.item("Flashlight", ART + "Items/Flashlight", right=True)
     torch.pop(0, light, 0.6)
@@ -139,7 +139,7 @@ def build():
     suck.at(2.0, hide(vacuum))
     suck.at(2.0, show(ghost))
     suck.at(2.0, place(ghost, (0.4, 1.2), 2.0))
-    suck.at(2.1, jump(kelo, (-2.4, -2.8), 1.6, 1, 0.6))
+    suck.at(2.1, jump(kelo, (-2.3, -1.95), 1.6, 1, 0.6))
     suck.at(2.1, rotate(kelo, 30, 0.6))
     suck.at(2.4, hide(bang))
     suck.at(2.7, anim(kelo, "dizzy", 1.4))

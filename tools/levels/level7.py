@@ -15,8 +15,8 @@ ART = "Sprites/Level7/"
 GAGS = "Sprites/Gags/"
 FLOAT_AT = (-2.6, -1.6)
 BY_CLAM = (-1.4, -1.6)
-PUFFER_AT = (2.8, -0.6)
-CLAM_AT = (2.2, -1.6)
+PUFFER_AT = (2.8, -0.2)
+CLAM_AT = (2.2, -0.95)
 
 
 def build():
@@ -25,8 +25,8 @@ def build():
     lv.loop("Fish", [ART + "Fish"] * 3, 10.8, 24, -90, (0, 4.0))
     small = lv.sprite("PufferSmall", ART + "PufferSmall", (7.5, -0.6), order=-20)
     big = lv.sprite("PufferBig", ART + "PufferBig", PUFFER_AT, order=-19, active=False, scale=[0, 0, 1])
-    clam = lv.sprite("Clam", ART + "Clam", CLAM_AT, order=-18, scale=[0.8, 0.8, 1])
-    opened = lv.sprite("ClamOpen", ART + "ClamOpen", CLAM_AT, order=-18, active=False, scale=[0.8, 0.8, 1])
+    clam = lv.sprite("Clam", ART + "Clam", CLAM_AT, order=-18, scale=[0.7, 0.7, 1])
+    opened = lv.sprite("ClamOpen", ART + "ClamOpen", CLAM_AT, order=-18, active=False, scale=[0.7, 0.7, 1])
     kelo = lv.skeleton("Kelo", "Skeletons/Kelo", (-2.6, 12.5), order=10, anim="scared")
     straw = lv.sprite("Straw", ART + "Straw", (-2.0, -0.6), order=15, active=False, scale=[0, 0, 1])
     balloon = lv.sprite("Balloon", ART + "Balloon", (-2.4, 1.6), order=15, active=False, scale=[0, 0, 1])
@@ -41,7 +41,7 @@ def build():
     splash = lv.sprite("Splash", "Sprites/Level4/Splash", (-2.6, 7.6), order=20, active=False, scale=[0, 0, 1])
     stars = lv.sprite("DizzyStars", GAGS + "DizzyStars", (-4.6, -0.8), order=21, active=False, scale=[0, 0, 1])
     hearts = lv.sprite("Hearts", GAGS + "Hearts", (3.4, 1.2), order=21, active=False, scale=[0, 0, 1])
-    sparkles = lv.sprite("Sparkles", GAGS + "Sparkles", (2.2, -1.6), order=21, active=False, scale=[0, 0, 1])
+    sparkles = lv.sprite("Sparkles", GAGS + "Sparkles", CLAM_AT, order=21, active=False, scale=[0, 0, 1])
     lv.loop("Bubbles", [ART + "Bubbles"] * 3, 12, 10, 30, (0, -6), vertical=True)
 
     # The pearl glints down on the seabed, and in he dives.
@@ -131,9 +131,9 @@ def build():
     poke.at(1.0, hide(pin))
     poke.at(1.0, scale(big, 1.3, 0.3, "OutBack"))
     poke.at(1.0, shake(big, [0.2, 0.2, 0], 0.5, 40))
-    poke.at(1.5, move(big, (-1.2, 0.0), 0.4, "InQuad"))
+    poke.at(1.5, move(big, (-1.2, 0.4), 0.4, "InQuad"))
     poke.at(1.9, sfx("Ouch"))
-    poke.at(1.9, jump(kelo, (-1.4, -2.0), 1.4, 1, 0.6))
+    poke.at(1.9, jump(kelo, (-1.4, -1.2), 1.4, 1, 0.6))
     poke.at(1.9, rotate(kelo, 80, 0.6))
     poke.at(2.5, anim(kelo, "dizzy", 1.4))
     poke.pop(2.6, stars)
@@ -163,7 +163,7 @@ def build():
     i.at(0, place(small, (7.5, -2.0)))
     i.at(0.1, move(kelo, BY_CLAM, 1.6, "InOutSine"))
     # A little fish brushes the clam's lip: it giggles open, then snaps shut on nothing.
-    i.at(0.1, move(small, (3.2, -2.0), 1.2, "OutQuad"))
+    i.at(0.1, move(small, (3.0, -1.4), 1.2, "OutQuad"))
     i.at(1.3, hide(clam))
     i.at(1.3, show(opened))
     i.at(1.3, sfx("Giggle"))
@@ -178,7 +178,7 @@ def build():
     i.end(3.4)
     pry = s3.item("Crowbar", ART + "Items/Crowbar", right=False)
     pry.pop(0, crowbar, 0.8)
-    pry.at(0.4, move(crowbar, (1.6, -2.0), 0.5))
+    pry.at(0.4, move(crowbar, (1.6, -1.4), 0.5))
     pry.at(0.9, shake(clam, [0.1, 0.05, 0], 0.6, 20))
     pry.at(1.2, sfx("Crunch"))
     pry.at(1.3, jump(crowbar, (-0.4, 3.0), 1.2, 1, 0.7))
@@ -204,7 +204,7 @@ def build():
     sting.end(3.8)
     tickle = s3.item("Feather", ART + "Items/Feather", right=True)
     tickle.pop(0, feather, 0.8)
-    tickle.at(0.3, move(feather, (1.6, -2.2), 0.5))
+    tickle.at(0.3, move(feather, (1.6, -1.6), 0.5))
     tickle.at(0.8, shake(feather, [0.15, 0.08, 0], 1.0, 12))
     tickle.at(0.8, sfx_repeat("Giggle", 3, 0.3))
     tickle.at(0.9, shake(clam, [0.05, 0.05, 0], 0.8, 20))
