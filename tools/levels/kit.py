@@ -333,12 +333,10 @@ class Stage(Obj):
 
 
 class Level:
-    def __init__(self, number, sky="#000000", look_y=0):
-        """`look_y`: the height the camera looks at; below 0 it lifts the whole scene on screen, clear of
-        a card row that stands high on tablets."""
+    def __init__(self, number, sky="#000000"):
         self.number = number
         self.root = Obj(f"Level{number}")
-        self.camera = self.root.child("Camera", position=[0, look_y, -10])
+        self.camera = self.root.child("Camera", position=[0, 0, -10])
         self.camera.add({"type": "Camera", "orthographicSize": 9.6, "backgroundColor": sky})
         self.cast = self.root.child("Characters")
         self.stages = []

@@ -18,7 +18,8 @@ KELO_AT = (-1.8, GROUND)
 
 
 def build():
-    lv = Level(10, sky="#131A40", look_y=-0.8)
+    lv = Level(10, sky="#131A40")
+    lv.aim(-0.8)
     lv.sprite("Camp", ART + "Camp", order=-100, background=True)
     moon = lv.sprite("Moon", ART + "Moon", (-3.0, 7.6), order=-95)
     dawn = lv.sprite("Dawn", ART + "Dawn", (0, 4.1), order=-94, active=False)

@@ -20,7 +20,8 @@ DESK = [0.85, 0.85, 1]
 
 
 def build():
-    lv = Level(11, sky="#8ED3F2", look_y=-0.8)
+    lv = Level(11, sky="#8ED3F2")
+    lv.aim(-0.8)
     lv.sprite("Sky", ART + "Sky", (0, 4.1), order=-120)
     lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 10, -110, (0, 0.9))
     school = lv.root.child("School")

@@ -20,7 +20,8 @@ SNOWMAN_HEAD = (4.1, 0.2)
 
 
 def build():
-    lv = Level(4, sky="#9FC8EC", look_y=-0.8)
+    lv = Level(4, sky="#9FC8EC")
+    lv.aim(-0.8)
     lv.sprite("Background", ART + "SnowPond", order=-100, background=True)
     lv.loop("Clouds", [ART + "SnowClouds"] * 3, 10.8, 40, -95, (0, 6.4))
     snowman = lv.sprite("Snowman", ART + "Snowman", (4.1, -1.1), order=-30)
