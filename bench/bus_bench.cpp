@@ -19,8 +19,8 @@ struct Counter {
 };
 
 using BoostSignal = boost::signals2::signal<void(int)>;
-using BoostUnlockedSignal = boost::signals2::signal_type<
-    void(int), boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
+using BoostUnlockedSignal =
+    boost::signals2::signal_type<void(int), boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
 
 // The registry's role on the Boost side: one process-wide signal, fetched at each use.
 template <class Signal>
@@ -31,8 +31,8 @@ Signal& BoostRegistry() {
 
 void ReportPerListenerCall(benchmark::State& state, int listeners) {
     // An inverted rate prints as time per listener call.
-    state.counters["per_listener_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * listeners,
-                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_listener_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * listeners, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BusGet(benchmark::State& state) {

@@ -45,17 +45,17 @@ public:
     explicit TweenyTweens(int count) : values_(count) {
         tweens_.reserve(count);
         for (int i = 0; i < count; ++i)
-            tweens_.push_back(tweeny::from(0.0f)
-                                  .to(1.0f)
-                                  .during(static_cast<int>(DurationOf(i) * 1e6f))
-                                  .via(tweeny::easing::quadraticInOut));
+            tweens_.push_back(
+                tweeny::from(0.0f).to(1.0f).during(static_cast<int>(DurationOf(i) * 1e6f)).via(tweeny::easing::quadraticInOut));
     }
     void Step() {
         for (size_t i = 0; i < tweens_.size(); ++i) {
             auto& t = tweens_[i];
             values_[i] = t.step(kFrameMicros);
-            if (t.direction() > 0 && t.progress() >= 1) t.backward();
-            else if (t.direction() < 0 && t.progress() <= 0) t.forward();
+            if (t.direction() > 0 && t.progress() >= 1)
+                t.backward();
+            else if (t.direction() < 0 && t.progress() <= 0)
+                t.forward();
         }
     }
     float Sample() const { return values_[values_.size() / 2]; }

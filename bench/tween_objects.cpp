@@ -7,8 +7,8 @@
 // The tweens' cost of a frame is the frame time of that world less that of the same world without
 // tweens, over R alternating rounds of F frames; prints the median round as its last line: ms_per_frame=X.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -82,8 +82,10 @@ int main(int argc, char** argv) {
     std::iota(order.begin(), order.end(), 0);
     if (shuffled) std::shuffle(order.begin(), order.end(), std::mt19937{7});
     for (const int i : order) {
-        if (sequences) AddSequence(*movers[i], i);
-        else AddTween(*movers[i]);
+        if (sequences)
+            AddSequence(*movers[i], i);
+        else
+            AddTween(*movers[i]);
     }
     animated.Step(kFrame);  // the frame the tweens were made in
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/ui/button.h"
 #include "engine/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -112,7 +112,8 @@ void AdCard::Update() {
     if (shown) {
         const int seconds = static_cast<int>(std::ceil(static_cast<double>(shown->remainingMs) / 1000.0));
         if (shown->format == services::AdFormat::Rewarded)
-            countdown_->SetKey(kRewardInKey, {std::to_string(seconds), RewardName(shown->reward.label), std::to_string(shown->reward.amount)});
+            countdown_->SetKey(kRewardInKey,
+                               {std::to_string(seconds), RewardName(shown->reward.label), std::to_string(shown->reward.amount)});
         else
             countdown_->SetKey(kEndsInKey, {std::to_string(seconds)});
     }

@@ -1,11 +1,11 @@
 #include "app/app.h"
 
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <fmt/ranges.h>
 #include <limits>
 
 #include "app/autoplay.h"
@@ -74,8 +74,7 @@ int Main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
     cli.add_flag("--real-time", options.realTime, "Headless: keep each frame to the wall clock, as a window does");
-    cli.add_option("--seconds", options.seconds, "Headless: game seconds to run (an upper bound with a script)")
-        ->check(kGameSeconds);
+    cli.add_option("--seconds", options.seconds, "Headless: game seconds to run (an upper bound with a script)")->check(kGameSeconds);
     cli.add_option("--script", options.script, "Headless: script of steps to run")->check(CLI::ExistingFile);
     cli.add_option("--dump-state", options.dumpState, "Write the state dump here when the run ends");
     cli.add_option("--screenshot", screenshots, "T:FILE: write a PNG of the frame at game time T");
@@ -87,8 +86,9 @@ int Main(int argc, char** argv) {
         ->check(kWritableFile);
     cli.add_flag("--framing", options.framing, "Follow when each focus object came into view, for the state dump's framing");
     cli.add_flag("--builder", options.builder, "Builder mode: the reload button, and the level read again whenever its files change");
-    CLI::Option* level = cli.add_option("--level", options.level, "N: start at this one-based level; the saved progress changes only once play saves")
-                             ->check(CLI::PositiveNumber);
+    CLI::Option* level =
+        cli.add_option("--level", options.level, "N: start at this one-based level; the saved progress changes only once play saves")
+            ->check(CLI::PositiveNumber);
     cli.add_option("--stage", options.stage, "S: with --level, start at this one-based stage")->check(CLI::PositiveNumber)->needs(level);
     cli.add_option("--screen", screen, "WxH: the screen's size in pixels, window and headless alike");
     cli.add_option("--safe-area", safeArea, "TOP,BOTTOM,LEFT,RIGHT: simulated insets in pixels (a notch, a home bar)");
@@ -131,7 +131,8 @@ int Main(int argc, char** argv) {
         engine::Log::ErrorF("--safe-area expects TOP,BOTTOM,LEFT,RIGHT in pixels, got '{}'", engine::Excerpt(safeArea));
         return 2;
     }
-    if (const auto file = std::filesystem::path(options.assets) / fmt::format("LevelNormal/Level{}.json", options.level); options.level > 0 && !std::filesystem::exists(file)) {
+    if (const auto file = std::filesystem::path(options.assets) / fmt::format("LevelNormal/Level{}.json", options.level);
+        options.level > 0 && !std::filesystem::exists(file)) {
         engine::Log::ErrorF("--level {}: there is no {}", options.level, file.string());
         return 2;
     }

@@ -6,9 +6,9 @@
 #include "game/ads/ad_manager_factory.h"
 #include "game/analytics/game_analytics.h"
 #include "game/analytics/review_client.h"
+#include "platform/host.h"
 #include "services/ad_settings.h"
 #include "services/config_reader.h"
-#include "platform/host.h"
 
 namespace app {
 namespace {
@@ -32,8 +32,8 @@ std::unique_ptr<services::Clock> ServiceClock(bool virtualClock) {
 
 }  // namespace
 
-AppServices::AppServices(const std::filesystem::path& simulationFile, const std::filesystem::path& dataDir,
-                         bool virtualClock, engine::Vec2 screenPixels, uint64_t seed)
+AppServices::AppServices(const std::filesystem::path& simulationFile, const std::filesystem::path& dataDir, bool virtualClock,
+                         engine::Vec2 screenPixels, uint64_t seed)
     : simulation_(ReadSimulation(simulationFile)),
       clock_(ServiceClock(virtualClock)),
       manualClock_(dynamic_cast<services::ManualClock*>(clock_.get())),
@@ -42,8 +42,7 @@ AppServices::AppServices(const std::filesystem::path& simulationFile, const std:
       // thread to start and then wait for.
       checksOnMainThread_(virtualClock || !host::HasWorkerThreads()),
       analytics_(dataDir, simulation_.analyticsCheck,
-                 checksOnMainThread_ ? services::LocalAnalytics::CheckThread::MainThread
-                                     : services::LocalAnalytics::CheckThread::Worker),
+                 checksOnMainThread_ ? services::LocalAnalytics::CheckThread::MainThread : services::LocalAnalytics::CheckThread::Worker),
       attribution_(dataDir),
       review_(queue_, simulation_.reviewOutcome),
       adNetwork_(std::make_unique<services::SimulatedAdNetwork>(simulation_.ads, adRandom_, *clock_, queue_, screenPixels)),

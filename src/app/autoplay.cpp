@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -32,16 +32,16 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using Torvane::Dralen::ClipType;
 
-constexpr float kChoicesWithin = 15;  // game seconds from a tap to the next stage's choices
+constexpr float kChoicesWithin = 15;       // game seconds from a tap to the next stage's choices
 constexpr double kFirstChoiceWithin = 10;  // game seconds from the start of play to the first choice
-constexpr int kRunLimit = 300;        // game seconds one playthrough may take before it is cut short
+constexpr int kRunLimit = 300;             // game seconds one playthrough may take before it is cut short
 constexpr const char* kNoAds = R"({ "ads": { "initialises": false } })";
 constexpr const char* kTapToStart = "Main/UI/UIMenu/TapToStart";
 constexpr const char* kNextButton = "Main/UI/WinPopup/BtnNext";
 constexpr int kSheetColumns = 6;
 constexpr double kShortestRun = 25, kLongestRun = 60;  // game seconds of a perfect run, from the tap to the win
-constexpr double kGagShown = 1;      // game seconds a gag stays in view before the fail popup
-constexpr double kCardsGrown = 0.6;  // seconds from tappable cards to cards at their full size
+constexpr double kGagShown = 1;                        // game seconds a gag stays in view before the fail popup
+constexpr double kCardsGrown = 0.6;                    // seconds from tappable cards to cards at their full size
 // The framing runs show a banner (interstitials fail to show, so they hold nothing up).
 constexpr const char* kBannerAds =
     R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "initialisationDelayMs": 100, "displayFailureRate": 1, "bannerRefreshMs": 0 } })";
@@ -153,7 +153,8 @@ public:
             if (!AddRightPath(level, shape)) return;
             for (size_t s = 0; s < level.stages.size(); ++s)
                 for (size_t i = 0; i < level.stages[s].items.size(); ++i)
-                    if (level.stages[s].items[i].clipType == ClipType::Fail) AddWrongItem(level, static_cast<int>(s), static_cast<int>(i), shape);
+                    if (level.stages[s].items[i].clipType == ClipType::Fail)
+                        AddWrongItem(level, static_cast<int>(s), static_cast<int>(i), shape);
         }
     }
 
@@ -177,10 +178,9 @@ public:
                 if (p.level == &level && !p.rightPath() && !p.shape) ++levelWrong;
             const auto& found = failures_[level.number];
             const auto timing = timings_.find(level.number);
-            const std::string time = timing == timings_.end()
-                                         ? "not won"
-                                         : fmt::format("won in {:.1f} s, first choice {:.1f} s after the start", timing->second.win,
-                                                       timing->second.firstChoice);
+            const std::string time = timing == timings_.end() ? "not won"
+                                                              : fmt::format("won in {:.1f} s, first choice {:.1f} s after the start",
+                                                                            timing->second.win, timing->second.firstChoice);
             std::printf("Level %-3d %d stages  %2d items  %2d wrong items tried  %s  %s\n", level.number,
                         static_cast<int>(level.stages.size()), levelItems, levelWrong, time.c_str(),
                         found.empty() ? "ok" : fmt::format("{} FAILED", found.size()).c_str());
@@ -214,7 +214,8 @@ public:
                         for (size_t i = 0; i < p.tiles.size(); ++i)
                             if (fs::exists(p.tiles[i])) tiles.push_back({p.tiles[i], p.captions[i]});
                 if (tiles.empty()) continue;
-                const std::string sheet = (fs::path(options_.shots) / fmt::format("Level{}{}_sheet.png", level.number, ShapeFolder(shape))).string();
+                const std::string sheet =
+                    (fs::path(options_.shots) / fmt::format("Level{}{}_sheet.png", level.number, ShapeFolder(shape))).string();
                 std::string error;
                 if (!sdl::WriteContactSheet(tiles, kSheetColumns, sheet, error)) Failure(level.number, "contact sheet: " + error);
             }
@@ -259,7 +260,8 @@ private:
             p.script.Add(fmt::format("wait_choices {}", kChoicesWithin), what);
             if (p.shape) p.script.Add(fmt::format("wait {}", kCardsGrown));
             p.script.Add(fmt::format("dump {}", (p.dir / fmt::format("offer{}.json", s)).string()));
-            if (p.shape && !options_.shots.empty()) p.script.Add(Shot(p, fmt::format("s{}", s + 1), fmt::format("stage {} ({})", s + 1, p.shape->name)));
+            if (p.shape && !options_.shots.empty())
+                p.script.Add(Shot(p, fmt::format("s{}", s + 1), fmt::format("stage {} ({})", s + 1, p.shape->name)));
             if (!p.shape) PictureChoices(p, fmt::format("s{}", s + 1), fmt::format("stage {}", s + 1), what);
         }
         p.script.Add(fmt::format("choose right {}", kChoicesWithin), what);
@@ -295,10 +297,20 @@ private:
         const fs::path script = p.dir / "script.txt";
         std::ofstream(script) << p.script.Text();
         p.child.output = p.dir / "output.txt";
-        p.child.args = {OwnExecutable().string(), "--headless",          "--assets",  options_.assets,
-                        "--data-dir",             (p.dir / "data").string(), "--seed", std::to_string(options_.seed),
-                        "--services",             (work_ / "services.json").string(), "--seconds", std::to_string(kRunLimit),
-                        "--script",               script.string()};
+        p.child.args = {OwnExecutable().string(),
+                        "--headless",
+                        "--assets",
+                        options_.assets,
+                        "--data-dir",
+                        (p.dir / "data").string(),
+                        "--seed",
+                        std::to_string(options_.seed),
+                        "--services",
+                        (work_ / "services.json").string(),
+                        "--seconds",
+                        std::to_string(kRunLimit),
+                        "--script",
+                        script.string()};
         if (!options_.lang.empty()) p.child.args.insert(p.child.args.end(), {"--lang", options_.lang});
         if (p.shape) {
             p.child.args.insert(p.child.args.end(), {"--framing", "--screen", p.shape->screen, "--safe-area", p.shape->safeArea});
@@ -334,7 +346,8 @@ private:
         for (size_t s = 0; s < level.stages.size(); ++s) {
             const StageOutline& stage = level.stages[s];
             const std::string where = fmt::format("level {}, stage {} ({})", level.number, s + 1, stage.name);
-            if (!stage.focus) Failure(level.number, where + ": it marks no focus, the hero and the problem (a Focus component on the stage)");
+            if (!stage.focus)
+                Failure(level.number, where + ": it marks no focus, the hero and the problem (a Focus component on the stage)");
             if (stage.RightItem() < 0) {
                 Failure(level.number, where + ": no item plays a Pass clip; the level cannot be won");
                 playable = false;
@@ -348,8 +361,8 @@ private:
                     Failure(level.number, which + ": its Fail clip marks no focus, where its gag happens (a Focus component on the clip)");
                 if (item.clipType != ClipType::Pass || s + 1 == level.stages.size()) continue;
                 if (item.nextStage.empty()) {
-                    Failure(level.number, fmt::format("{}: its Pass clip has no nextStage, so it does not lead on to stage {} ({})", which, s + 2,
-                                                      level.stages[s + 1].name));
+                    Failure(level.number, fmt::format("{}: its Pass clip has no nextStage, so it does not lead on to stage {} ({})", which,
+                                                      s + 2, level.stages[s + 1].name));
                     playable = false;
                 } else if (item.nextStage != level.stages[s + 1].name) {
                     Failure(level.number, fmt::format("{}: its Pass clip leads to {}, not to stage {} ({})", which, item.nextStage, s + 2,
@@ -378,7 +391,8 @@ private:
         p.script.Add(fmt::format("tap {}", kNextButton), "the win popup's next button");
         // The next button goes wherever a template is; past the last one it tells of levels to come.
         if (NextTemplateExists(level))
-            p.script.Add(fmt::format("wait_active {} 30", kTapToStart), fmt::format("level {}'s title menu after the next button", level.number + 1));
+            p.script.Add(fmt::format("wait_active {} 30", kTapToStart),
+                         fmt::format("level {}'s title menu after the next button", level.number + 1));
         else
             p.script.Add("wait_popup comingSoonPopup 10", "the coming-soon popup after the last level");
         p.script.Add(fmt::format("dump {}", (p.dir / "next.json").string()));
@@ -396,7 +410,8 @@ private:
         const std::string what = fmt::format("stage {} ({})'s choices within {} s", stage + 1, st.name, kChoicesWithin);
         if (!shape) PictureChoices(p, fmt::format("s{}w{}", stage + 1, item + 1), fmt::format("stage {}", stage + 1), what);
         p.script.Add(fmt::format("choose {} {}", item + 1, kChoicesWithin), what);
-        if (!shape) PictureOutcome(p, fmt::format("s{}w{}", stage + 1, item + 1), fmt::format("stage {}", stage + 1), st.items[item].name, true);
+        if (!shape)
+            PictureOutcome(p, fmt::format("s{}w{}", stage + 1, item + 1), fmt::format("stage {}", stage + 1), st.items[item].name, true);
         p.script.Add(fmt::format("wait_popup failPopup {}", kChoicesWithin), "the fail popup after the wrong item");
         if (shape) {
             // When the popup comes, then the popup grown over the scene.
@@ -431,14 +446,19 @@ private:
         const std::string stopped = ScriptFailure(p, output);
         if (p.child.exitCode != 0)
             Failure(n, fmt::format("{}: {}", p.Where(),
-                                   !stopped.empty() ? stopped : fmt::format("the run ended with status {} (output in {})", p.child.exitCode, p.child.output.string())));
+                                   !stopped.empty() ? stopped
+                                                    : fmt::format("the run ended with status {} (output in {})", p.child.exitCode,
+                                                                  p.child.output.string())));
         std::istringstream lines(output);
         for (std::string line; std::getline(lines, line);)
-            if ((line.starts_with("[warning]") || line.starts_with("[error]")) && line.find((p.dir / "script.txt").string()) == std::string::npos)
+            if ((line.starts_with("[warning]") || line.starts_with("[error]")) &&
+                line.find((p.dir / "script.txt").string()) == std::string::npos)
                 Failure(n, fmt::format("{}: logged {}", p.Where(), line));
         if (p.child.exitCode != 0) return;
-        if (p.shape) p.rightPath() ? CheckChoiceFraming(p) : CheckGagFraming(p);
-        else p.rightPath() ? CheckWin(p) : CheckFail(p);
+        if (p.shape)
+            p.rightPath() ? CheckChoiceFraming(p) : CheckGagFraming(p);
+        else
+            p.rightPath() ? CheckWin(p) : CheckFail(p);
     }
 
     // At each choice: the stage's focus objects wholly in the safe view and under no card, top bar or banner.
@@ -446,10 +466,12 @@ private:
         const LevelOutline& level = *p.level;
         for (size_t s = 0; s < level.stages.size(); ++s) {
             const json offer = ReadDump(p.dir / fmt::format("offer{}.json", s));
-            const std::string where = fmt::format("level {}, stage {} ({}), {} with a notch", level.number, s + 1, level.stages[s].name, p.shape->name);
+            const std::string where =
+                fmt::format("level {}, stage {} ({}), {} with a notch", level.number, s + 1, level.stages[s].name, p.shape->name);
             for (const auto& object : offer["framing"].value("focus", json::array()))
                 if (!object.value("trouble", "").empty())
-                    Failure(level.number, fmt::format("{}: {} is {} at the choice", where, object.value("object", "?"), object.value("trouble", "")));
+                    Failure(level.number,
+                            fmt::format("{}: {} is {} at the choice", where, object.value("object", "?"), object.value("trouble", "")));
         }
     }
 
@@ -468,7 +490,7 @@ private:
             if (!since.is_number() || opened - since.get<double>() < kGagShown - 1e-3)
                 Failure(n, fmt::format("{}: {} is in view only {:.1f} s before the fail popup, under {:.0f} s ({})", p.Where(), name,
                                        since.is_number() ? opened - since.get<double>() : 0.0, kGagShown,
-                                       since.is_number() ? "came into view late" : object.value("trouble", "") ));
+                                       since.is_number() ? "came into view late" : object.value("trouble", "")));
         }
         for (const auto& object : grown["framing"]["gags"].value(item, json::array())) {
             const std::string trouble = object.value("trouble", "");
@@ -482,7 +504,8 @@ private:
         const int n = level.number;
         const json win = ReadDump(p.dir / "win.json");
         const json levelData = Record(win, "DataLevelNormal");
-        if (win.value("status", "") != "Win") Failure(n, fmt::format("{}: the status at the win popup is {}", p.Where(), win.value("status", "?")));
+        if (win.value("status", "") != "Win")
+            Failure(n, fmt::format("{}: the status at the win popup is {}", p.Where(), win.value("status", "?")));
         if (!levelData.is_object() || levelData.value("LastWin", -2) != n - 1)
             Failure(n, fmt::format("{}: the win is not saved (DataLevelNormal {})", p.Where(), levelData.dump()));
         std::map<std::string, int> events;
@@ -508,8 +531,8 @@ private:
         if (n < levelCount_ && NextTemplateExists(level)) {
             const json after = Record(next, "DataLevelNormal");
             if (next.value("levelId", -1) != n || !after.is_object() || after.value("Current", -1) != n)
-                Failure(n, fmt::format("{}: the next button did not load and save level {} (levelId {}, DataLevelNormal {})", p.Where(), n + 1,
-                                       next.value("levelId", -1), after.dump()));
+                Failure(n, fmt::format("{}: the next button did not load and save level {} (levelId {}, DataLevelNormal {})", p.Where(),
+                                       n + 1, next.value("levelId", -1), after.dump()));
         }
         const double start = ReadDump(p.dir / "start.json").value("time", 0.0);
         const double firstChoice = ReadDump(p.dir / "offer0.json").value("time", 0.0) - start;
@@ -526,12 +549,14 @@ private:
     void CheckFail(const Playthrough& p) {
         const json fail = ReadDump(p.dir / "fail.json");
         const int n = p.level->number;
-        if (fail.value("status", "") != "Lose") Failure(n, fmt::format("{}: the status at the fail popup is {}", p.Where(), fail.value("status", "?")));
+        if (fail.value("status", "") != "Lose")
+            Failure(n, fmt::format("{}: the status at the fail popup is {}", p.Where(), fail.value("status", "?")));
         if (fail.value("currentStage", -1) != p.stage)
             Failure(n, fmt::format("{}: the fail popup opened in stage {}", p.Where(), fail.value("currentStage", -1) + 1));
         const std::string expected = p.stage == 0 ? "plain" : "continue";
         if (fail.value("failForm", "") != expected)
-            Failure(n, fmt::format("{}: the fail popup shows the {} form, not the {} one", p.Where(), fail.value("failForm", "?"), expected));
+            Failure(n,
+                    fmt::format("{}: the fail popup shows the {} form, not the {} one", p.Where(), fail.value("failForm", "?"), expected));
     }
 
     const AutoplayOptions& options_;
@@ -558,8 +583,10 @@ bool ParseLevelRange(const std::string& text, int& first, int& last) {
     int a = 0, b = 0;
     char dash = 0, extra = 0;
     const int read = std::sscanf(text.c_str(), "%d%c%d%c", &a, &dash, &b, &extra);
-    if (read == 1) b = a;
-    else if (read != 3 || dash != '-') return false;
+    if (read == 1)
+        b = a;
+    else if (read != 3 || dash != '-')
+        return false;
     if (a < 1 || b < a) return false;
     first = a;
     last = b;
@@ -607,8 +634,10 @@ int Autoplay(const AutoplayOptions& options) {
     if (!options.shots.empty()) player.WriteSheets(levels);
     const int status = player.Report(levels);
     std::error_code ec;
-    if (status == 0) fs::remove_all(*work, ec);
-    else std::printf("playthroughs kept in %s\n", work->c_str());
+    if (status == 0)
+        fs::remove_all(*work, ec);
+    else
+        std::printf("playthroughs kept in %s\n", work->c_str());
     return status;
 }
 

@@ -11,10 +11,10 @@ struct AutoplayOptions {
     std::string assets;  // resource root
     int first = 1;       // one-based levels to play, inclusive; last < 0: up to the configured count
     int last = -1;
-    std::string shots;   // when set: each choice screen and outcome as PNGs, and a contact sheet a level
+    std::string shots;  // when set: each choice screen and outcome as PNGs, and a contact sheet a level
     uint64_t seed = 1;
-    std::string lang;    // the playthroughs' language code; empty: each run's own choice
-    unsigned jobs = 0;   // playthroughs at once; 0: one a core
+    std::string lang;      // the playthroughs' language code; empty: each run's own choice
+    unsigned jobs = 0;     // playthroughs at once; 0: one a core
     bool framing = false;  // also play every path on five screen shapes with a notch, checking what each moment is about is seen
 };
 

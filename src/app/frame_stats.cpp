@@ -1,8 +1,8 @@
 #include "app/frame_stats.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace app {
 namespace {

@@ -61,15 +61,16 @@ std::vector<FramingCover> Covers(const Menu& menu) {
     if (engine::GameObject* bar = menu.UIGamePlay.Get(); bar && bar->activeInHierarchy()) {
         for (engine::Transform* child : bar->transform().children())
             if (child->gameObject().name() == "PauseButton") AddCover(covers, "the top bar (pause button)", &child->gameObject());
-        if (engine::Transform* cells = menu.progressBarParentTransform.Get()) AddCover(covers, "the top bar (progress cells)", &cells->gameObject());
+        if (engine::Transform* cells = menu.progressBarParentTransform.Get())
+            AddCover(covers, "the top bar (progress cells)", &cells->gameObject());
         AddCover(covers, "the top bar (last level label)", menu.goLastLevel.Get());
         AddCover(covers, "the top bar (level label)", menu.goCurrentLevel.Get());
     }
     AddCover(covers, "the reload button", menu.reloadLevelBtn.Get());
     if (engine::Screen::covered.bottom > 0)
         covers.push_back({"the banner",
-                          {0, static_cast<float>(engine::Screen::height) - engine::Screen::covered.bottom, static_cast<float>(engine::Screen::width),
-                           engine::Screen::covered.bottom}});
+                          {0, static_cast<float>(engine::Screen::height) - engine::Screen::covered.bottom,
+                           static_cast<float>(engine::Screen::width), engine::Screen::covered.bottom}});
     // The fail popup's panels and picture; its dimming spans the screen and hides nothing.
     if (const FailPopup* fail = menu.failPopup.Get(); fail && fail->IsOpening()) {
         std::vector<engine::Transform*> open{fail->transform().children().begin(), fail->transform().children().end()};
@@ -124,7 +125,8 @@ std::string FramingView::Trouble(const FramingObject& object, bool withFailPopup
 FramingView ReadFraming(engine::World& world) {
     FramingView framing;
     const engine::Insets& inset = engine::Screen::safeArea;
-    framing.view = {inset.left, inset.top, engine::Screen::width - inset.left - inset.right, engine::Screen::height - inset.top - inset.bottom};
+    framing.view = {inset.left, inset.top, engine::Screen::width - inset.left - inset.right,
+                    engine::Screen::height - inset.top - inset.bottom};
     if (const Menu* menu = Menu::instance) framing.covers = Covers(*menu);
     const GamePlayController* play = GamePlayController::instance;
     const LevelController* level = play ? play->currentLevel.Get() : nullptr;
@@ -160,10 +162,11 @@ nlohmann::ordered_json FramingWatch::Dump(engine::World& world) const {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
         for (const auto& object : list) {
             const auto since = inViewSince_.find(prefix + "/" + object.name);
-            out.push_back({{"object", object.name},
-                           {"rect", RectJson(object.rect)},
-                           {"trouble", framing.Trouble(object, true)},
-                           {"inViewSince", since == inViewSince_.end() ? nlohmann::ordered_json() : nlohmann::ordered_json(since->second)}});
+            out.push_back(
+                {{"object", object.name},
+                 {"rect", RectJson(object.rect)},
+                 {"trouble", framing.Trouble(object, true)},
+                 {"inViewSince", since == inViewSince_.end() ? nlohmann::ordered_json() : nlohmann::ordered_json(since->second)}});
         }
         return out;
     };

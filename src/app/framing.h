@@ -20,8 +20,8 @@ namespace app {
 
 // A part of the interface over the play, named as a failure report names it.
 struct FramingCover {
-    std::string what;  // "card 2 (Ladder)", "the top bar (pause button)", "the banner", "the fail popup's GameOver"
-    engine::Rect rect;  // screen pixels, x, y the top-left corner
+    std::string what;        // "card 2 (Ladder)", "the top bar (pause button)", "the banner", "the fail popup's GameOver"
+    engine::Rect rect;       // screen pixels, x, y the top-left corner
     bool failPopup = false;  // part of the fail popup, which a gag's last second comes before
 };
 
@@ -32,9 +32,9 @@ struct FramingObject {
 };
 
 struct FramingView {
-    engine::Rect view;                  // the screen less the device's insets
+    engine::Rect view;  // the screen less the device's insets
     std::vector<FramingCover> covers;
-    std::vector<FramingObject> focus;   // the current stage's
+    std::vector<FramingObject> focus;                        // the current stage's
     std::map<std::string, std::vector<FramingObject>> gags;  // by wrong item: its clip's focus
 
     // Why `object` is not wholly in view and uncovered ("outside the view", "under card 2 (Ladder)");

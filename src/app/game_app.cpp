@@ -27,17 +27,16 @@
 #include "game/core/game_config_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_scene_check.h"
-#include "game/ui/comfort_settings.h"
 #include "game/progress/languages.h"
 #include "game/progress/store_outage.h"
+#include "game/ui/comfort_settings.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace app {
 
-GameApp::GameApp(Options options, std::unique_ptr<engine::Backend> backend)
-    : options_(std::move(options)), backend_(std::move(backend)) {}
+GameApp::GameApp(Options options, std::unique_ptr<engine::Backend> backend) : options_(std::move(options)), backend_(std::move(backend)) {}
 
 GameApp::~GameApp() {
     // The world's teardown runs hooks that may still save, so the store closes after it; the
@@ -78,17 +77,17 @@ bool GameApp::Boot() {
     const std::filesystem::path sinkDir = dataDir ? *dataDir : engine::DataDir::TemporaryFallback();
     const std::filesystem::path assets = options_.assets;
     services_ = std::make_unique<AppServices>(
-        options_.services.empty() ? assets / "0GameConfig/ServiceSimulation.json" : std::filesystem::path(options_.services),
-        sinkDir, options_.headless,
-        engine::Vec2{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)}, options_.seed);
+        options_.services.empty() ? assets / "0GameConfig/ServiceSimulation.json" : std::filesystem::path(options_.services), sinkDir,
+        options_.headless, engine::Vec2{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)},
+        options_.seed);
     services_->ConfigureGame(assets / "0GameConfig/AdSettings.json",
                              dataDir ? engine::DeviceId::LoadOrCreate(*dataDir) : engine::DeviceId::NewUuid());
 
     using Torvane::Dralen::GameManager;
     Torvane::Dralen::GameConfigManager::modeOverride =
         options_.builder ? std::optional(Torvane::Dralen::RunningMode::StageBuilding) : std::nullopt;
-    GameManager::startPoint = options_.level > 0 ? std::optional(GameManager::StartPoint{options_.level - 1, std::max(options_.stage - 1, 0)})
-                                                 : std::nullopt;
+    GameManager::startPoint =
+        options_.level > 0 ? std::optional(GameManager::StartPoint{options_.level - 1, std::max(options_.stage - 1, 0)}) : std::nullopt;
     world_ = std::make_unique<engine::World>();
     events_ = std::make_unique<engine::EventSystem>(*world_);
     keys_ = std::make_unique<KeyboardControls>(*events_, [this] { quit_ = true; });

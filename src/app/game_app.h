@@ -66,7 +66,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<KeyboardControls> keys_;
-    LogConsole* console_ = nullptr;  // owned by the world
+    LogConsole* console_ = nullptr;    // owned by the world
     StageBuilder* builder_ = nullptr;  // owned by the world; builder mode only
     std::vector<engine::InputEvent> input_;
     FrameStats frameStats_;

@@ -22,7 +22,7 @@ namespace {
 using Torvane::Dralen::Menu;
 
 // The popups the keys answer, topmost first (by their canvases' draw order).
-constexpr std::array<const char*, 9> kByDepth{"ratingPopup", "comingSoonPopup", "levelPopup", "albumPopup", "settingPopup",
+constexpr std::array<const char*, 9> kByDepth{"ratingPopup", "comingSoonPopup", "levelPopup", "albumPopup",      "settingPopup",
                                               "pausePopup",  "failPopup",       "winPopup",   "selectStagePopup"};
 
 template <class T>

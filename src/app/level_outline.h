@@ -11,7 +11,7 @@
 namespace app {
 
 struct ItemOutline {
-    std::string name;  // the item clip's object name, for reports
+    std::string name;                                                            // the item clip's object name, for reports
     Torvane::Dralen::ClipType clipType = Torvane::Dralen::ClipType::StageIntro;  // none set: StageIntro
     std::string nextStage;  // the object name of the stage its clip leads to; empty when none is set
     bool focus = false;     // its clip marks where its gag happens (a Focus component)

@@ -79,7 +79,8 @@ void LogConsole::Build(bool open) {
     stats_->color = {0.55f, 0.95f, 0.6f, 1};
     stats_->bold = true;
     for (int i = 0; i < kRows; ++i)
-        rows_.emplace_back(&AddText(w, *panel, fmt::format("Line{}", i + 1), kHeaderHeight + static_cast<float>(i) * kRowHeight, kRowHeight, 28));
+        rows_.emplace_back(
+            &AddText(w, *panel, fmt::format("Line{}", i + 1), kHeaderHeight + static_cast<float>(i) * kRowHeight, kRowHeight, 28));
     panel_ = panel;
     panel->SetActive(open);
     statsSince_ = w.time().realClock;

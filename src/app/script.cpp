@@ -100,7 +100,9 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, Scri
             step.target = w[1];
         } else if (verb == "key" || verb == "screenshot" || verb == "dump") {
             if (w.size() != 2) return fail("expected: " + verb + (verb == "key" ? " NAME" : " FILE"));
-            step.kind = verb == "key" ? ScriptStep::Kind::Key : verb == "screenshot" ? ScriptStep::Kind::Screenshot : ScriptStep::Kind::Dump;
+            step.kind = verb == "key"          ? ScriptStep::Kind::Key
+                        : verb == "screenshot" ? ScriptStep::Kind::Screenshot
+                                               : ScriptStep::Kind::Dump;
             step.target = w[1];
             if (step.kind == ScriptStep::Kind::Key) {
                 const auto key = KeyName(w[1]);

@@ -21,11 +21,11 @@ namespace app {
 struct ScriptStep {
     enum class Kind { Wait, WaitActive, WaitPopup, WaitChoices, Tap, TapAt, Choose, Key, Screenshot, Dump };
     Kind kind;
-    int line;             // 1-based line in the file
-    std::string target;   // path, popup name, key name, file, or right/wrong/N
-    float x = 0, y = 0;   // TapAt
-    float seconds = 0;    // Wait: duration; waits with a timeout: the timeout
-    int item = 0;         // Choose: N, the 1-based item; 0 for right or wrong
+    int line;            // 1-based line in the file
+    std::string target;  // path, popup name, key name, file, or right/wrong/N
+    float x = 0, y = 0;  // TapAt
+    float seconds = 0;   // Wait: duration; waits with a timeout: the timeout
+    int item = 0;        // Choose: N, the 1-based item; 0 for right or wrong
 };
 
 struct ScriptError {

@@ -43,8 +43,7 @@ bool ScriptRunner::Run(const ScriptStep& step, GameApp& game) {
     using Kind = ScriptStep::Kind;
     engine::World& world = game.world();
     switch (step.kind) {
-        case Kind::Wait:
-            return world.time().realClock - *stepStart_ >= step.seconds - 1e-6;
+        case Kind::Wait: return world.time().realClock - *stepStart_ >= step.seconds - 1e-6;
         case Kind::WaitActive: {
             const engine::GameObject* go = world.Find(step.target);
             return WaitFor(step, game, go && go->activeInHierarchy(), step.target + " active");
@@ -60,20 +59,12 @@ bool ScriptRunner::Run(const ScriptStep& step, GameApp& game) {
             const engine::TapResult result = game.events().Tap(*go);
             return result.error.empty() || Fail(step, result.error);
         }
-        case Kind::TapAt:
-            game.events().TapAt({step.x, step.y});
-            return true;
-        case Kind::Choose:
-            return Choose(step, game, true);
-        case Kind::WaitChoices:
-            return Choose(step, game, false);
-        case Kind::Key:
-            game.events().Handle({engine::InputEvent::Kind::Key, {}, step.target});
-            return true;
-        case Kind::Screenshot:
-            return game.backend().SaveScreenshot(step.target) || Fail(step, "cannot write " + step.target);
-        case Kind::Dump:
-            return game.DumpState(step.target) || Fail(step, "cannot write " + step.target);
+        case Kind::TapAt: game.events().TapAt({step.x, step.y}); return true;
+        case Kind::Choose: return Choose(step, game, true);
+        case Kind::WaitChoices: return Choose(step, game, false);
+        case Kind::Key: game.events().Handle({engine::InputEvent::Kind::Key, {}, step.target}); return true;
+        case Kind::Screenshot: return game.backend().SaveScreenshot(step.target) || Fail(step, "cannot write " + step.target);
+        case Kind::Dump: return game.DumpState(step.target) || Fail(step, "cannot write " + step.target);
     }
     return true;
 }
@@ -84,7 +75,9 @@ bool ScriptRunner::Choose(const ScriptStep& step, GameApp& game, bool tap) {
     const Torvane::Dralen::ChooseStagePopup* popup = menu ? menu->selectStagePopup.Get() : nullptr;
     // A press reaches the item only after the button's press animation, so a showing whose button
     // this script already pressed is still taken for the old one.
-    const auto pressedBefore = [&](const engine::Ref<Torvane::Dralen::ItemChooseButton>& b) { return b.Get() && b.Get() == lastChosen_.Get(); };
+    const auto pressedBefore = [&](const engine::Ref<Torvane::Dralen::ItemChooseButton>& b) {
+        return b.Get() && b.Get() == lastChosen_.Get();
+    };
     const bool offered = popup && popup->IsOpening() && !popup->isClick && !popup->lstItemChoose.empty() &&
                          std::none_of(popup->lstItemChoose.begin(), popup->lstItemChoose.end(), pressedBefore);
     if (!WaitFor(step, game, offered, "the stage's choices")) return false;

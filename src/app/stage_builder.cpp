@@ -158,8 +158,8 @@ void StageBuilder::Update() {
         ShowErrors(ErrorsSince(logSeen_));
         levelId_ = failed;
         watch_.Watch(FilesOf(levelId_));
-    } else if (const LevelController* level = GamePlayController::instance->currentLevel.Get(); level && level->levelId != levelId_ &&
-                                                                                               !panel_->activeSelf()) {
+    } else if (const LevelController* level = GamePlayController::instance->currentLevel.Get();
+               level && level->levelId != levelId_ && !panel_->activeSelf()) {
         levelId_ = level->levelId;
         watch_.Watch(FilesOf(levelId_));
     }

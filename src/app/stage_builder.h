@@ -48,9 +48,9 @@ private:
     std::filesystem::path assets_;
     std::function<void()> forgetImages_;
     FileWatch watch_;
-    int levelId_ = -1;       // the level watched
-    size_t logSeen_ = 0;     // log entries looked at
-    double nextPoll_ = 0;    // real clock of the next look
+    int levelId_ = -1;     // the level watched
+    size_t logSeen_ = 0;   // log entries looked at
+    double nextPoll_ = 0;  // real clock of the next look
     engine::Ref<engine::GameObject> panel_;
     std::vector<engine::Ref<engine::Text>> rows_;
 };

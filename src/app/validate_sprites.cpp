@@ -44,12 +44,12 @@ std::vector<std::string> UnusedSprites(const fs::path& assetDir) {
         // parse is reported by the loaders' own checks.
         try {
             CollectSpriteNames(engine::ReadJsonFile(entry.path(), entry.path().string()), named);
-        } catch (const engine::LoadError&) {
-        }
+        } catch (const engine::LoadError&) {}
     }
     std::vector<std::string> unused;
     for (const auto& [name, file] : pictures)
-        if (!named.contains(name)) unused.push_back(fmt::format("{}: no scene, level, prefab or skeleton uses this sprite", file.generic_string()));
+        if (!named.contains(name))
+            unused.push_back(fmt::format("{}: no scene, level, prefab or skeleton uses this sprite", file.generic_string()));
     return unused;
 }
 

@@ -73,7 +73,8 @@ void ScanValue(const Json& value, const std::string& file, const std::string& pa
             const auto args = value.find("args");
             scan.uses[key->get<std::string>()].push_back({where, args != value.end() && args->is_array() ? args->size() : 0});
         } else if (const auto text = value.find("text"); text != value.end() && text->is_string() && HasLetters(*text)) {
-            scan.problems.push_back({false, fmt::format("{}: a literal text \"{}\"; name a catalogue key", where, text->get<std::string>())});
+            scan.problems.push_back(
+                {false, fmt::format("{}: a literal text \"{}\"; name a catalogue key", where, text->get<std::string>())});
         }
     }
     for (const auto& [listType, field] : kKeyListFields) {
@@ -82,8 +83,9 @@ void ScanValue(const Json& value, const std::string& file, const std::string& pa
             for (const auto& key : *list)
                 if (key.is_string()) scan.uses[key.get<std::string>()].push_back({where, 0});
     }
-    if (const auto method = value.find("method"); method != value.end() && method->is_string() &&
-                                                   std::find(std::begin(kKeyMethods), std::end(kKeyMethods), *method) != std::end(kKeyMethods)) {
+    if (const auto method = value.find("method");
+        method != value.end() && method->is_string() &&
+        std::find(std::begin(kKeyMethods), std::end(kKeyMethods), *method) != std::end(kKeyMethods)) {
         if (const auto arg = value.find("arg"); arg != value.end() && arg->is_string()) scan.uses[*arg].push_back({where, 0});
     }
     for (const auto& [name, member] : value.items()) ScanValue(member, file, path + "." + name, scan);
@@ -157,9 +159,11 @@ std::vector<TextProblem> CheckTexts(const fs::path& assets) {
             scan.problems.push_back({true, e.what()});
         }
     }
-    const fs::path english = fs::path(Torvane::Dralen::Languages::Folder) / (std::string(Torvane::Dralen::Languages::EnglishCode) + ".json");
+    const fs::path english =
+        fs::path(Torvane::Dralen::Languages::Folder) / (std::string(Torvane::Dralen::Languages::EnglishCode) + ".json");
     if (std::error_code ec; !fs::is_regular_file(assets / english, ec))
-        scan.problems.push_back({true, fmt::format("{}: no such file; every other language falls back to English", english.generic_string())});
+        scan.problems.push_back(
+            {true, fmt::format("{}: no such file; every other language falls back to English", english.generic_string())});
     if (catalogues.empty()) {
         scan.problems.push_back({true, fmt::format("{}: no language catalogue", Torvane::Dralen::Languages::Folder)});
         return scan.problems;
@@ -189,9 +193,9 @@ std::vector<TextProblem> CheckTexts(const fs::path& assets) {
                 first = forms;
                 firstFile = file;
             } else if (ArgumentsOfKey(*forms) != ArgumentsOfKey(*first)) {
-                scan.problems.push_back({true, fmt::format("{}: {} takes the arguments {{{}}}, but {{{}}} in {}", file, key,
-                                                           fmt::join(ArgumentsOfKey(*forms), ", "), fmt::join(ArgumentsOfKey(*first), ", "),
-                                                           firstFile)});
+                scan.problems.push_back(
+                    {true, fmt::format("{}: {} takes the arguments {{{}}}, but {{{}}} in {}", file, key,
+                                       fmt::join(ArgumentsOfKey(*forms), ", "), fmt::join(ArgumentsOfKey(*first), ", "), firstFile)});
             }
         }
         const auto used = scan.uses.find(key);
@@ -204,7 +208,8 @@ std::vector<TextProblem> CheckTexts(const fs::path& assets) {
         const size_t needed = arguments.empty() ? 0 : static_cast<size_t>(*arguments.rbegin()) + 1;
         for (const Use& use : used->second)
             if (use.args != SIZE_MAX && use.args < needed)
-                scan.problems.push_back({true, fmt::format("{}: {} needs {} argument(s), \"args\" gives {}", use.where, key, needed, use.args)});
+                scan.problems.push_back(
+                    {true, fmt::format("{}: {} needs {} argument(s), \"args\" gives {}", use.where, key, needed, use.args)});
     }
     for (const auto& [key, uses] : scan.uses)
         if (!keys.contains(key))

@@ -18,7 +18,8 @@ struct UiWalk {
     void Visit(const engine::GameObject& object, bool underCanvas) {
         const bool canvas = object.GetComponent<engine::Canvas>() != nullptr;
         if (canvas && !underCanvas && level && !object.GetComponent<engine::CanvasScaler>())
-            problems.push_back(fmt::format("{}: a Canvas with no CanvasScaler: its size would follow the screen's pixels", copy.PathOf(object)));
+            problems.push_back(
+                fmt::format("{}: a Canvas with no CanvasScaler: its size would follow the screen's pixels", copy.PathOf(object)));
         if (object.GetComponent<engine::Text>() && !canvas && !underCanvas)
             problems.push_back(fmt::format("{}: a Text with no Canvas above it is never drawn", copy.PathOf(object)));
         for (const engine::Transform* child : object.transform().children()) Visit(child->gameObject(), underCanvas || canvas);

@@ -51,9 +51,9 @@ float ParseFloat(const Json& value, CompileContext& ctx) {
 int ParseInt(const Json& value, CompileContext& ctx) {
     if (!value.is_number_integer()) ctx.Fail("expected a whole number");
     // Read unsigned values as such: 18446744073709551615 must not wrap to -1.
-    if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
-                                   : value.get<int64_t>() < std::numeric_limits<int>::min() ||
-                                         value.get<int64_t>() > std::numeric_limits<int>::max())
+    if (value.is_number_unsigned()
+            ? value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+            : value.get<int64_t>() < std::numeric_limits<int>::min() || value.get<int64_t>() > std::numeric_limits<int>::max())
         ctx.Fail("number out of range");
     return static_cast<int>(value.get<int64_t>());
 }
@@ -124,11 +124,7 @@ const FieldCodec& Codec<bool>::Get() {
 }
 
 const FieldCodec& Codec<int>::Get() {
-    return MakeCodec<int>(
-        [](const Json& v, CompileContext& ctx) {
-            return ParseInt(v, ctx);
-        },
-        [](int i) { return Json(i); });
+    return MakeCodec<int>([](const Json& v, CompileContext& ctx) { return ParseInt(v, ctx); }, [](int i) { return Json(i); });
 }
 
 const FieldCodec& Codec<float>::Get() {
@@ -146,17 +142,23 @@ const FieldCodec& Codec<std::string>::Get() {
 
 const FieldCodec& Codec<Vec2>::Get() {
     return MakeCodec<Vec2>([](const Json& v, CompileContext& ctx) { return ParseVec2(v, ctx); },
-                           [](Vec2 v) { return ArrayOf({v.x, v.y}); });
+                           [](Vec2 v) {
+                               return ArrayOf({v.x, v.y});
+                           });
 }
 
 const FieldCodec& Codec<Vec3>::Get() {
     return MakeCodec<Vec3>([](const Json& v, CompileContext& ctx) { return ParseVec3(v, ctx); },
-                           [](Vec3 v) { return ArrayOf({v.x, v.y, v.z}); });
+                           [](Vec3 v) {
+                               return ArrayOf({v.x, v.y, v.z});
+                           });
 }
 
 const FieldCodec& Codec<Color>::Get() {
     return MakeCodec<Color>([](const Json& v, CompileContext& ctx) { return ParseColor(v, ctx); },
-                            [](Color c) { return ArrayOf({c.r, c.g, c.b, c.a}); });
+                            [](Color c) {
+                                return ArrayOf({c.r, c.g, c.b, c.a});
+                            });
 }
 
 const FieldCodec& Codec<Ref<GameObject>>::Get() {
@@ -231,9 +233,7 @@ Argument ParseArgument(const Json& a, ArgKind kind, CompileContext& ctx) {
             if (!a.is_boolean()) ctx.Fail("expected true or false");
             argument.b = a.get<bool>();
             break;
-        case ArgKind::Int:
-            argument.i = ParseInt(a, ctx);
-            break;
+        case ArgKind::Int: argument.i = ParseInt(a, ctx); break;
         case ArgKind::Float: argument.f = ParseFloat(a, ctx); break;
         case ArgKind::String:
             if (!a.is_string()) ctx.Fail("expected a string");

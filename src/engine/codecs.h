@@ -120,8 +120,7 @@ struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             if (!type) ctx.Fail("reference to an unregistered component type");
             const int node = ParseReference(value, ctx, type);
             return [node, type](void* field, InstantiateContext& ic) {
-                *static_cast<Ref<T>*>(field) =
-                    node < 0 ? Ref<T>() : Ref<T>(static_cast<T*>(ic.component(node, *type)));
+                *static_cast<Ref<T>*>(field) = node < 0 ? Ref<T>() : Ref<T>(static_cast<T*>(ic.component(node, *type)));
             };
         }
         Json Dump(const void* field) const override {
@@ -208,7 +207,9 @@ Setter CompileRecord(const RecordInfo& info, const Json& value, CompileContext& 
 Json DumpRecord(const RecordInfo& info, const void* record);
 
 template <class R>
-concept ReflectedRecord = requires(RecordBuilder<R>& b) { R::Reflect(b); };
+concept ReflectedRecord = requires(RecordBuilder<R>& b) {
+    R::Reflect(b);
+};
 
 template <ReflectedRecord R>
 struct Codec<R> {

@@ -75,35 +75,35 @@ std::optional<DataDirLock> DataDirLock::Acquire(const fs::path& dir) {
         }
         Close(folder);
         Close(fd);
-        Log::ErrorF("Another copy of the game (process {}) is using the data folder {}; close it, or give this one "
-                    "another folder with --data-dir",
-                    Holder(file), dir.string());
+        Log::ErrorF(
+            "Another copy of the game (process {}) is using the data folder {}; close it, or give this one "
+            "another folder with --data-dir",
+            Holder(file), dir.string());
         return std::nullopt;
     }
     if (fd < 0) {
         if (folder < 0) {
             // A folder that takes no lock cannot be shared safely either; play on, as its store will.
-            Log::WarningF("Data folder {}: cannot lock it ({}) nor use its lock file {} ({}); another copy of the game "
-                          "would not be noticed",
-                          dir.string(), folderProblem.empty() ? "no locks on this file system" : folderProblem, file.string(),
-                          fileProblem.empty() ? "no locks on this file system" : fileProblem);
+            Log::WarningF(
+                "Data folder {}: cannot lock it ({}) nor use its lock file {} ({}); another copy of the game "
+                "would not be noticed",
+                dir.string(), folderProblem.empty() ? "no locks on this file system" : folderProblem, file.string(),
+                fileProblem.empty() ? "no locks on this file system" : fileProblem);
         } else if (!fileProblem.empty()) {
-            Log::WarningF("Data folder {}: the lock file {} is left as it is ({}); the folder itself is locked instead",
-                          dir.string(), file.string(), fileProblem);
+            Log::WarningF("Data folder {}: the lock file {} is left as it is ({}); the folder itself is locked instead", dir.string(),
+                          file.string(), fileProblem);
         }
         return DataDirLock(folder, -1);
     }
     // The holder's process id, for the message a second copy shows. Written over the last one and
     // then cut to length, so the file keeps its block: freeing it waits on the file system's journal.
     const std::string pid = std::to_string(::getpid());
-    if (::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) ||
-        ::ftruncate(fd, static_cast<off_t>(pid.size())) != 0)
+    if (::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) || ::ftruncate(fd, static_cast<off_t>(pid.size())) != 0)
         Log::WarningF("Data folder {}: cannot note this process in the lock file", dir.string());
     return DataDirLock(folder, fd);
 }
 
-DataDirLock::DataDirLock(DataDirLock&& other) noexcept
-    : folder_(std::exchange(other.folder_, -1)), file_(std::exchange(other.file_, -1)) {}
+DataDirLock::DataDirLock(DataDirLock&& other) noexcept : folder_(std::exchange(other.folder_, -1)), file_(std::exchange(other.file_, -1)) {}
 
 DataDirLock& DataDirLock::operator=(DataDirLock&& other) noexcept {
     std::swap(folder_, other.folder_);

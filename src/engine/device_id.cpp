@@ -76,8 +76,7 @@ std::string DeviceId::LoadOrCreate(const fs::path& dataDir) {
     if (fs::exists(fs::symlink_status(file, ec))) {
         // A FIFO would block the start for ever; whatever it is, it is not ours to replace.
         if (!fs::is_regular_file(fs::status(file, ec))) {
-            Log::ErrorF("Device id file {} is not a regular file and is left as it is; a new id holds for this run only",
-                        file.string());
+            Log::ErrorF("Device id file {} is not a regular file and is left as it is; a new id holds for this run only", file.string());
             return NewUuid();
         }
         std::string problem;

@@ -1,8 +1,8 @@
 #include "engine/image_info.h"
 
 #include <array>
-#include <fstream>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 

@@ -11,8 +11,8 @@ struct InputEvent {
     // Hidden: the game went out of sight (a hidden browser tab, a minimised window).
     enum class Kind { PointerDown, PointerMove, PointerUp, Key, Quit, Hidden };
     Kind kind = Kind::PointerDown;
-    Vec2 position;     // pointer events
-    std::string key;   // Key: "space", "return", "escape", "1".."9", ...
+    Vec2 position;    // pointer events
+    std::string key;  // Key: "space", "return", "escape", "1".."9", ...
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -98,7 +98,7 @@ public:
     struct Failure {
         std::optional<std::size_t> byte;  // none for a refusal made between tokens
         std::string reason;
-        bool syntax = false;              // not JSON at all, rather than JSON this reader refuses
+        bool syntax = false;  // not JSON at all, rather than JSON this reader refuses
     };
     const std::optional<Failure>& failure() const { return failure_; }
 
@@ -170,14 +170,13 @@ Json ParseJson(std::string_view text, const std::string& file) {
     Json document;
     const char* furthest = text.data();
     DomBuilder builder(document, [&] { return static_cast<std::size_t>(furthest - text.data()) + 1; });
-    if (Json::sax_parse(TrackedChar(text.data(), &furthest), TrackedChar(text.data() + text.size(), &furthest), &builder))
-        return document;
+    if (Json::sax_parse(TrackedChar(text.data(), &furthest), TrackedChar(text.data() + text.size(), &furthest), &builder)) return document;
     const auto& failure = builder.failure();
     if (!failure) throw LoadError(file, builder.Path(), "not valid JSON");
     if (!failure->byte) throw LoadError(file, builder.Path(), "refused: " + failure->reason);
-    throw LoadError(file, builder.Path(),
-                    fmt::format("{} at {}: {}", failure->syntax ? "not valid JSON" : "refused", LineAndColumn(text, *failure->byte),
-                                failure->reason));
+    throw LoadError(
+        file, builder.Path(),
+        fmt::format("{} at {}: {}", failure->syntax ? "not valid JSON" : "refused", LineAndColumn(text, *failure->byte), failure->reason));
 }
 
 Json ReadJsonFile(const std::filesystem::path& file, const std::string& shown) {

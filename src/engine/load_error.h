@@ -12,7 +12,9 @@ public:
     // `place` is the JSON path as shown, when it says more than `jsonPath` alone.
     LoadError(std::string file, std::string jsonPath, std::string message, const std::string& place = {})
         : std::runtime_error(file + ": " + (place.empty() ? jsonPath : place) + ": " + message),
-          file_(std::move(file)), jsonPath_(std::move(jsonPath)), message_(std::move(message)) {}
+          file_(std::move(file)),
+          jsonPath_(std::move(jsonPath)),
+          message_(std::move(message)) {}
 
     const std::string& file() const { return file_; }
     const std::string& jsonPath() const { return jsonPath_; }

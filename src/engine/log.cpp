@@ -19,8 +19,8 @@ LogState& State() {
 
 std::string Excerpt(std::string_view value, size_t keep) {
     size_t end = 0;
-    for (size_t chars = 0; end < value.size() && chars < keep; ++chars)
-        do ++end;
+    for (size_t chars = 0; end < value.size() && chars < keep; ++chars) do
+            ++end;
         while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80);
     if (end == value.size()) return std::string(value);
     return fmt::format("{}… ({} bytes)", value.substr(0, end), value.size());

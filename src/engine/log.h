@@ -24,11 +24,17 @@ public:
     static void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
 
     template <class... A>
-    static void InfoF(fmt::format_string<A...> f, A&&... a) { Info(fmt::format(f, std::forward<A>(a)...)); }
+    static void InfoF(fmt::format_string<A...> f, A&&... a) {
+        Info(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void WarningF(fmt::format_string<A...> f, A&&... a) { Warning(fmt::format(f, std::forward<A>(a)...)); }
+    static void WarningF(fmt::format_string<A...> f, A&&... a) {
+        Warning(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void ErrorF(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
+    static void ErrorF(fmt::format_string<A...> f, A&&... a) {
+        Error(fmt::format(f, std::forward<A>(a)...));
+    }
 
     // The texts of every entry of `level` written since start-up (or the last Clear), oldest first.
     static std::vector<std::string> Lines(LogLevel level);

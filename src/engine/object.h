@@ -1,8 +1,8 @@
 #pragma once
 // Base of everything that lives in the scene, and Ref<T>: a handle that knows when its object is gone.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace engine {
@@ -53,8 +53,7 @@ public:
         if (object) life_ = static_cast<const Object*>(object)->Life();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return ptr_ && life_.Alive() ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }

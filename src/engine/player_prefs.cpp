@@ -52,13 +52,9 @@ bool PlayerPrefs::CopyKey(std::string_view from, std::string_view to) {
     return store && store->CopyKey(from, to);
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int fallback) {
-    return current ? current->GetInt(key, fallback) : fallback;
-}
+int PlayerPrefs::GetInt(std::string_view key, int fallback) { return current ? current->GetInt(key, fallback) : fallback; }
 
-float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
-    return current ? current->GetFloat(key, fallback) : fallback;
-}
+float PlayerPrefs::GetFloat(std::string_view key, float fallback) { return current ? current->GetFloat(key, fallback) : fallback; }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
     return current ? current->GetString(key, fallback) : std::string(fallback);

@@ -51,8 +51,7 @@ private:
 namespace {
 
 const char* const kCreateTable = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)";
-const char* const kUpsert =
-    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+const char* const kUpsert = "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 const char* const kSelect = "SELECT value FROM prefs WHERE key = ?1";
 const char* const kDelete = "DELETE FROM prefs WHERE key = ?1";
 const char* const kList = "SELECT key, value FROM prefs ORDER BY key";
@@ -174,8 +173,7 @@ PrefStore::PrefStore(fs::path path, std::chrono::milliseconds lockWait) : path_(
 PrefStore::~PrefStore() {
     if (!unsaved_.empty()) {
         waitForLocks_ = true;
-        if (!Save())
-            Log::ErrorF("Preference store {}: {} change(s) of this run could not be saved", path_.string(), unsaved_.size());
+        if (!Save()) Log::ErrorF("Preference store {}: {} change(s) of this run could not be saved", path_.string(), unsaved_.size());
     }
     Disconnect();
 }
@@ -206,8 +204,7 @@ bool PrefStore::Connect(Failure& failure) {
         const fs::path aside = AsideName(companion);
         fs::rename(companion, aside, ec);
         if (ec) return fail({0, fmt::format("{} is not a regular file and cannot be moved aside: {}", companion.string(), ec.message())});
-        Log::ErrorF("Preference store {}: {} is not a regular file; moved it to {}", path_.string(), companion.string(),
-                    aside.string());
+        Log::ErrorF("Preference store {}: {} is not a regular file; moved it to {}", path_.string(), companion.string(), aside.string());
     }
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail({rc, sqlite3_errmsg(db_)});
@@ -302,9 +299,10 @@ bool PrefStore::Reshape(Failure& failure) {
         if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
         return false;
     }
-    Log::ErrorF("Preference store {} had its table in another shape ({}); moved its rows into one of the right shape and "
-                "kept the old file as {}",
-                path_.string(), strict ? "STRICT" : "no key constraint", aside.string());
+    Log::ErrorF(
+        "Preference store {} had its table in another shape ({}); moved its rows into one of the right shape and "
+        "kept the old file as {}",
+        path_.string(), strict ? "STRICT" : "no key constraint", aside.string());
     return true;
 }
 
@@ -331,8 +329,8 @@ bool PrefStore::Reach() {
         std::string moveError;
         if (auto aside = MoveAside(path_, moveError)) {
             if (Connect(failure)) {
-                Log::ErrorF("Preference store {} was unusable ({}); moved it to {} and started a fresh store", path_.string(),
-                            reason, aside->string());
+                Log::ErrorF("Preference store {} was unusable ({}); moved it to {} and started a fresh store", path_.string(), reason,
+                            aside->string());
                 return true;
             }
             reason += "; a fresh store failed too: " + failure.message;
@@ -551,7 +549,8 @@ bool PrefStore::HasKey(std::string_view key) const { return KindOf(key) != PrefK
 PrefKind PrefStore::KindOf(std::string_view key) const { return Lookup(key, unsaved_.size()).kind; }
 
 std::vector<std::pair<std::string, PrefValue>> PrefStore::Entries() const {
-    if (reachable_ && !ReadAll(known_)) LoseReach(fmt::format("cannot be read (listing keys: {})", sqlite3_errmsg(db_)), sqlite3_errcode(db_));
+    if (reachable_ && !ReadAll(known_))
+        LoseReach(fmt::format("cannot be read (listing keys: {})", sqlite3_errmsg(db_)), sqlite3_errcode(db_));
     std::map<std::string, std::optional<PrefValue>> values;
     for (const auto& [key, found] : known_) values.emplace(key, found.value);
     for (const Change& change : unsaved_) values[change.key] = Lookup(change.key, unsaved_.size()).value;

@@ -37,8 +37,7 @@ public:
     // another shape has its rows moved into one of ours, the old file kept under such a name. A file
     // that cannot be reached now (another program holds it, a full disk, no folder) is left as it is:
     // the store plays from memory and keeps trying. Every such case logs an error naming the file.
-    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& path,
-                                           std::chrono::milliseconds lockWait = kLockWait);
+    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& path, std::chrono::milliseconds lockWait = kLockWait);
     // A store that lives in memory only (tests, or a run without a data folder).
     static std::unique_ptr<PrefStore> OpenInMemory();
 
@@ -83,8 +82,8 @@ public:
     // Decides the value of `key` when this run changed it while the file changed behind it (another
     // program, or a value the run could not read): `base` as the run last saw the file hold it,
     // `mine` as the run left it, `stored` as the file holds it now.
-    using Merge = std::function<PrefValue(const std::optional<PrefValue>& base, const PrefValue& mine,
-                                          const std::optional<PrefValue>& stored)>;
+    using Merge =
+        std::function<PrefValue(const std::optional<PrefValue>& base, const PrefValue& mine, const std::optional<PrefValue>& stored)>;
     // Without one, the run's value wins.
     void SetMerge(std::string key, Merge merge);
     // Runs from the next Retry once the file is reached again after an outage, with this run's changes
@@ -160,14 +159,14 @@ private:
     std::chrono::milliseconds lockWait_;
     std::unique_ptr<Statement> upsert_, select_, delete_, list_, copy_;
     std::vector<Change> unsaved_;
-    mutable Snapshot known_;            // the file as this run last read or wrote it
-    int holds_ = 0;                     // live CommitHolds; writes wait for the last to end
-    mutable bool reachable_ = false;    // the file answered the last read or write
-    mutable bool waitForLocks_ = true;  // a lock is waited for, not only tried (false while out of reach)
-    mutable bool outageLogged_ = false; // the current outage has been logged
-    bool unsavedReported_ = false;      // the run has been told that changes are not saved
-    bool reconnected_ = false;          // the file is back after an outage; the hook has yet to run
-    double nextTry_ = 0;                // Retry's next try, on its caller's clock
+    mutable Snapshot known_;             // the file as this run last read or wrote it
+    int holds_ = 0;                      // live CommitHolds; writes wait for the last to end
+    mutable bool reachable_ = false;     // the file answered the last read or write
+    mutable bool waitForLocks_ = true;   // a lock is waited for, not only tried (false while out of reach)
+    mutable bool outageLogged_ = false;  // the current outage has been logged
+    bool unsavedReported_ = false;       // the run has been told that changes are not saved
+    bool reconnected_ = false;           // the file is back after an outage; the hook has yet to run
+    double nextTry_ = 0;                 // Retry's next try, on its caller's clock
     std::map<std::string, Merge, std::less<>> merges_;
     std::function<void()> afterWrite_, onReconnect_;
     std::function<void(bool)> onSaveState_;

@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -28,8 +28,7 @@ class FieldCodec {
 public:
     virtual ~FieldCodec() = default;
     // Checks `value` and turns it into a setter run at each instantiation; throws LoadError.
-    virtual std::function<void(void* field, InstantiateContext&)> Compile(const nlohmann::json& value,
-                                                                          CompileContext& ctx) const = 0;
+    virtual std::function<void(void* field, InstantiateContext&)> Compile(const nlohmann::json& value, CompileContext& ctx) const = 0;
     virtual nlohmann::json Dump(const void* field) const = 0;
 };
 
@@ -56,7 +55,7 @@ struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;  // null for an abstract type
-    const void* kind = nullptr;  // the tag of the class `create` makes
+    const void* kind = nullptr;                          // the tag of the class `create` makes
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
@@ -122,9 +121,8 @@ public:
 
 private:
     TypeBuilder& Add(std::string name, ArgKind kind, std::function<void(T&, const Argument&)> call) {
-        info_.methods.push_back({std::move(name), kind, [call = std::move(call)](Component& c, const Argument& a) {
-                                     call(static_cast<T&>(c), a);
-                                 }});
+        info_.methods.push_back(
+            {std::move(name), kind, [call = std::move(call)](Component& c, const Argument& a) { call(static_cast<T&>(c), a); }});
         return *this;
     }
     TypeInfo& info_;
@@ -153,8 +151,8 @@ public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
     template <class F>
     RecordBuilder& Field(std::string name, F R::*member, std::optional<FieldRange> range = std::nullopt) {
-        info_.fields.push_back({std::move(name), &Codec<F>::Get(),
-                                [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }, range});
+        info_.fields.push_back(
+            {std::move(name), &Codec<F>::Get(), [member](void* owner) -> void* { return &(static_cast<R*>(owner)->*member); }, range});
         return *this;
     }
 

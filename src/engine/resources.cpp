@@ -85,8 +85,7 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path, std:
         const auto real = std::filesystem::weakly_canonical(file, ec);
         if (ec) continue;
         auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-        if (rootEnd != root.end())
-            throw LoadError(relative.generic_string(), "$", "refused: a link that leaves the asset root");
+        if (rootEnd != root.end()) throw LoadError(relative.generic_string(), "$", "refused: a link that leaves the asset root");
         return file;
     }
     return std::nullopt;

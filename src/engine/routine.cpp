@@ -29,8 +29,6 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
 
 void NextFrame::await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::NextFrame, 0, {}}; }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::Until, 0, predicate};
-}
+void WaitUntil::await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::Until, 0, predicate}; }
 
 }  // namespace engine

@@ -79,8 +79,8 @@ void Scheduler::StopAll(const Component& host) {
 }
 
 int Scheduler::RoutineCount(const Component& host) const {
-    return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
-                                          [&](const RunningRoutine& r) { return r.handle && r.hostKey == &host; }));
+    return static_cast<int>(
+        std::count_if(routines_.begin(), routines_.end(), [&](const RunningRoutine& r) { return r.handle && r.hostKey == &host; }));
 }
 
 bool Scheduler::IsDue(const RoutineWait& wait, const Time& time) {

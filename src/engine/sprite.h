@@ -6,10 +6,10 @@
 namespace engine {
 
 struct Sprite {
-    std::string path;     // resource path, e.g. "Sprites/Logo"
-    std::string file;     // file on disk
-    float width = 0;      // pixels
-    float height = 0;     // pixels
+    std::string path;  // resource path, e.g. "Sprites/Logo"
+    std::string file;  // file on disk
+    float width = 0;   // pixels
+    float height = 0;  // pixels
     float pixelsPerUnit = 100;
 };
 

@@ -40,8 +40,7 @@ std::from_chars_result FromChars(const char* first, const char* last, Number& va
         return std::from_chars(first, last, value);
     } else {
         // from_chars takes no leading space, plus sign or hexadecimal prefix, which strtod would accept.
-        if (first == last || std::isspace(static_cast<unsigned char>(*first)) || *first == '+')
-            return {first, std::errc::invalid_argument};
+        if (first == last || std::isspace(static_cast<unsigned char>(*first)) || *first == '+') return {first, std::errc::invalid_argument};
         const std::string text(first, std::find_if(first, last, [](char c) { return c == 'x' || c == 'X'; }));
         char* end = nullptr;
         errno = 0;

@@ -1,11 +1,11 @@
 #include "engine/template.h"
 
+#include "engine/codecs.h"
 #include "engine/game_object.h"
 #include "engine/json_read.h"
 #include "engine/load_error.h"
 #include "engine/registry.h"
 #include "engine/resources.h"
-#include "engine/codecs.h"
 #include "engine/world.h"
 
 namespace engine {

@@ -41,7 +41,7 @@ public:
     // Creates a copy under `parent` (null: a scene root); lifecycle hooks run as it becomes active.
     GameObject* Instantiate(Transform* parent) const;
 
-    const std::string& path() const { return path_; }   // resource path, e.g. "LevelNormal/Level1"
+    const std::string& path() const { return path_; }  // resource path, e.g. "LevelNormal/Level1"
     const std::string& file() const { return file_; }
     // Objects a copy holds, the root included.
     size_t ObjectCount() const { return nodes_.size(); }

@@ -21,8 +21,6 @@ std::string CompileContext::Place() const {
     return nodes_[object_].path + " (" + path_.substr(1, objectEnd_ - 1) + ")" + path_.substr(objectEnd_);
 }
 
-Component* InstantiateContext::component(int node, const TypeInfo& type) const {
-    return objects_.at(node)->GetComponent(type);
-}
+Component* InstantiateContext::component(int node, const TypeInfo& type) const { return objects_.at(node)->GetComponent(type); }
 
 }  // namespace engine

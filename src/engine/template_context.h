@@ -17,7 +17,7 @@ struct TypeInfo;
 class CompileContext {
 public:
     struct Node {
-        std::string path;                        // relative to the template root; "" for the root
+        std::string path;                         // relative to the template root; "" for the root
         std::vector<const TypeInfo*> components;  // registered types, in order
     };
 

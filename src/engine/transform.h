@@ -59,7 +59,7 @@ private:
     void LeaveHole(Transform* child);
     void CloseHoles() const;
 
-    Transform* parent_ = nullptr;  // the world's hidden root for scene roots
+    Transform* parent_ = nullptr;               // the world's hidden root for scene roots
     mutable std::vector<Transform*> children_;  // null entries only while holes_ > 0
     mutable size_t holes_ = 0;
     mutable size_t slot_ = 0;  // this object's index in parent_->children_, holes counted

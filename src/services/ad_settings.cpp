@@ -20,14 +20,11 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {"accountKey", kAdAccountKeyVariable, &AdSettings::accountKey, IsAdAccountKey,
-     "must be 86 characters of letters, digits, '-' and '_'"},
+    {"accountKey", kAdAccountKeyVariable, &AdSettings::accountKey, IsAdAccountKey, "must be 86 characters of letters, digits, '-' and '_'"},
     {"interstitialUnitId", kAdInterstitialUnitVariable, &AdSettings::interstitialUnitId, IsAdUnitId,
      "must be 16 lowercase hexadecimal digits"},
-    {"rewardedUnitId", kAdRewardedUnitVariable, &AdSettings::rewardedUnitId, IsAdUnitId,
-     "must be 16 lowercase hexadecimal digits"},
-    {"bannerUnitId", kAdBannerUnitVariable, &AdSettings::bannerUnitId, IsAdUnitId,
-     "must be 16 lowercase hexadecimal digits"},
+    {"rewardedUnitId", kAdRewardedUnitVariable, &AdSettings::rewardedUnitId, IsAdUnitId, "must be 16 lowercase hexadecimal digits"},
+    {"bannerUnitId", kAdBannerUnitVariable, &AdSettings::bannerUnitId, IsAdUnitId, "must be 16 lowercase hexadecimal digits"},
 };
 
 }  // namespace

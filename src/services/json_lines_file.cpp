@@ -41,7 +41,8 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::size_t recentKept,
 JsonLinesFile::~JsonLinesFile() {
     std::lock_guard lock(mutex_);
     WriteWaiting();
-    if (!waiting_.empty()) engine::Log::ErrorF("{}: {} record(s) could not be written before the game closed", path_.string(), waiting_.size());
+    if (!waiting_.empty())
+        engine::Log::ErrorF("{}: {} record(s) could not be written before the game closed", path_.string(), waiting_.size());
     if (fd_ >= 0) close(fd_);
 }
 

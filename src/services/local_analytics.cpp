@@ -78,4 +78,3 @@ void LocalAnalytics::Record(std::string_view name, nlohmann::ordered_json params
 }
 
 }  // namespace services
-

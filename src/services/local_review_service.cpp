@@ -60,9 +60,7 @@ private:
 LocalReviewService::LocalReviewService(MainThreadQueue& queue, ReviewErrorCode outcome)
     : state_(std::make_shared<State>(State{queue, outcome})) {}
 
-std::unique_ptr<ReviewManager> LocalReviewService::CreateReviewManager() {
-    return std::make_unique<LocalReviewManager>(state_);
-}
+std::unique_ptr<ReviewManager> LocalReviewService::CreateReviewManager() { return std::make_unique<LocalReviewManager>(state_); }
 
 int LocalReviewService::ShownReviewCount() const { return state_->shownReviews; }
 

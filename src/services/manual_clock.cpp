@@ -20,8 +20,7 @@ namespace {
 class ManualAlarm final : public Alarm {
 public:
     using Forget = std::function<void(const ManualClock::Waiter*)>;
-    ManualAlarm(std::shared_ptr<ManualClock::Waiter> waiter, Forget forget)
-        : waiter_(std::move(waiter)), forget_(std::move(forget)) {}
+    ManualAlarm(std::shared_ptr<ManualClock::Waiter> waiter, Forget forget) : waiter_(std::move(waiter)), forget_(std::move(forget)) {}
     ~ManualAlarm() override {
         forget_(waiter_.get());
         std::lock_guard lock(waiter_->ringing);
@@ -79,14 +78,12 @@ void ManualClock::RingDue() {
     std::vector<std::shared_ptr<Waiter>> due;
     {
         std::lock_guard lock(mutex_);
-        auto firstDue = std::stable_partition(waiters_.begin(), waiters_.end(),
-                                              [this](const auto& w) { return w->dueMs > nowMs_; });
+        auto firstDue = std::stable_partition(waiters_.begin(), waiters_.end(), [this](const auto& w) { return w->dueMs > nowMs_; });
         due.assign(firstDue, waiters_.end());
         waiters_.erase(firstDue, waiters_.end());
     }
-    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
-        return a->dueMs != b->dueMs ? a->dueMs < b->dueMs : a->order < b->order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const auto& a, const auto& b) { return a->dueMs != b->dueMs ? a->dueMs < b->dueMs : a->order < b->order; });
     // Rung outside the clock's lock, so a ring may set a new alarm.
     for (const auto& waiter : due) {
         std::lock_guard lock(waiter->ringing);

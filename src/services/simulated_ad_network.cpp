@@ -33,8 +33,8 @@ SimulatedAdConfig ReadSimulatedAdConfig(ConfigReader& reader) {
     return config;
 }
 
-SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdConfig config, engine::Random& random, Clock& clock,
-                                       MainThreadQueue& queue, engine::Vec2 screenPixels)
+SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdConfig config, engine::Random& random, Clock& clock, MainThreadQueue& queue,
+                                       engine::Vec2 screenPixels)
     : config_(std::move(config)), random_(random), clock_(clock), screen_(screenPixels), timer_(clock, queue) {
     if (config_.seed) random_.Seed(static_cast<uint64_t>(*config_.seed));
 }
@@ -57,9 +57,7 @@ void SimulatedAdNetwork::Initialise() {
     });
 }
 
-AdInfo SimulatedAdNetwork::Info(AdFormat format, const std::string& adUnitId) const {
-    return {adUnitId, format, kNetworkName};
-}
+AdInfo SimulatedAdNetwork::Info(AdFormat format, const std::string& adUnitId) const { return {adUnitId, format, kNetworkName}; }
 
 void SimulatedAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
     Unit& unit = units_[{format, adUnitId}];
@@ -108,8 +106,7 @@ bool SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId) {
     if (showing_) return FailDisplay(info, AdErrorCode::AlreadyShowing, "another ad is on screen");
     if (!IsReady(format, adUnitId)) return FailDisplay(info, AdErrorCode::NotReady, "no ad is loaded");
     units_[{format, adUnitId}].state = LoadState::Empty;  // a shown or failed ad is used up
-    if (random_.Value() < config_.displayFailureRate)
-        return FailDisplay(info, AdErrorCode::DisplayFailed, "the ad could not be presented");
+    if (random_.Value() < config_.displayFailureRate) return FailDisplay(info, AdErrorCode::DisplayFailed, "the ad could not be presented");
 
     uint64_t showId = nextShowId_++;
     showing_ = Showing{showId, info, clock_.NowMs() + config_.adLengthMs};
@@ -193,8 +190,8 @@ engine::Rect SimulatedAdNetwork::BannerLayout(const std::string& adUnitId) const
     const float scale = screen_.x / kBannerReferenceWidth;
     const float width = std::round(static_cast<float>(config_.bannerWidth) * scale);
     const float height = std::round(static_cast<float>(config_.bannerHeight) * scale);
-    const float y = it->second.position == BannerPosition::BottomCenter ? std::round(safeArea_.bottom)
-                                                                        : screen_.y - height - std::round(safeArea_.top);
+    const float y =
+        it->second.position == BannerPosition::BottomCenter ? std::round(safeArea_.bottom) : screen_.y - height - std::round(safeArea_.top);
     return {std::floor((screen_.x - width) / 2), y, width, height};
 }
 

@@ -52,8 +52,7 @@ struct BannerView {
 // Everything runs on the main thread: calls, and notices through the queue at its Drain.
 class SimulatedAdNetwork final : public AdNetwork {
 public:
-    SimulatedAdNetwork(SimulatedAdConfig config, engine::Random& random, Clock& clock, MainThreadQueue& queue,
-                       engine::Vec2 screenPixels);
+    SimulatedAdNetwork(SimulatedAdConfig config, engine::Random& random, Clock& clock, MainThreadQueue& queue, engine::Vec2 screenPixels);
 
     void SetAccountKey(std::string key) override;
     void Initialise() override;

@@ -80,7 +80,7 @@ public:
     static constexpr uint32_t kLinear = 0, kStepped = 1;
 
     std::string name;
-    float duration = 0;  // the time of its last key or event
+    float duration = 0;                                            // the time of its last key or event
     std::vector<Curve> curves{Curve::Linear(), Curve::Stepped()};  // what the timelines' keys ease by
     std::vector<CurveTimeline> curveTimelines;
     std::vector<AttachmentTimeline> attachmentTimelines;

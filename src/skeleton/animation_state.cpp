@@ -44,9 +44,7 @@ TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, boo
     return Begin(track, *animation, loop, defaultMix);
 }
 
-TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float mixDuration) {
-    return Begin(track, EmptyAnimation(), false, mixDuration);
-}
+TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float mixDuration) { return Begin(track, EmptyAnimation(), false, mixDuration); }
 
 TrackEntry* AnimationState::GetCurrent(int track) const {
     if (track < 0 || track >= static_cast<int>(tracks_.size())) return nullptr;
@@ -176,9 +174,7 @@ void AnimationState::ApplyEntry(const TrackEntry& entry, float weight, Pose& pos
     entry.animation_->ApplyAttachments(pose, time);
 }
 
-void AnimationState::Queue(NoticeKind kind, TrackEntryPtr entry, const Event* event) {
-    queue_.push_back({kind, std::move(entry), event});
-}
+void AnimationState::Queue(NoticeKind kind, TrackEntryPtr entry, const Event* event) { queue_.push_back({kind, std::move(entry), event}); }
 
 void AnimationState::Deliver() {
     if (delivering_) return;  // the outer delivery reaches what a listener queues

@@ -56,9 +56,9 @@ private:
     const Animation* animation_;
     bool loop_;
     float trackTime_ = 0;
-    float mixTime_ = 0;      // seconds since it began to fade in
-    bool updated_ = false;   // it has been through an update as the current entry
-    bool completed_ = false; // a one-shot entry has reached its end
+    float mixTime_ = 0;       // seconds since it began to fade in
+    bool updated_ = false;    // it has been through an update as the current entry
+    bool completed_ = false;  // a one-shot entry has reached its end
     TrackEntryPtr from_;
 };
 

@@ -50,8 +50,8 @@ void Skeleton::UpdateWorldTransform() {
             continue;
         }
         const BoneWorld& p = world_[parent];
-        world_[i] = {p.a * la + p.b * lc, p.a * lb + p.b * ld, p.c * la + p.d * lc, p.c * lb + p.d * ld,
-                     p.a * l.x + p.b * l.y + p.x, p.c * l.x + p.d * l.y + p.y};
+        world_[i] = {p.a * la + p.b * lc, p.a * lb + p.b * ld,         p.c * la + p.d * lc,
+                     p.c * lb + p.d * ld, p.a * l.x + p.b * l.y + p.x, p.c * l.x + p.d * l.y + p.y};
     }
 }
 

@@ -21,7 +21,7 @@ struct BoneWorld {
 
 // One attachment as drawn: its image, its corners in the target space and its tint.
 struct Quad {
-    std::string_view image;              // sprite resource path; lives as long as the skeleton data
+    std::string_view image;               // sprite resource path; lives as long as the skeleton data
     std::array<engine::Vec3, 4> corners;  // bottom-left, bottom-right, top-right, top-left
     engine::Color tint;                   // slot colour times skeleton colour
 };

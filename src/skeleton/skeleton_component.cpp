@@ -77,7 +77,8 @@ void SkeletonComponent::Paint(engine::Painter& painter) const {
         if (added) {
             try {
                 it->second = engine::Resources::Load<engine::Sprite>(q.image);
-                if (!it->second) engine::Log::ErrorF("{}: skeleton {} shows the missing image '{}'", gameObject().Path(), data_->path, q.image);
+                if (!it->second)
+                    engine::Log::ErrorF("{}: skeleton {} shows the missing image '{}'", gameObject().Path(), data_->path, q.image);
             } catch (const engine::LoadError& e) {
                 engine::Log::ErrorF("{}: skeleton {} shows a broken image: {}", gameObject().Path(), data_->path, e.what());
             }

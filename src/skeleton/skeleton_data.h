@@ -30,8 +30,8 @@ struct Attachment {
 struct SlotData {
     std::string name;
     int bone = 0;
-    engine::Color color;    // setup colour
-    int attachment = -1;    // setup attachment: index into attachmentNames, -1 for none
+    engine::Color color;                       // setup colour
+    int attachment = -1;                       // setup attachment: index into attachmentNames, -1 for none
     std::vector<std::string> attachmentNames;  // every name a skin gives an attachment of this slot
 
     int FindAttachmentName(std::string_view name) const;
@@ -56,10 +56,10 @@ struct EventData {
 };
 
 struct SkeletonData {
-    std::string path;                 // resource path, e.g. "Skeletons/Hero"; names the skeleton in messages
-    std::vector<BoneData> bones;      // parents before children
-    std::vector<SlotData> slots;      // in draw order, back to front
-    std::vector<Skin> skins;          // the first is "default"
+    std::string path;             // resource path, e.g. "Skeletons/Hero"; names the skeleton in messages
+    std::vector<BoneData> bones;  // parents before children
+    std::vector<SlotData> slots;  // in draw order, back to front
+    std::vector<Skin> skins;      // the first is "default"
     std::vector<EventData> events;
     std::vector<Animation> animations;
 

@@ -119,7 +119,8 @@ private:
             bone.parent = data_.FindBone(parent);
             if (bone.parent < 0) {
                 const Json& all = doc_["bones"];
-                const bool later = std::any_of(all.begin(), all.end(), [&](const Json& b) { return b.is_object() && b.value("name", Json()) == parent; });
+                const bool later =
+                    std::any_of(all.begin(), all.end(), [&](const Json& b) { return b.is_object() && b.value("name", Json()) == parent; });
                 ctx_.Fail(later ? "bone \"" + parent + "\" must come before its children" : "no bone named \"" + parent + "\"");
             }
         }

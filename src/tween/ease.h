@@ -9,16 +9,36 @@ namespace tween {
 
 enum class Ease : unsigned char {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InSine, OutSine, InOutSine,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InSine,
+    OutSine,
+    InOutSine,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 // The curve a tween uses when the caller sets none.
@@ -33,8 +53,14 @@ constexpr float kBackOvershoot = 1.70158f;
 inline float OutBounce(float t) {
     constexpr float k = 7.5625f, d = 2.75f;
     if (t < 1 / d) return k * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return k * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return k * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return k * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return k * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return k * t * t + 0.984375f;
 }
@@ -55,28 +81,48 @@ inline float InOutPow(float t, int n) { return t < 0.5f ? Pow(2 * t, n) / 2 : 1 
 template <Ease E>
 [[gnu::always_inline]] inline float Shape(float t) {
     using namespace ease_detail;
-    if constexpr (E == Ease::Linear) return t;
-    else if constexpr (E == Ease::InQuad) return InPow(t, 2);
-    else if constexpr (E == Ease::OutQuad) return OutPow(t, 2);
-    else if constexpr (E == Ease::InOutQuad) return InOutPow(t, 2);
-    else if constexpr (E == Ease::InCubic) return InPow(t, 3);
-    else if constexpr (E == Ease::OutCubic) return OutPow(t, 3);
-    else if constexpr (E == Ease::InOutCubic) return InOutPow(t, 3);
-    else if constexpr (E == Ease::InQuart) return InPow(t, 4);
-    else if constexpr (E == Ease::OutQuart) return OutPow(t, 4);
-    else if constexpr (E == Ease::InOutQuart) return InOutPow(t, 4);
-    else if constexpr (E == Ease::InQuint) return InPow(t, 5);
-    else if constexpr (E == Ease::OutQuint) return OutPow(t, 5);
-    else if constexpr (E == Ease::InOutQuint) return InOutPow(t, 5);
-    else if constexpr (E == Ease::InSine) return 1 - std::cos(t * kPi / 2);
-    else if constexpr (E == Ease::OutSine) return std::sin(t * kPi / 2);
-    else if constexpr (E == Ease::InOutSine) return (1 - std::cos(kPi * t)) / 2;
-    else if constexpr (E == Ease::InExpo) return std::exp2(10 * t - 10);
-    else if constexpr (E == Ease::OutExpo) return 1 - std::exp2(-10 * t);
+    if constexpr (E == Ease::Linear)
+        return t;
+    else if constexpr (E == Ease::InQuad)
+        return InPow(t, 2);
+    else if constexpr (E == Ease::OutQuad)
+        return OutPow(t, 2);
+    else if constexpr (E == Ease::InOutQuad)
+        return InOutPow(t, 2);
+    else if constexpr (E == Ease::InCubic)
+        return InPow(t, 3);
+    else if constexpr (E == Ease::OutCubic)
+        return OutPow(t, 3);
+    else if constexpr (E == Ease::InOutCubic)
+        return InOutPow(t, 3);
+    else if constexpr (E == Ease::InQuart)
+        return InPow(t, 4);
+    else if constexpr (E == Ease::OutQuart)
+        return OutPow(t, 4);
+    else if constexpr (E == Ease::InOutQuart)
+        return InOutPow(t, 4);
+    else if constexpr (E == Ease::InQuint)
+        return InPow(t, 5);
+    else if constexpr (E == Ease::OutQuint)
+        return OutPow(t, 5);
+    else if constexpr (E == Ease::InOutQuint)
+        return InOutPow(t, 5);
+    else if constexpr (E == Ease::InSine)
+        return 1 - std::cos(t * kPi / 2);
+    else if constexpr (E == Ease::OutSine)
+        return std::sin(t * kPi / 2);
+    else if constexpr (E == Ease::InOutSine)
+        return (1 - std::cos(kPi * t)) / 2;
+    else if constexpr (E == Ease::InExpo)
+        return std::exp2(10 * t - 10);
+    else if constexpr (E == Ease::OutExpo)
+        return 1 - std::exp2(-10 * t);
     else if constexpr (E == Ease::InOutExpo)
         return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
-    else if constexpr (E == Ease::InCirc) return 1 - std::sqrt(1 - t * t);
-    else if constexpr (E == Ease::OutCirc) return std::sqrt(1 - (t - 1) * (t - 1));
+    else if constexpr (E == Ease::InCirc)
+        return 1 - std::sqrt(1 - t * t);
+    else if constexpr (E == Ease::OutCirc)
+        return std::sqrt(1 - (t - 1) * (t - 1));
     else if constexpr (E == Ease::InOutCirc)
         return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) / 2;
     else if constexpr (E == Ease::InBack) {
@@ -97,8 +143,10 @@ template <Ease E>
     else if constexpr (E == Ease::InOutElastic) {
         const float s = std::sin((20 * t - 11.125f) * (2 * kPi / 4.5f));
         return t < 0.5f ? -std::exp2(20 * t - 10) * s / 2 : std::exp2(10 - 20 * t) * s / 2 + 1;
-    } else if constexpr (E == Ease::InBounce) return 1 - OutBounce(1 - t);
-    else if constexpr (E == Ease::OutBounce) return OutBounce(t);
+    } else if constexpr (E == Ease::InBounce)
+        return 1 - OutBounce(1 - t);
+    else if constexpr (E == Ease::OutBounce)
+        return OutBounce(t);
     else if constexpr (E == Ease::InOutBounce)
         return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
 }
@@ -117,16 +165,15 @@ template <Ease E>
 #define DRALEN_EASE_CASE(name) \
     case Ease::name: return Evaluate<Ease::name>(t);
         DRALEN_EASE_CASE(Linear)
-        DRALEN_EASE_CASE(InQuad) DRALEN_EASE_CASE(OutQuad) DRALEN_EASE_CASE(InOutQuad)
-        DRALEN_EASE_CASE(InCubic) DRALEN_EASE_CASE(OutCubic) DRALEN_EASE_CASE(InOutCubic)
-        DRALEN_EASE_CASE(InQuart) DRALEN_EASE_CASE(OutQuart) DRALEN_EASE_CASE(InOutQuart)
-        DRALEN_EASE_CASE(InQuint) DRALEN_EASE_CASE(OutQuint) DRALEN_EASE_CASE(InOutQuint)
-        DRALEN_EASE_CASE(InSine) DRALEN_EASE_CASE(OutSine) DRALEN_EASE_CASE(InOutSine)
-        DRALEN_EASE_CASE(InExpo) DRALEN_EASE_CASE(OutExpo) DRALEN_EASE_CASE(InOutExpo)
-        DRALEN_EASE_CASE(InCirc) DRALEN_EASE_CASE(OutCirc) DRALEN_EASE_CASE(InOutCirc)
-        DRALEN_EASE_CASE(InBack) DRALEN_EASE_CASE(OutBack) DRALEN_EASE_CASE(InOutBack)
-        DRALEN_EASE_CASE(InElastic) DRALEN_EASE_CASE(OutElastic) DRALEN_EASE_CASE(InOutElastic)
-        DRALEN_EASE_CASE(InBounce) DRALEN_EASE_CASE(OutBounce) DRALEN_EASE_CASE(InOutBounce)
+        DRALEN_EASE_CASE(InQuad)
+        DRALEN_EASE_CASE(OutQuad) DRALEN_EASE_CASE(InOutQuad) DRALEN_EASE_CASE(InCubic) DRALEN_EASE_CASE(OutCubic)
+            DRALEN_EASE_CASE(InOutCubic) DRALEN_EASE_CASE(InQuart) DRALEN_EASE_CASE(OutQuart) DRALEN_EASE_CASE(InOutQuart)
+                DRALEN_EASE_CASE(InQuint) DRALEN_EASE_CASE(OutQuint) DRALEN_EASE_CASE(InOutQuint) DRALEN_EASE_CASE(InSine)
+                    DRALEN_EASE_CASE(OutSine) DRALEN_EASE_CASE(InOutSine) DRALEN_EASE_CASE(InExpo) DRALEN_EASE_CASE(OutExpo)
+                        DRALEN_EASE_CASE(InOutExpo) DRALEN_EASE_CASE(InCirc) DRALEN_EASE_CASE(OutCirc) DRALEN_EASE_CASE(InOutCirc)
+                            DRALEN_EASE_CASE(InBack) DRALEN_EASE_CASE(OutBack) DRALEN_EASE_CASE(InOutBack) DRALEN_EASE_CASE(InElastic)
+                                DRALEN_EASE_CASE(OutElastic) DRALEN_EASE_CASE(InOutElastic) DRALEN_EASE_CASE(InBounce)
+                                    DRALEN_EASE_CASE(OutBounce) DRALEN_EASE_CASE(InOutBounce)
 #undef DRALEN_EASE_CASE
     }
     return Evaluate<Ease::Linear>(t);

@@ -91,9 +91,7 @@ Tween& Tween::Pause() {
     return *this;
 }
 
-bool Tween::IsPlaying() const {
-    return Find() && !RootOf(index_).paused;
-}
+bool Tween::IsPlaying() const { return Find() && !RootOf(index_).paused; }
 
 void Tween::Complete() {
     if (Find()) M().Complete(index_);
@@ -101,8 +99,10 @@ void Tween::Complete() {
 
 void Tween::Kill(bool complete) {
     if (!Find()) return;
-    if (complete && !RootOf(index_).IsEndless()) M().Complete(index_);
-    else M().Kill(index_);
+    if (complete && !RootOf(index_).IsEndless())
+        M().Complete(index_);
+    else
+        M().Kill(index_);
 }
 
 bool Sequence::Place(Tween tween, double start) {

@@ -31,9 +31,9 @@ struct Child {
 
 // What a plain tween's per-frame step does not read, kept apart so the step touches less memory.
 struct NodeExtras {
-    engine::LifeStamp link;             // another object whose destruction ends the tween
+    engine::LifeStamp link;  // another object whose destruction ends the tween
     std::function<float()> get;
-    std::function<void()> callback;     // a Callback node's call
+    std::function<void()> callback;  // a Callback node's call
     std::function<void()> onComplete;
     float jumpHeight = 0;
     int jumps = 1;
@@ -57,33 +57,29 @@ struct alignas(64) Node {
     Ease ease = kDefaultEase;
     bool alive : 1 = false;
     bool paused : 1 = false;
-    bool started : 1 = false;            // a leaf has taken its start values
-    bool relative : 1 = false;           // `to` is an offset from the start values
-    bool busy : 1 = false;               // being advanced by the manager
+    bool started : 1 = false;   // a leaf has taken its start values
+    bool relative : 1 = false;  // `to` is an offset from the start values
+    bool busy : 1 = false;      // being advanced by the manager
     bool completeRequested : 1 = false;
-    bool hasLink : 1 = false;            // extras->link is set
-    bool unscaled : 1 = false;           // advances on real time, unaffected by the time scale
-    bool retimed : 1 = false;            // delay, loops, a curve or a link changed since the quick step took it
+    bool hasLink : 1 = false;   // extras->link is set
+    bool unscaled : 1 = false;  // advances on real time, unaffected by the time scale
+    bool retimed : 1 = false;   // delay, loops, a curve or a link changed since the quick step took it
 
     uint32_t parent = kNoNode;  // the sequence holding this node
     LoopType loopType = LoopType::Restart;
     RotateMode rotateMode = RotateMode::Shortest;
-    unsigned char axis = 0;              // for LocalMoveAxis: 0 x, 1 y, 2 z
-    int loops = 1;                       // -1: endless
+    unsigned char axis = 0;  // for LocalMoveAxis: 0 x, 1 y, 2 z
+    int loops = 1;           // -1: endless
     float delay = 0;
-    double duration = 0;                 // one cycle; for a sequence, the end of its last child
-    engine::Vec3 from, to;               // scalar kinds use x
-    engine::LifeStamp targetLife;        // the target's; an empty stamp without one
+    double duration = 0;           // one cycle; for a sequence, the end of its last child
+    engine::Vec3 from, to;         // scalar kinds use x
+    engine::LifeStamp targetLife;  // the target's; an empty stamp without one
 
     bool IsEndless() const { return loops < 0; }
     // Delay plus every cycle; infinite when endless.
-    double Total() const {
-        return IsEndless() ? std::numeric_limits<double>::infinity() : double{delay} + duration * loops;
-    }
+    double Total() const { return IsEndless() ? std::numeric_limits<double>::infinity() : double{delay} + duration * loops; }
     // Whether the target or the linked object has been destroyed.
-    bool IsOrphaned() const {
-        return !targetLife.Alive() || (hasLink && !extras->link.Alive());
-    }
+    bool IsOrphaned() const { return !targetLife.Alive() || (hasLink && !extras->link.Alive()); }
 };
 static_assert(sizeof(Node) == 128);
 

@@ -13,7 +13,9 @@
 namespace tween {
 
 // Whether a leaf of `kind` is a plain blend of its start and end values (not a jump, a shake or a call).
-inline bool IsPlain(Kind kind) { return kind != Kind::Sequence && kind != Kind::Callback && kind != Kind::LocalJump && kind != Kind::Shake; }
+inline bool IsPlain(Kind kind) {
+    return kind != Kind::Sequence && kind != Kind::Callback && kind != Kind::LocalJump && kind != Kind::Shake;
+}
 
 template <class T>
 T& TargetAs(engine::Object* target) {
@@ -86,9 +88,10 @@ inline void* OutputOf(Node& n) {
 // Writes the value between `from` and `to` (scalar writes use x) at `eased` into `out`, the
 // OutputOf a plain leaf that writes the `W` way.
 template <PlainWrite W>
-[[gnu::always_inline]] inline void WriteAs(unsigned char axis, void* out, engine::Vec3 from, engine::Vec3 to,
-                                           float eased) {
-    [[maybe_unused]] auto transform = [out]() -> engine::Transform& { return TargetAs<engine::Transform>(static_cast<engine::Object*>(out)); };
+[[gnu::always_inline]] inline void WriteAs(unsigned char axis, void* out, engine::Vec3 from, engine::Vec3 to, float eased) {
+    [[maybe_unused]] auto transform = [out]() -> engine::Transform& {
+        return TargetAs<engine::Transform>(static_cast<engine::Object*>(out));
+    };
     if constexpr (W == PlainWrite::Setter) {
         static_cast<Node*>(out)->set(Blend(from.x, to.x, eased));
     } else if constexpr (W == PlainWrite::Scalar) {
@@ -113,8 +116,8 @@ template <PlainWrite W>
 }
 
 // The same for a way chosen at run time.
-[[gnu::always_inline]] inline void WritePlain(PlainWrite write, unsigned char axis, void* out, engine::Vec3 from,
-                                              engine::Vec3 to, float eased) {
+[[gnu::always_inline]] inline void WritePlain(PlainWrite write, unsigned char axis, void* out, engine::Vec3 from, engine::Vec3 to,
+                                              float eased) {
     switch (write) {
         case PlainWrite::Setter: WriteAs<PlainWrite::Setter>(axis, out, from, to, eased); break;
         case PlainWrite::Scalar: WriteAs<PlainWrite::Scalar>(axis, out, from, to, eased); break;

@@ -27,7 +27,7 @@ private:
 
     std::vector<std::unique_ptr<Node[]>> blocks_;
     std::vector<uint32_t> free_;  // a min-heap of released slots
-    uint32_t used_ = 0;  // slots handed out at least once
+    uint32_t used_ = 0;           // slots handed out at least once
 };
 
 }  // namespace tween

@@ -57,9 +57,7 @@ void ApplyLeaf(Node& n, float eased, double runs) {
             TargetAs<engine::Transform>(n).SetLocalPosition(p);
             break;
         }
-        case Kind::Shake:
-            TargetAs<engine::Transform>(n).SetLocalPosition(n.from + SampleShakePath(n.extras->shakePath, eased));
-            break;
+        case Kind::Shake: TargetAs<engine::Transform>(n).SetLocalPosition(n.from + SampleShakePath(n.extras->shakePath, eased)); break;
         default: WritePlain(n, from, to, eased); break;
     }
 }

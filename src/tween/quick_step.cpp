@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "tween/plain_write.h"
 #include "tween/timeline.h"
@@ -30,7 +30,6 @@ QuickLane LaneOf(Node& leaf, double origin, double offset, double slope, double 
     lane.axis = leaf.axis;
     return lane;
 }
-
 
 // A plain tween: its delay, or the cycle it is in.
 bool TakePlain(QuickStep& q, Node& n) {
@@ -103,8 +102,10 @@ bool TakeSequence(QuickStep& q, Pool& pool, Node& s) {
         const QuickLane lane = reversed ? LaneOf(leaf, origin, (span - start) * rate, -rate, runs, life)
                                         : LaneOf(leaf, origin, -start * rate, rate, runs, life);
         if (q.lanes == UINT16_MAX) return false;
-        if (q.lanes++ == 0) q.first = lane;
-        else more.push_back(lane);
+        if (q.lanes++ == 0)
+            q.first = lane;
+        else
+            more.push_back(lane);
     }
     const double until = origin + (reversed ? span - next : next);
     q.limit = until - Margin(until);

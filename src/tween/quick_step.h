@@ -30,9 +30,9 @@ struct QuickStep {
     // A sequence skips a lane whose target has gone; a plain tween then ends. A sequence's frame that
     // moves no time writes nothing.
     bool sequence = false;
-    uint16_t lanes = 0;                // the first is `first`, the rest are in the node's extras
+    uint16_t lanes = 0;  // the first is `first`, the rest are in the node's extras
     Node* node = nullptr;
-    double limit = 0;                  // own time from which the general step takes over
+    double limit = 0;  // own time from which the general step takes over
     QuickLane first;
 };
 

@@ -16,8 +16,7 @@ float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // Uniform random direction within the axes `mask` keeps.
 Vec3 RandomDirection(Vec3 mask, engine::Random& random) {
     for (;;) {
-        const Vec3 v{mask.x * random.Range(-1.0f, 1.0f), mask.y * random.Range(-1.0f, 1.0f),
-                     mask.z * random.Range(-1.0f, 1.0f)};
+        const Vec3 v{mask.x * random.Range(-1.0f, 1.0f), mask.y * random.Range(-1.0f, 1.0f), mask.z * random.Range(-1.0f, 1.0f)};
         const float length = v.Length();
         if (length > 1e-3f && length <= 1) return v * (1 / length);
     }
@@ -25,8 +24,7 @@ Vec3 RandomDirection(Vec3 mask, engine::Random& random) {
 
 }  // namespace
 
-void MakeShakePath(std::vector<Vec3>& path, float duration, Vec3 strength, int vibrato, float randomness,
-                   engine::Random& random) {
+void MakeShakePath(std::vector<Vec3>& path, float duration, Vec3 strength, int vibrato, float randomness, engine::Random& random) {
     const int steps = std::clamp(static_cast<int>(std::lround(vibrato * duration)), 2, kMaxSteps);
     path.assign(steps + 1, Vec3{});
     const Vec3 mask{strength.x != 0 ? 1.0f : 0.0f, strength.y != 0 ? 1.0f : 0.0f, strength.z != 0 ? 1.0f : 0.0f};

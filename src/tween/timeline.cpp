@@ -60,8 +60,7 @@ bool AdvanceLeaf(Node& n, double from, double to, double runs) {
 double LocalTime(const Node& s, double t, long long cycle) {
     double x = std::clamp(t - static_cast<double>(cycle) * s.duration, 0.0, s.duration);
     if (Reversed(s, cycle)) x = s.duration - x;
-    if (s.ease != Ease::Linear)
-        x = s.duration * std::clamp(Evaluate(s.ease, static_cast<float>(x / s.duration)), 0.0f, 1.0f);
+    if (s.ease != Ease::Linear) x = s.duration * std::clamp(Evaluate(s.ease, static_cast<float>(x / s.duration)), 0.0f, 1.0f);
     return x;
 }
 
@@ -164,8 +163,10 @@ bool AdvanceSequence(Pool& pool, Node& s, double from, double to, double runs, c
             a = AfterEnd(s);
         }
         double b;
-        if (c == last) b = LocalTime(s, rt, c);
-        else b = reversed == forward ? 0 : s.duration;
+        if (c == last)
+            b = LocalTime(s, rt, c);
+        else
+            b = reversed == forward ? 0 : s.duration;
         RunChildren(pool, s, a, b, content, root);
         if (!root.alive) return false;
     }

@@ -43,20 +43,14 @@ Tween Axis(engine::Transform& target, unsigned char axis, float to, float durati
 
 }  // namespace
 
-Tween LocalMove(engine::Transform& target, Vec3 to, float duration) {
-    return Leaf(Kind::LocalMove, &target, to, duration);
-}
+Tween LocalMove(engine::Transform& target, Vec3 to, float duration) { return Leaf(Kind::LocalMove, &target, to, duration); }
 Tween LocalMoveX(engine::Transform& target, float to, float duration) { return Axis(target, 0, to, duration); }
 Tween LocalMoveY(engine::Transform& target, float to, float duration) { return Axis(target, 1, to, duration); }
 Tween LocalMoveZ(engine::Transform& target, float to, float duration) { return Axis(target, 2, to, duration); }
 
-Tween MoveY(engine::Transform& target, float to, float duration) {
-    return Leaf(Kind::WorldY, &target, {to, 0, 0}, duration);
-}
+Tween MoveY(engine::Transform& target, float to, float duration) { return Leaf(Kind::WorldY, &target, {to, 0, 0}, duration); }
 
-Tween LocalScale(engine::Transform& target, Vec3 to, float duration) {
-    return Leaf(Kind::LocalScale, &target, to, duration);
-}
+Tween LocalScale(engine::Transform& target, Vec3 to, float duration) { return Leaf(Kind::LocalScale, &target, to, duration); }
 
 Tween Rotate(engine::Transform& target, Vec3 to, float duration, RotateMode mode) {
     uint32_t index;
@@ -81,24 +75,12 @@ Tween Shake(engine::Transform& target, float duration, Vec3 strength, int vibrat
     return Tween(index);
 }
 
-Tween Fade(engine::SpriteRenderer& target, float to, float duration) {
-    return Leaf(Kind::SpriteAlpha, &target, {to, 0, 0}, duration);
-}
-Tween Fade(engine::Image& target, float to, float duration) {
-    return Leaf(Kind::ImageAlpha, &target, {to, 0, 0}, duration);
-}
-Tween Fade(engine::Text& target, float to, float duration) {
-    return Leaf(Kind::TextAlpha, &target, {to, 0, 0}, duration);
-}
-Tween Fade(engine::CanvasGroup& target, float to, float duration) {
-    return Leaf(Kind::GroupAlpha, &target, {to, 0, 0}, duration);
-}
-Tween FillAmount(engine::Image& target, float to, float duration) {
-    return Leaf(Kind::FillAmount, &target, {to, 0, 0}, duration);
-}
-Tween OrthoSize(engine::Camera& target, float to, float duration) {
-    return Leaf(Kind::OrthoSize, &target, {to, 0, 0}, duration);
-}
+Tween Fade(engine::SpriteRenderer& target, float to, float duration) { return Leaf(Kind::SpriteAlpha, &target, {to, 0, 0}, duration); }
+Tween Fade(engine::Image& target, float to, float duration) { return Leaf(Kind::ImageAlpha, &target, {to, 0, 0}, duration); }
+Tween Fade(engine::Text& target, float to, float duration) { return Leaf(Kind::TextAlpha, &target, {to, 0, 0}, duration); }
+Tween Fade(engine::CanvasGroup& target, float to, float duration) { return Leaf(Kind::GroupAlpha, &target, {to, 0, 0}, duration); }
+Tween FillAmount(engine::Image& target, float to, float duration) { return Leaf(Kind::FillAmount, &target, {to, 0, 0}, duration); }
+Tween OrthoSize(engine::Camera& target, float to, float duration) { return Leaf(Kind::OrthoSize, &target, {to, 0, 0}, duration); }
 
 Tween Float(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
     uint32_t index;

@@ -62,7 +62,8 @@ TEST(AlbumTest, AWrongPickAddsItsCardOnceAndTheCountLastsARestart) {
     EXPECT_THAT(SeenKeys(run.dump), testing::ElementsAre("GagSeen_0_0_IceCream")) << "seen again is nothing new";
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 
-    run = runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(std::string(kMenuShown) + dumps.Step("restarted") + kOpenAlbum));
+    run =
+        runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(std::string(kMenuShown) + dumps.Step("restarted") + kOpenAlbum));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FoundCount(dumps.Read("restarted")), std::make_pair(1, all));
     EXPECT_THAT(run.dump["texts"], Contains("A melting ice cream")) << "the seen card shows its gag's name";
@@ -120,9 +121,10 @@ TEST(AlbumTest, EveryShippedGagReplaysToItsEndAndTheAlbumStaysOpen) {
     }
     std::string script = std::string(kMenuShown) + kOpenAlbum;
     for (size_t i = 0; i < gags.size(); ++i)
-        script += fmt::format("tap Main/UI/AlbumPopup/Content/Scroll/Viewport/Rows/Row{}/Level{}_{}_{}\n"
-                              "wait_active Main/UI/AlbumPopup/Replay 5\nwait_active Main/UI/AlbumPopup/Content 90\nwait 0.5\n",
-                              i / 3 + 1, gags[i].levelId + 1, gags[i].stageId + 1, gags[i].item);
+        script += fmt::format(
+            "tap Main/UI/AlbumPopup/Content/Scroll/Viewport/Rows/Row{}/Level{}_{}_{}\n"
+            "wait_active Main/UI/AlbumPopup/Replay 5\nwait_active Main/UI/AlbumPopup/Content 90\nwait 0.5\n",
+            i / 3 + 1, gags[i].levelId + 1, gags[i].stageId + 1, gags[i].item);
     // A screen tall enough for every card to be in view without scrolling: a row of three is about
     // 270 pixels at this width.
     const size_t rows = (gags.size() + 2) / 3;

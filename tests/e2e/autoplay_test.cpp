@@ -20,7 +20,8 @@ void ForEachComponent(json& node, const std::string& path, const std::function<v
     if (node.contains("components"))
         for (auto& component : node["components"]) visit(path, component);
     if (!node.contains("children")) return;
-    for (auto& child : node["children"]) ForEachComponent(child, path.empty() ? child["name"].get<std::string>() : path + "/" + child["name"].get<std::string>(), visit);
+    for (auto& child : node["children"])
+        ForEachComponent(child, path.empty() ? child["name"].get<std::string>() : path + "/" + child["name"].get<std::string>(), visit);
 }
 
 // Sends the Move action at `path` to `to`.
@@ -50,7 +51,7 @@ void RewireEndOfClip(json& level, const std::string& from, const std::string& to
 struct BrokenWire {
     const char* name;
     std::function<void(json&)> breakLevel;
-    const char* named;  // what the failure line must name
+    const char* named;     // what the failure line must name
     bool framing = false;  // play the five shapes too
 };
 void PrintTo(const BrokenWire& c, std::ostream* os) { *os << c.name; }
@@ -69,7 +70,8 @@ TEST_P(AutoplayTest, FailsNamingTheLevelStageAndItem) {
 
     const auto out = scratch / "out.txt";
     // Failed playthroughs are kept in the temporary folder: the scratch one, here.
-    const std::string command = "TMPDIR=" + scratch.Path().string() + " " + std::string(DRALEN_BINARY) + " autoplay --levels 1 --jobs 4 " + (c.framing ? "--framing " : "") + "--assets " + assets.string() + " > " + out.string() + " 2>&1";
+    const std::string command = "TMPDIR=" + scratch.Path().string() + " " + std::string(DRALEN_BINARY) + " autoplay --levels 1 --jobs 4 " +
+                                (c.framing ? "--framing " : "") + "--assets " + assets.string() + " > " + out.string() + " 2>&1";
     const int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(out).rdbuf();
@@ -84,13 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenWire{"AClipThatNeverEnds", [](json& l) { RewireEndOfClip(l, "@Stage2/Plank", ""); },
                    "level 1, right path: stage 3 (Stage3)'s choices within 15 s: the stage's choices not reached"},
-        BrokenWire{"AMissingNextStage",
-                   [](json& l) {
-                       ForEachComponent(l, "", [](const std::string& path, json& c) {
-                           if (path == "Stage1/Umbrella" && c["type"] == "ClipController") c.erase("nextStage");
-                       });
-                   },
-                   "level 1, stage 1 (Stage1), item 1 (Umbrella): its Pass clip has no nextStage, so it does not lead on to stage 2 (Stage2)"},
+        BrokenWire{
+            "AMissingNextStage",
+            [](json& l) {
+                ForEachComponent(l, "", [](const std::string& path, json& c) {
+                    if (path == "Stage1/Umbrella" && c["type"] == "ClipController") c.erase("nextStage");
+                });
+            },
+            "level 1, stage 1 (Stage1), item 1 (Umbrella): its Pass clip has no nextStage, so it does not lead on to stage 2 (Stage2)"},
         BrokenWire{"APassThatLeadsElsewhere",
                    [](json& l) {
                        ForEachComponent(l, "", [](const std::string& path, json& c) {
@@ -109,9 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                            }
                    },
                    "level 1, stage 2 (Stage2): it marks no focus"},
-        BrokenWire{"AProblemUnderTheCards", [](json& l) { MoveTo(l, "Stage1/Intro/CloudIn", {0.4, -6.5}); },
+        BrokenWire{"AProblemUnderTheCards",
+                   [](json& l) {
+                       MoveTo(l, "Stage1/Intro/CloudIn", {0.4, -6.5});
+                   },
                    "level 1, stage 1 (Stage1), 9:16 with a notch: RainCloud is under card 1 (Umbrella) at the choice", true},
-        BrokenWire{"AProblemOffScreen", [](json& l) { MoveTo(l, "Stage1/Intro/CloudIn", {9, 1}); },
+        BrokenWire{"AProblemOffScreen",
+                   [](json& l) {
+                       MoveTo(l, "Stage1/Intro/CloudIn", {9, 1});
+                   },
                    "level 1, stage 1 (Stage1), 9:21 with a notch: RainCloud is outside the view at the choice", true},
         BrokenWire{"AGagNeverSeen",
                    [](json& l) {
@@ -119,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                            if (path == "Stage1/IceCream" && c["type"] == "Focus") c["objects"] = {"@Hearts"};
                        });
                    },
-                   "level 1, stage 1 (Stage1), item 2 (IceCream), 9:16 with a notch: Hearts is in view only 0.0 s before the fail popup", true},
+                   "level 1, stage 1 (Stage1), item 2 (IceCream), 9:16 with a notch: Hearts is in view only 0.0 s before the fail popup",
+                   true},
         BrokenWire{"ARunTooShort",
                    [](json& l) {
                        // Every action of the level at twice its pace.

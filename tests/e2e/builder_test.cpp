@@ -29,8 +29,8 @@ TEST(Builder, ALevelThatCannotStartShowsItsErrorsInFullNotTheComingSoonPopup) {
 TEST(Builder, ShowsTheReloadButtonOutsideThePlayAndNoPanelWhenTheLevelLoads) {
     GameRunner runner;
     const std::string choices = runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nwait_choices 15\n");
-    const GameRun run =
-        runner.Run("--seconds 40 --builder --framing --screen 720x1280 --safe-area 90,60,0,0 --script " + choices + " " + runner.Services(kNoAds));
+    const GameRun run = runner.Run("--seconds 40 --builder --framing --screen 720x1280 --safe-area 90,60,0,0 --script " + choices + " " +
+                                   runner.Services(kNoAds));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.dump["builder"]["errors"].empty()) << run.dump["builder"];
     Json reload, bar;

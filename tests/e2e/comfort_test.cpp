@@ -54,8 +54,8 @@ TEST(ComfortTest, TheSwitchesApplyAtOnceAndLastARestart) {
 
     GameRun second = runner.Run(runner.Services(kNoAds) + " --script " +
                                 runner.Script(std::string(kMenuShown) + kOpenSettings + "wait_active " + kRows +
-                                              "LargerTextRow/Switch/Face/On 1\nwait_active " + kRows + "ReducedMotionRow/Switch/Face/On 1\n" +
-                                              shot("again.png")));
+                                              "LargerTextRow/Switch/Face/On 1\nwait_active " + kRows +
+                                              "ReducedMotionRow/Switch/Face/On 1\n" + shot("again.png")));
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const Shot again = Measure(dir / "again.png");
     EXPECT_NEAR(again.label, larger.label, larger.label * 0.05) << "larger text from the start";

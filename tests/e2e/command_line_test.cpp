@@ -41,22 +41,22 @@ TEST(WindowTest, OpeningTheWindowSaysWhereSavesAreKeptAndHowToQuit) {
         << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadArgumentsTest,
-    testing::Values(BadArguments{"SecondsNotANumber", "--seconds nan", "--seconds"},
-                    BadArguments{"SecondsInfinite", "--seconds inf", "--seconds"},
-                    BadArguments{"SecondsPastAFloat", "--seconds 1e308", "--seconds"},
-                    BadArguments{"SecondsNegative", "--seconds -1", "--seconds"},
-                    BadArguments{"SecondsWithTrailingText", "--seconds 5s", "--seconds"},
-                    BadArguments{"MissingScript", "--script /nonexistent/steps.txt", "--script"},
-                    BadArguments{"FrameStatsInAMissingFolder", "--seconds 1 --frame-stats /nonexistent/frames.txt", "--frame-stats"},
-                    BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"},
-                    BadArguments{"LevelZero", "--seconds 1 --level 0", "--level"},
-                    BadArguments{"LevelWithoutAFile", "--seconds 1 --level 99", "--level 99: there is no"},
-                    BadArguments{"StageWithoutALevel", "--seconds 1 --stage 2", "--stage"},
-                    BadArguments{"LangEmpty", "--seconds 1 --lang ''", "--lang expects one of"},
-                    BadArguments{"LangUnknown", "--seconds 1 --lang fr", "--lang expects one of"}),
-    [](const testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest,
+                         testing::Values(BadArguments{"SecondsNotANumber", "--seconds nan", "--seconds"},
+                                         BadArguments{"SecondsInfinite", "--seconds inf", "--seconds"},
+                                         BadArguments{"SecondsPastAFloat", "--seconds 1e308", "--seconds"},
+                                         BadArguments{"SecondsNegative", "--seconds -1", "--seconds"},
+                                         BadArguments{"SecondsWithTrailingText", "--seconds 5s", "--seconds"},
+                                         BadArguments{"MissingScript", "--script /nonexistent/steps.txt", "--script"},
+                                         BadArguments{"FrameStatsInAMissingFolder", "--seconds 1 --frame-stats /nonexistent/frames.txt",
+                                                      "--frame-stats"},
+                                         BadArguments{"FrameStatsToAFolder", "--seconds 1 --frame-stats /tmp", "--frame-stats"},
+                                         BadArguments{"LevelZero", "--seconds 1 --level 0", "--level"},
+                                         BadArguments{"LevelWithoutAFile", "--seconds 1 --level 99", "--level 99: there is no"},
+                                         BadArguments{"StageWithoutALevel", "--seconds 1 --stage 2", "--stage"},
+                                         BadArguments{"LangEmpty", "--seconds 1 --lang ''", "--lang expects one of"},
+                                         BadArguments{"LangUnknown", "--seconds 1 --lang fr", "--lang expects one of"}),
+                         [](const testing::TestParamInfo<BadArguments>& info) { return info.param.name; });
 
 TEST(FrameStats, ListEachFrameThenTheMedianPercentileWorstAndBoot) {
     GameRunner runner;
@@ -107,7 +107,8 @@ TEST(StartAt, TheLevelAndStageGivenWithoutTouchingTheSavedProgress) {
     EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], saved);
 
     // Winning it from its last stage is playing on: the win is saved.
-    const std::string win = runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 15\nwait_popup winPopup 15\n");
+    const std::string win =
+        runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 15\nwait_popup winPopup 15\n");
     GameRun played = runner.Run("--seconds 40 --level 3 --stage 3 --script " + win + " " + runner.Services(kNoAds));
     ASSERT_EQ(played.exitCode, 0) << played.output;
     EXPECT_EQ(nlohmann::json::parse(played.dump["prefs"]["DataLevelNormal"].get<std::string>())["LastWin"], 2);

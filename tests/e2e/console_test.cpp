@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Assets in the stage-building mode, whose analytics log every event they send.
 std::filesystem::path Verbose(GameRunner& runner) {
     const auto assets = runner.CopyAssets();
@@ -21,16 +20,19 @@ std::filesystem::path Verbose(GameRunner& runner) {
 }
 
 int CountLines(const nlohmann::json& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const nlohmann::json& l) { return l.get<std::string>().find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const nlohmann::json& l) { return l.get<std::string>().find(text) != std::string::npos; }));
 }
 
 TEST(ConsoleTest, OpenAtStartItMirrorsTheLogWithFrameStatsAndBackquoteHidesIt) {
     GameRunner runner;
     Verbose(runner);
     const std::string open = (runner.dataDir().parent_path() / "open.json").string();
-    GameRun run = runner.Run("--console " + runner.Services(kNoAds) + " --script " +
-                             runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose right 30\n"
-                                           "wait 1\ndump " + open + "\nkey backquote\nwait 0.5\n"));
+    GameRun run =
+        runner.Run("--console " + runner.Services(kNoAds) + " --script " +
+                   runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose right 30\nchoose right 30\n"
+                                 "wait 1\ndump " +
+                                 open + "\nkey backquote\nwait 0.5\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(open);
     const auto shown = nlohmann::json::parse(in)["console"];

@@ -8,14 +8,14 @@
 
 namespace {
 
-
 TEST(KeysTest, EscapeClosesTheTopmostPopupThenQuitsFromTheMenu) {
     GameRunner runner;
     const std::string closed = (runner.dataDir().parent_path() / "closed.json").string();
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
                              runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\n"
                                            "tap Main/UI/UIMenu/ButtonSetting\nwait_popup settingPopup 5\nwait 0.5\n"
-                                           "key escape\nwait 1\ndump " + closed + "\nkey escape\nwait 30\n"));
+                                           "key escape\nwait 1\ndump " +
+                                           closed + "\nkey escape\nwait 30\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(closed);
     const auto afterFirst = nlohmann::json::parse(in);

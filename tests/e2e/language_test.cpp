@@ -20,9 +20,7 @@ using testing::HasSubstr;
 constexpr const char* kMenuShown = "wait_active Main/UI/UIMenu/TapToStart 30\nwait 1.5\n";
 constexpr const char* kOpenSettings = "tap Main/UI/UIMenu/ButtonSetting\nwait_popup settingPopup 5\nwait 0.6\n";
 
-GameRun ShowMenu(GameRunner& runner, const std::string& extra = "") {
-    return runner.Run("--script " + runner.Script(kMenuShown) + extra);
-}
+GameRun ShowMenu(GameRunner& runner, const std::string& extra = "") { return runner.Run("--script " + runner.Script(kMenuShown) + extra); }
 
 TEST(LanguageTest, AFreshRunShowsTheSystemsLanguageAndLaterRunsKeepIt) {
     const struct {

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The menu has finished its entrance (the level-list button grows in last, 1.5 s).
 constexpr const char* kMenuShown = "wait_active Main/UI/UIMenu/TapToStart 30\nwait 1.5\n";
 constexpr const char* kWinLevelOne = "key space\nchoose right 30\nchoose right 30\nchoose right 30\nwait_popup winPopup 40\n";
@@ -26,9 +25,9 @@ nlohmann::json LevelRecord(nlohmann::json& dump) { return nlohmann::json::parse(
 // Wins level 1, waves the rating away and moves on: level 2 is unlocked and current.
 void WinLevelOneAndMoveOn(const GameRunner& runner) {
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                                   runner.Script(std::string(kMenuShown) + kWinLevelOne +
-                                                 "wait_popup ratingPopup 5\nkey escape\n"
-                                                 "wait_active Main/UI/WinPopup/BtnNext 10\nwait 1\ntap Main/UI/WinPopup/BtnNext\nwait 1\n"));
+                             runner.Script(std::string(kMenuShown) + kWinLevelOne +
+                                           "wait_popup ratingPopup 5\nkey escape\n"
+                                           "wait_active Main/UI/WinPopup/BtnNext 10\nwait 1\ntap Main/UI/WinPopup/BtnNext\nwait 1\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.dump["levelId"], 1);
 }
@@ -37,10 +36,11 @@ TEST(MenuFlowsTest, ALockedRowDoesNothingAndTheCurrentRowOnlyClosesTheList) {
     GameRunner runner;
     const Dumps dumps(runner);
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                                   runner.Script(std::string(kMenuShown) + kOpenLevelList + "tap " + kRows + "Level2\nwait 1\n" +
-                                                 dumps.Step("locked") + "tap " + kRows + "Level1\nwait 1\n"
-                                                 // Still the menu: a level started again would be playing its intro.
-                                                 "wait_active Main/UI/UIMenu/TapToStart 0.1\n"));
+                             runner.Script(std::string(kMenuShown) + kOpenLevelList + "tap " + kRows + "Level2\nwait 1\n" +
+                                           dumps.Step("locked") + "tap " + kRows +
+                                           "Level1\nwait 1\n"
+                                           // Still the menu: a level started again would be playing its intro.
+                                           "wait_active Main/UI/UIMenu/TapToStart 0.1\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto locked = dumps.Read("locked");
     EXPECT_EQ(locked["openPopups"], nlohmann::json::array({"levelPopup"})) << "the list stays open";
@@ -74,8 +74,8 @@ TEST(MenuFlowsTest, AfterAWinEachUnlockedRowLoadsItsLevel) {
     ASSERT_NO_FATAL_FAILURE(WinLevelOneAndMoveOn(runner));
     // The restart resumes on level 2; from its menu back to level 1, then from level 1's menu to level 2.
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                                   runner.Script(std::string(kMenuShown) + kOpenLevelList + "tap " + kRows + "Level1\nwait 0.5\n" +
-                                                 dumps.Step("first") + kMenuShown + kOpenLevelList + "tap " + kRows + "Level2\nwait 0.5\n"));
+                             runner.Script(std::string(kMenuShown) + kOpenLevelList + "tap " + kRows + "Level1\nwait 0.5\n" +
+                                           dumps.Step("first") + kMenuShown + kOpenLevelList + "tap " + kRows + "Level2\nwait 0.5\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto first = dumps.Read("first");
     EXPECT_EQ(first["levelId"], 0);
@@ -98,10 +98,11 @@ TEST(MenuFlowsTest, PastTheLastLevelComesTheComingSoonPopupAndItsCloseStartsLeve
     ASSERT_NO_FATAL_FAILURE(WinLevelOneAndMoveOn(runner));
     // Level 2: its story intro, the tap that plays the story, then its three stages.
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                                   runner.Script(std::string(kMenuShown) + "key space\nchoose right 60\nchoose right 30\nchoose right 30\n"
-                                                 "wait_popup winPopup 40\nwait_active Main/UI/WinPopup/BtnNext 10\nwait 1\n"
-                                                 "tap Main/UI/WinPopup/BtnNext\nwait_popup comingSoonPopup 5\nwait 1\n" +
-                                                 dumps.Step("soon") + "tap Main/UI/ComingSoonPopup/Content/Ok\nwait 1\n"));
+                             runner.Script(std::string(kMenuShown) +
+                                           "key space\nchoose right 60\nchoose right 30\nchoose right 30\n"
+                                           "wait_popup winPopup 40\nwait_active Main/UI/WinPopup/BtnNext 10\nwait 1\n"
+                                           "tap Main/UI/WinPopup/BtnNext\nwait_popup comingSoonPopup 5\nwait 1\n" +
+                                           dumps.Step("soon") + "tap Main/UI/ComingSoonPopup/Content/Ok\nwait 1\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto soon = dumps.Read("soon");
     EXPECT_EQ(soon["openPopups"], nlohmann::json::array({"comingSoonPopup"}));
@@ -135,10 +136,10 @@ TEST(MenuFlowsTest, WhenBuildingStagesTheReloadButtonRestartsTheLevelInPlay) {
     std::ofstream(assets / "0GameConfig/GameConfig.json") << config;
 
     // Stage 2's choices are on offer 7 s after stage 1's right pick.
-    GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                                   runner.Script("wait_active Main/UI/ReloadLevel 1\n" + std::string(kMenuShown) +
-                                                 "key space\nchoose right 30\nwait 7\n" + dumps.Step("stage2") +
-                                                 "tap Main/UI/ReloadLevel\n" + kMenuShown));
+    GameRun run =
+        runner.Run(runner.Services(kNoAds) + " --script " +
+                   runner.Script("wait_active Main/UI/ReloadLevel 1\n" + std::string(kMenuShown) + "key space\nchoose right 30\nwait 7\n" +
+                                 dumps.Step("stage2") + "tap Main/UI/ReloadLevel\n" + kMenuShown));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto playing = dumps.Read("stage2");
     EXPECT_EQ(playing["state"], "GamePlay");
@@ -188,8 +189,8 @@ class SettingsTest : public testing::TestWithParam<Switches> {};
 TEST_P(SettingsTest, TheSwitchesAreSavedAndShownAfterARestart) {
     const Switches& c = GetParam();
     GameRunner runner;
-    GameRun first = runner.Run(runner.Services(kNoAds) + " --script " +
-                                     runner.Script(std::string(kMenuShown) + kOpenSettings + c.taps + "wait 0.5\n"));
+    GameRun first =
+        runner.Run(runner.Services(kNoAds) + " --script " + runner.Script(std::string(kMenuShown) + kOpenSettings + c.taps + "wait 0.5\n"));
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     // The second run reopens the popup and waits for the indicators that should be on, then for
@@ -218,13 +219,14 @@ TEST_P(SettingsTest, TheSwitchesAreSavedAndShownAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsTest,
-    testing::Values(Switches{"SoundOff", "tap Main/UI/SettingPopup/Content/SoundRow/Switch\n", R"({"SoundEnable": 0})", false, true},
-                    Switches{"MusicOff", "tap Main/UI/SettingPopup/Content/MusicRow/Switch\n", R"({"MusicEnable": 0})", true, false},
-                    // Each switch flipped twice: both saved on, not merely left unset.
-                    Switches{"BothBackOn",
-                             "tap Main/UI/SettingPopup/Content/SoundRow/Switch\nwait 0.5\ntap Main/UI/SettingPopup/Content/SoundRow/Switch\nwait 0.5\n"
-                             "tap Main/UI/SettingPopup/Content/MusicRow/Switch\nwait 0.5\ntap Main/UI/SettingPopup/Content/MusicRow/Switch\n",
-                             R"({"SoundEnable": 1, "MusicEnable": 1})", true, true}),
+    testing::Values(
+        Switches{"SoundOff", "tap Main/UI/SettingPopup/Content/SoundRow/Switch\n", R"({"SoundEnable": 0})", false, true},
+        Switches{"MusicOff", "tap Main/UI/SettingPopup/Content/MusicRow/Switch\n", R"({"MusicEnable": 0})", true, false},
+        // Each switch flipped twice: both saved on, not merely left unset.
+        Switches{"BothBackOn",
+                 "tap Main/UI/SettingPopup/Content/SoundRow/Switch\nwait 0.5\ntap Main/UI/SettingPopup/Content/SoundRow/Switch\nwait 0.5\n"
+                 "tap Main/UI/SettingPopup/Content/MusicRow/Switch\nwait 0.5\ntap Main/UI/SettingPopup/Content/MusicRow/Switch\n",
+                 R"({"SoundEnable": 1, "MusicEnable": 1})", true, true}),
     [](const testing::TestParamInfo<Switches>& info) { return info.param.name; });
 
 }  // namespace

@@ -20,15 +20,18 @@ nlohmann::json Record(const GameRun& run, const char* key) { return nlohmann::js
 
 std::vector<std::string> EventNames(const nlohmann::json& events) {
     std::vector<std::string> names;
-    for (const auto& e : events) names.push_back(e["event"].get<std::string>() + (e["params"].contains("CurStage") ? " " + e["params"]["CurStage"].get<std::string>() : ""));
+    for (const auto& e : events)
+        names.push_back(e["event"].get<std::string>() +
+                        (e["params"].contains("CurStage") ? " " + e["params"]["CurStage"].get<std::string>() : ""));
     return names;
 }
 
 TEST(PlayTest, TheRightItemsWinLevelOneAndTheWinPopupLoadsLevelTwo) {
     GameRunner runner;
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                             runner.Script(std::string(kToTheFirstChoice) + kWinLevelOne +
-                                           "dump " + (runner.dataDir().parent_path() / "won.json").string() + "\n"
+                             runner.Script(std::string(kToTheFirstChoice) + kWinLevelOne + "dump " +
+                                           (runner.dataDir().parent_path() / "won.json").string() +
+                                           "\n"
                                            "wait_popup ratingPopup 5\nkey escape\n"
                                            "wait_active Main/UI/WinPopup/BtnNext 10\nwait 1\ntap Main/UI/WinPopup/BtnNext\nwait 3\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -53,10 +56,11 @@ TEST(PlayTest, TheRightItemsWinLevelOneAndTheWinPopupLoadsLevelTwo) {
 TEST(PlayTest, AWrongItemInTheFirstStageFailsPlainlyAndRestartsTheLevel) {
     GameRunner runner;
     const std::string failed = (runner.dataDir().parent_path() / "failed.json").string();
-    GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                             runner.Script(std::string(kToTheFirstChoice) +
-                                           "choose wrong 30\nwait_popup failPopup 20\nwait 1\ndump " + failed + "\n"
-                                           "wait_active Main/UI/UIMenu/TapToStart 30\n"));
+    GameRun run =
+        runner.Run(runner.Services(kNoAds) + " --script " +
+                   runner.Script(std::string(kToTheFirstChoice) + "choose wrong 30\nwait_popup failPopup 20\nwait 1\ndump " + failed +
+                                 "\n"
+                                 "wait_active Main/UI/UIMenu/TapToStart 30\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(failed);
     const auto during = nlohmann::json::parse(in);
@@ -97,8 +101,8 @@ TEST_P(LaterFailureTest, OffersAContinueThatReplaysTheStageOrRestarts) {
     GameRun run = runner.Run(runner.Services(c.services) + " --script " +
                              runner.Script(std::string(kToTheFirstChoice) +
                                            "choose right 30\nchoose wrong 30\nwait_popup failPopup 20\n"
-                                           "wait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 2.5\ndump " + offer + "\n" +
-                                           c.afterOffer));
+                                           "wait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 2.5\ndump " +
+                                           offer + "\n" + c.afterOffer));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(offer);
     const auto offered = nlohmann::json::parse(in);
@@ -120,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Left alone, the offer runs out 5.5 s after it appeared and the level starts again.
         LaterFailure{"LeftAlone", kNoAds, false, "wait 3.5\n", "Playing", 0, false},
         // The rewarded video plays to its end: the failed stage is played again.
-        LaterFailure{"RewardedContinue", kAdsFill, false,
-                     "tap Main/UI/FailPopup/Continue/ContinueButton\nwait 3.5\n", "Playing", 1, true},
+        LaterFailure{"RewardedContinue", kAdsFill, false, "tap Main/UI/FailPopup/Continue/ContinueButton\nwait 3.5\n", "Playing", 1, true},
         // The test build continues without showing the video (the button still waits for one to be ready).
         LaterFailure{"TestBuild", kAdsFill, true, "tap Main/UI/FailPopup/Continue/ContinueButton\nwait 1.5\n", "Playing", 1, false}),
     [](const testing::TestParamInfo<LaterFailure>& info) { return info.param.name; });
@@ -143,8 +146,10 @@ TEST(InterstitialTest, AnInterstitialBetweenStagesHoldsTheNextStageUntilItIsClos
     GameRun run = runner.Run(runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000,
                                                   "displayFailureRate": 0, "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })") +
                              " --script " +
-                             runner.Script(std::string(kToTheFirstChoice) + "choose right 30\nwait_active AdCard/Card 30\nwait 3\n"
-                                           "dump " + held + "\ntap AdCard/Card/Close\nchoose right 30\n"));
+                             runner.Script(std::string(kToTheFirstChoice) +
+                                           "choose right 30\nwait_active AdCard/Card 30\nwait 3\n"
+                                           "dump " +
+                                           held + "\ntap AdCard/Card/Close\nchoose right 30\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(held);
     const auto during = nlohmann::json::parse(in);
@@ -213,15 +218,15 @@ TEST_P(AfterAnAdTest, NoFrameInTheSecondAfterTheAdIsNearlyBlack) {
     EXPECT_EQ(run.dump["log"], nlohmann::json::array());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AfterAnAdTest,
-    testing::Values(
-        // The interstitial between level 1's first two stages, then the second stage's opening.
-        AfterAnAd{"InterstitialBetweenStages", true, "choose right 30\nwait_active AdCard/Card 30\n"},
-        // A rewarded video watched to its end: the failed stage opens again.
-        AfterAnAd{"RewardedContinue", false,
-                  "choose right 30\nchoose wrong 30\nwait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\n"
-                  "tap Main/UI/FailPopup/Continue/ContinueButton\nwait_active AdCard/Card 10\n"}),
-    [](const testing::TestParamInfo<AfterAnAd>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, AfterAnAdTest,
+                         testing::Values(
+                             // The interstitial between level 1's first two stages, then the second stage's opening.
+                             AfterAnAd{"InterstitialBetweenStages", true, "choose right 30\nwait_active AdCard/Card 30\n"},
+                             // A rewarded video watched to its end: the failed stage opens again.
+                             AfterAnAd{
+                                 "RewardedContinue", false,
+                                 "choose right 30\nchoose wrong 30\nwait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\n"
+                                 "tap Main/UI/FailPopup/Continue/ContinueButton\nwait_active AdCard/Card 10\n"}),
+                         [](const testing::TestParamInfo<AfterAnAd>& info) { return info.param.name; });
 
 }  // namespace

@@ -33,7 +33,6 @@ inline std::vector<Rgb> ReadPng(const std::filesystem::path& file, int& width, i
     return pixels;
 }
 
-
 // Pixels near `colour` in the rectangle [x0, x1) × [y0, y1).
 inline int Ink(const std::vector<Rgb>& pixels, int width, Rgb colour, int x0, int y0, int x1, int y1) {
     int n = 0;

@@ -56,7 +56,7 @@ TEST(PauseTest, RestartFromThePauseStartsTheLevelAgainUnpaused) {
     GameRunner runner;
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
                              runner.Script(std::string(kToPlay) + "choose right 30\nwait 3\nkey escape\nwait_popup pausePopup 2\n"
-                                           "tap Main/UI/PausePopup/Content/Restart\nwait 2\n"));
+                                                                  "tap Main/UI/PausePopup/Content/Restart\nwait 2\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.dump["currentStage"], 0);
     EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array());
@@ -69,15 +69,18 @@ TEST(PauseTest, ALevelPickedFromThePausedListStartsUnpaused) {
     {
         // Level 2 won and current, its story watched: the run opens on level 2's intro, level 1 in the list.
         auto store = engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite");
-        store->SetString("DataLevelNormal", R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":)" + std::to_string(ShippedLevelCount()) + "}");
+        store->SetString("DataLevelNormal",
+                         R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":)" + std::to_string(ShippedLevelCount()) + "}");
         store->SetInt("StoryIntro_1", 1);
     }
     const auto dir = runner.dataDir().parent_path();
     const std::string started = (dir / "started.json").string();
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                             runner.Script(std::string(kToPlay) + "key escape\nwait_popup pausePopup 2\ntap Main/UI/PausePopup/Content/Levels\n"
+                             runner.Script(std::string(kToPlay) +
+                                           "key escape\nwait_popup pausePopup 2\ntap Main/UI/PausePopup/Content/Levels\n"
                                            "wait_popup levelPopup 2\nwait 1\ntap Main/UI/LevelPopup/Content/Scroll/Viewport/Rows/Level1\n"
-                                           "wait 0.2\ndump " + started + "\nwait 1\n"));
+                                           "wait 0.2\ndump " +
+                                           started + "\nwait 1\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto start = ReadDump(started);
     EXPECT_EQ(start["levelId"], 0);
@@ -90,10 +93,10 @@ TEST(PauseTest, ALevelPickedFromThePausedListStartsUnpaused) {
 struct KeyCase {
     const char* name;
     const char* services;
-    std::string script;         // opens the popup, presses the key and waits
-    nlohmann::json openAfter;   // the popups open at the end
-    const char* state;          // the game state at the end
-    int levelId;                // the level at the end
+    std::string script;        // opens the popup, presses the key and waits
+    nlohmann::json openAfter;  // the popups open at the end
+    const char* state;         // the game state at the end
+    int levelId;               // the level at the end
 };
 
 class PopupKeyTest : public testing::TestWithParam<KeyCase> {};
@@ -136,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ChoicesEnter", kNoAds, std::string(kToPlay) + "wait_popup selectStagePopup 20\nwait 1\nkey return\nwait 0.5\n",
                 nlohmann::json::array({"selectStagePopup"}), "GamePlay", 0},
         // The rating popup: Escape is "later"; Enter leaves the stars to the player.
-        KeyCase{"RatingEnter", kNoAds, std::string(kToTheMenu) + "key space\nchoose right 30\nchoose right 30\nchoose right 30\n"
-                "wait_popup ratingPopup 40\nwait 1\nkey return\nwait 1\n",
+        KeyCase{"RatingEnter", kNoAds,
+                std::string(kToTheMenu) + "key space\nchoose right 30\nchoose right 30\nchoose right 30\n"
+                                          "wait_popup ratingPopup 40\nwait 1\nkey return\nwait 1\n",
                 nlohmann::json::array({"winPopup", "ratingPopup"}), "GamePlay", 0},
         // The win: Enter is the next level; there is no way out but on.
         // Level 2 opens with its story.
@@ -145,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"WinEscape", kNoAds, std::string(kToTheWin) + "key escape\nwait 1\n", nlohmann::json::array({"winPopup"}), "GamePlay", 0},
         // The continue offer: Escape is "no thanks"; Enter without a ready video does nothing.
         KeyCase{"OfferEscape", kNoAds, std::string(kToTheOffer) + "key escape\nwait 1\n", kNone, "LevelIntro", 0},
-        KeyCase{"OfferEnterWithoutVideo", kNoAds, std::string(kToTheOffer) + "key return\nwait 0.5\n",
-                nlohmann::json::array({"failPopup"}), "GamePlay", 0},
+        KeyCase{"OfferEnterWithoutVideo", kNoAds, std::string(kToTheOffer) + "key return\nwait 0.5\n", nlohmann::json::array({"failPopup"}),
+                "GamePlay", 0},
         KeyCase{"OfferEnterWithVideo", kAdsFill, std::string(kToTheOffer) + "key return\nwait_active AdCard/Card 5\n",
                 nlohmann::json::array({"failPopup"}), "GamePlay", 0}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
@@ -161,10 +165,11 @@ TEST(RewardedCardTest, TheRewardIsNamedInThePlayersLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         GameRunner runner;
-        GameRun run = runner.Run(
-            runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000, "displayFailureRate": 0,
+        GameRun run =
+            runner.Run(runner.Services(R"({ "ads": { "fillRate": 1, "loadLatencyMs": 100, "adLengthMs": 60000, "displayFailureRate": 0,
                                           "initialisationDelayMs": 50, "bannerRefreshMs": 0 } })") +
-            " --lang " + c.lang + " --script " + runner.Script(std::string(kToTheOffer) + "key return\nwait_active AdCard/Card 5\nwait 1\n"));
+                       " --lang " + c.lang + " --script " +
+                       runner.Script(std::string(kToTheOffer) + "key return\nwait_active AdCard/Card 5\nwait 1\n"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto& texts = run.dump["texts"];
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const nlohmann::json& t) {
@@ -178,8 +183,9 @@ TEST(RewardedCardTest, TheRewardIsNamedInThePlayersLanguage) {
 TEST(PopupKeyTest, EnterOnComingSoonStartsOverFromTheFirstLevel) {
     GameRunner runner;
     std::filesystem::remove(runner.CopyAssets() / "LevelNormal/Level2.json");
-    GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                             runner.Script(std::string(kToTheWin) + "key return\nwait_popup comingSoonPopup 5\nwait 1\nkey return\nwait 2\n"));
+    GameRun run =
+        runner.Run(runner.Services(kNoAds) + " --script " +
+                   runner.Script(std::string(kToTheWin) + "key return\nwait_popup comingSoonPopup 5\nwait 1\nkey return\nwait 2\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array());
     EXPECT_EQ(run.dump["levelId"], 0);
@@ -198,9 +204,13 @@ TEST(RestartTest, ARestartPlaysTheLevelIntroFastAndTheNextChoiceComesSooner) {
     const auto dir = runner.dataDir().parent_path();
     const std::string menu = (dir / "menu.json").string(), failed = (dir / "failed.json").string(), again = (dir / "again.json").string();
     GameRun run = runner.Run(runner.Services(kNoAds) + " --script " +
-                             runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\ndump " + menu + "\nwait 1.5\nkey space\n"
-                                           "choose wrong 30\nwait_popup failPopup 20\ndump " + failed + "\n"
-                                           "wait_active Main/UI/UIMenu/TapToStart 20\ndump " + again + "\n"));
+                             runner.Script("wait_active Main/UI/UIMenu/TapToStart 20\ndump " + menu +
+                                           "\nwait 1.5\nkey space\n"
+                                           "choose wrong 30\nwait_popup failPopup 20\ndump " +
+                                           failed +
+                                           "\n"
+                                           "wait_active Main/UI/UIMenu/TapToStart 20\ndump " +
+                                           again + "\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const double firstIntro = RealSeconds(ReadDump(menu));
     // From the fail popup to the menu over the level again, less the popup's own 3 s and the cover's 0.15 s.

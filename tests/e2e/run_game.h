@@ -32,9 +32,9 @@ public:
         const auto dumpFile = scratch_ / "dump.json";
         const auto outFile = scratch_ / "out.txt";
         std::filesystem::remove(dumpFile);
-        const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG " + locale_ + " " + std::string(DRALEN_BINARY) + " --headless --assets " + assets_.string() + " --data-dir " +
-                                    dataDir().string() + " --dump-state " + dumpFile.string() + " " + arguments + " > " +
-                                    outFile.string() + " 2>&1";
+        const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG " + locale_ + " " + std::string(DRALEN_BINARY) +
+                                    " --headless --assets " + assets_.string() + " --data-dir " + dataDir().string() + " --dump-state " +
+                                    dumpFile.string() + " " + arguments + " > " + outFile.string() + " 2>&1";
         GameRun run;
         const int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -73,9 +73,9 @@ TEST_P(ScreenShapesTest, ControlsStayInsideTheSafeAreaAboveTheBannerAndLargeEnou
     const Shape& shape = GetParam();
     GameRunner runner;
     const auto dir = runner.dataDir().parent_path();
-    const GameRun result = runner.Run(runner.Services(kBannerOnly) + " --screen " + std::to_string(shape.width) + "x" +
-                                      std::to_string(shape.height) + " --safe-area " + shape.safeArea + " --script " +
-                                      runner.Script(Replace(kScript, "{dir}", dir.string())));
+    const GameRun result =
+        runner.Run(runner.Services(kBannerOnly) + " --screen " + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+                   " --safe-area " + shape.safeArea + " --script " + runner.Script(Replace(kScript, "{dir}", dir.string())));
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     double smallest = 1e9;
@@ -136,9 +136,14 @@ TEST_P(ScreenShapesTest, ControlsStayInsideTheSafeAreaAboveTheBannerAndLargeEnou
 
 TEST(ScreenOptionsTest, ABadSizeOrInsetEndsTheRunWithStatusTwoNamingIt) {
     const std::pair<const char*, const char*> bad[] = {
-        {"--screen 720", "'720'"},          {"--screen 0x1280", "'0x1280'"},   {"--screen 720x1280x3", "'720x1280x3'"},
-        {"--screen 72ax1280", "'72ax1280'"}, {"--screen 99999x1280", "'99999x1280'"},
-        {"--safe-area 1,2,3", "'1,2,3'"},   {"--safe-area 1,2,3,-4", "'1,2,3,-4'"}, {"--safe-area 1,2,nan,4", "'1,2,nan,4'"},
+        {"--screen 720", "'720'"},
+        {"--screen 0x1280", "'0x1280'"},
+        {"--screen 720x1280x3", "'720x1280x3'"},
+        {"--screen 72ax1280", "'72ax1280'"},
+        {"--screen 99999x1280", "'99999x1280'"},
+        {"--safe-area 1,2,3", "'1,2,3'"},
+        {"--safe-area 1,2,3,-4", "'1,2,3,-4'"},
+        {"--safe-area 1,2,nan,4", "'1,2,nan,4'"},
     };
     GameRunner runner;
     for (const auto& [arguments, named] : bad) {

@@ -108,9 +108,7 @@ const ScriptedRun kRuns[] = {
      "wait_active Main/UI/FailPopup/Continue/ContinueButton 20\nwait 1\ntap Main/UI/FailPopup/Continue/ContinueButton\nwait 3.5\n"
      "choose right 30\nchoose right 30\nwait_popup winPopup 40\nwait 1.5\nscreenshot {dir}/win.png\n",
      // With ads on, the banner lifts the result by half its 85 pixels.
-     {{"win.png",
-       {{"middle star", 270, 378, {250, 179, 65}},
-        {"right star, not earned", 360, 382, {184, 176, 168}}}}},
+     {{"win.png", {{"middle star", 270, 378, {250, 179, 65}}, {"right star, not earned", 360, 382, {184, 176, 168}}}}},
      kAdsFill},
 };
 
@@ -125,7 +123,8 @@ TEST_P(ScreenshotTest, ScreensShowTheirShapesWhereTheyBelong) {
     const ScriptedRun& run = GetParam();
     GameRunner runner;
     const auto dir = runner.dataDir().parent_path();
-    const GameRun result = runner.Run(runner.Services(run.services) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
+    const GameRun result =
+        runner.Run(runner.Services(run.services) + " --script " + runner.Script(Replace(run.script, "{dir}", dir.string())));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(result.dump["log"], nlohmann::json::array());
 
@@ -139,8 +138,8 @@ TEST_P(ScreenshotTest, ScreensShowTheirShapesWhereTheyBelong) {
         for (const Probe& p : shot.probes) {
             const Rgb got = pixels[static_cast<size_t>(p.y * width + p.x)];
             EXPECT_LE(Distance(got, p.colour), kTolerance)
-                << p.what << " at " << p.x << ", " << p.y << " is " << got.r << " " << got.g << " " << got.b << ", expected "
-                << p.colour.r << " " << p.colour.g << " " << p.colour.b;
+                << p.what << " at " << p.x << ", " << p.y << " is " << got.r << " " << got.g << " " << got.b << ", expected " << p.colour.r
+                << " " << p.colour.g << " " << p.colour.b;
         }
     }
 }

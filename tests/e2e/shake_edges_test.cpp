@@ -32,7 +32,8 @@ TEST_P(ShakeEdgesTest, NoFrameOfTheCameraRumbleShowsTheClearColour) {
     EditJsonFile(assets / "LevelNormal/Level1.json",
                  [](nlohmann::json& level) { level["children"][0]["components"][0]["backgroundColor"] = "#FF00FF"; });
     const auto dir = runner.dataDir().parent_path();
-    std::string script = "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose 2 30\nwait " + std::to_string(kFirstShot) + "\n";
+    std::string script =
+        "wait_active Main/UI/UIMenu/TapToStart 20\nwait 1.5\nkey space\nchoose 2 30\nwait " + std::to_string(kFirstShot) + "\n";
     for (int i = 0; i < kFrames; ++i) script += "screenshot " + (dir / ("f" + std::to_string(i) + ".png")).string() + "\nwait 0.0166\n";
     const GameRun run = runner.Run(runner.Services(kNoAds) + " --screen " + GetParam().size + " --script " + runner.Script(script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -47,16 +48,17 @@ TEST_P(ShakeEdgesTest, NoFrameOfTheCameraRumbleShowsTheClearColour) {
             for (int y = 0; y < h; ++y)
                 if (Bare(pixels[static_cast<size_t>(y * w + x)])) {
                     bare = true;
-                    if (x < w / 2) widestLeft = std::max(widestLeft, x + 1);
-                    else widestRight = std::max(widestRight, w - x);
+                    if (x < w / 2)
+                        widestLeft = std::max(widestLeft, x + 1);
+                    else
+                        widestRight = std::max(widestRight, w - x);
                 }
         framesWithBare += bare;
     }
     EXPECT_EQ(framesWithBare, 0) << "bare up to " << widestLeft << " px from the left and " << widestRight << " px from the right";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShakeEdgesTest,
-                         testing::Values(Screen{"TallPhone", "540x1140"}, Screen{"ThreeByFourTablet", "960x1280"}),
+INSTANTIATE_TEST_SUITE_P(Screens, ShakeEdgesTest, testing::Values(Screen{"TallPhone", "540x1140"}, Screen{"ThreeByFourTablet", "960x1280"}),
                          [](const testing::TestParamInfo<Screen>& info) { return info.param.name; });
 
 }  // namespace

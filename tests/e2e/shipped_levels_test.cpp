@@ -65,9 +65,8 @@ TEST_P(WrongItemTest, PlaysItsClipToTheEndAndLosesItsStage) {
 
 // The wrong items that the flow tests do not choose: "wrong" picks a stage's first wrong item.
 INSTANTIATE_TEST_SUITE_P(Items, WrongItemTest,
-                         testing::Values(WrongItem{"Duck", 1, 1, "3"}, WrongItem{"Drum", 1, 2, "wrong"},
-                                         WrongItem{"Soda", 2, 0, "wrong"}, WrongItem{"Net", 2, 1, "wrong"},
-                                         WrongItem{"Banana", 2, 2, "wrong"}),
+                         testing::Values(WrongItem{"Duck", 1, 1, "3"}, WrongItem{"Drum", 1, 2, "wrong"}, WrongItem{"Soda", 2, 0, "wrong"},
+                                         WrongItem{"Net", 2, 1, "wrong"}, WrongItem{"Banana", 2, 2, "wrong"}),
                          [](const testing::TestParamInfo<WrongItem>& info) { return info.param.name; });
 
 TEST(ShippedLevelsTest, LevelTwoTellsItsStoryOnceThenOpensOnItsIntroAndIsWon) {

@@ -68,7 +68,8 @@ TEST(StartupTest, ProgressFarPastTheLastLevelIsKeptAndOpensComingSoonOverLevelOn
         EXPECT_EQ(run.dump["openPopups"], nlohmann::json::array({"comingSoonPopup"})) << "start " << start;
         EXPECT_EQ(run.dump["levelId"], 0);
         EXPECT_EQ(run.dump["state"], "LevelIntro");
-        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"], R"({"LastProcessing":1000,"Current":0,"LastWin":-1,"Count":)" + std::to_string(count) + "}");
+        EXPECT_EQ(run.dump["prefs"]["DataLevelNormal"],
+                  R"({"LastProcessing":1000,"Current":0,"LastWin":-1,"Count":)" + std::to_string(count) + "}");
         EXPECT_EQ(run.dump["log"], nlohmann::json::array());
     }
 }
@@ -89,7 +90,8 @@ TEST(StartupTest, ARecordNoReaderCanHoldIsKeptAsideAndTheGameStarts) {
 TEST(StartupTest, FifosInPlaceOfTheDataFilesAreRefusedByNameAndTheGamePlaysOn) {
     GameRunner runner;
     std::filesystem::create_directories(runner.dataDir());
-    engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")->SetString("DataLevelNormal", R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":2})");
+    engine::PrefStore::Open(runner.dataDir() / "prefs.sqlite")
+        ->SetString("DataLevelNormal", R"({"LastProcessing":1,"Current":1,"LastWin":0,"Count":2})");
     const char* const names[] = {"analytics.jsonl", "attribution.jsonl", "device_id", "prefs.sqlite-journal"};
     for (const char* name : names) ASSERT_EQ(::mkfifo((runner.dataDir() / name).c_str(), 0644), 0) << name;
     GameRun run = runner.Run("--seconds 1");  // each FIFO alone used to block the start for ever

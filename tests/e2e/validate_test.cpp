@@ -106,27 +106,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ValidateRefuses,
     ::testing::Values(
         BrokenAssets{"MissingFolder", [](const fs::path& a) { fs::remove_all(a); }, "no such folder"},
-        BrokenAssets{"AFileForAFolder", [](const fs::path& a) {
+        BrokenAssets{"AFileForAFolder",
+                     [](const fs::path& a) {
                          fs::remove_all(a);
                          std::ofstream(a) << "{}";
                      },
                      "not a folder"},
-        BrokenAssets{"LevelCountWithoutBound", [](const fs::path& a) { EditJsonFile(a / kConfig, [](Json& d) { d["levelCount"] = 2147483647; }); },
+        BrokenAssets{"LevelCountWithoutBound",
+                     [](const fs::path& a) { EditJsonFile(a / kConfig, [](Json& d) { d["levelCount"] = 2147483647; }); },
                      "GameConfig.json: $.levelCount: must be between 1 and 1000"},
-        BrokenAssets{"ConfigNumberBeyondDouble", [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 1e309"); },
+        BrokenAssets{"ConfigNumberBeyondDouble",
+                     [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 1e309"); },
                      "GameConfig.json: $.timeStepShowInter: not valid JSON at line"},
-        BrokenAssets{"ConfigIntAtTheUnsignedLimit",
-                     [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 18446744073709551615"); },
-                     "$.timeStepShowInter: must be between 0 and 86400"},
-        BrokenAssets{"ServicesSimulationBroken",
-                     [](const fs::path& a) { EditJsonFile(a / "0GameConfig/ServiceSimulation.json", [](Json& d) { d["ads"]["fillRate"] = 7; }); },
-                     "ServiceSimulation.json: ads: field \"fillRate\""},
+        BrokenAssets{
+            "ConfigIntAtTheUnsignedLimit",
+            [](const fs::path& a) { Replace(a / kConfig, "\"timeStepShowInter\": 120", "\"timeStepShowInter\": 18446744073709551615"); },
+            "$.timeStepShowInter: must be between 0 and 86400"},
+        BrokenAssets{
+            "ServicesSimulationBroken",
+            [](const fs::path& a) { EditJsonFile(a / "0GameConfig/ServiceSimulation.json", [](Json& d) { d["ads"]["fillRate"] = 7; }); },
+            "ServiceSimulation.json: ads: field \"fillRate\""},
         BrokenAssets{"AdSettingsBroken",
                      [](const fs::path& a) { EditJsonFile(a / "0GameConfig/AdSettings.json", [](Json& d) { d["bannerUnitId"] = "XYZ"; }); },
                      "AdSettings.json: field \"bannerUnitId\""},
-        BrokenAssets{"StageCountWithoutBound",
-                     [](const fs::path& a) { EditJsonFile(a / kLevel, [](Json& d) { d["components"][0]["countStageShowInLevel"] = 2147483647; }); },
-                     "Level1.json: $.components[0].countStageShowInLevel: must be between 0 and 64"},
+        BrokenAssets{
+            "StageCountWithoutBound",
+            [](const fs::path& a) { EditJsonFile(a / kLevel, [](Json& d) { d["components"][0]["countStageShowInLevel"] = 2147483647; }); },
+            "Level1.json: $.components[0].countStageShowInLevel: must be between 0 and 64"},
         BrokenAssets{"LevelNestedTooDeep",
                      [](const fs::path& a) {
                          std::string deep = R"({"name": "Level1", "children": [)";
@@ -137,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAssets{"MainSceneWithoutGameManager",
                      [](const fs::path& a) { EditJsonFile(a / "Scenes/Main.json", [](Json& d) { DropComponents(d, "GameManager"); }); },
                      "Scenes/Main.json: 0 object(s) have a GameManager"},
-        BrokenAssets{"SkeletonImageMissing", [](const fs::path& a) { Replace(a / "Skeletons/Kelo.json", "Sprites/Kelo/leg", "Sprites/Kelo/peg"); },
+        BrokenAssets{"SkeletonImageMissing",
+                     [](const fs::path& a) { Replace(a / "Skeletons/Kelo.json", "Sprites/Kelo/leg", "Sprites/Kelo/peg"); },
                      "Kelo.json: skin \"default\", attachment \"leg\": missing image 'Sprites/Kelo/peg'"},
         BrokenAssets{"LevelLinkedOutOfTheRoot",
                      [](const fs::path& a) {
@@ -147,11 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Level1.json: $: refused: a link that leaves the asset root"},
         // A component "type" of the wrong kind: the template check says so, and the text check carries on.
-        BrokenAssets{"ComponentTypeANumber", [](const fs::path& a) { EditJsonFile(a / kLevel, [](Json& d) { d["components"][0]["type"] = 3; }); },
+        BrokenAssets{"ComponentTypeANumber",
+                     [](const fs::path& a) { EditJsonFile(a / kLevel, [](Json& d) { d["components"][0]["type"] = 3; }); },
                      "Level1.json: $.components[0]: expected a component with a \"type\""},
         BrokenAssets{"ComponentTypeAnArray",
                      [](const fs::path& a) {
-                         Replace(a / "Scenes/Main.json", R"({ "type": "Text", "key": "menu.tapToStart")", R"({ "type": ["Text"], "key": "menu.tapToStart")");
+                         Replace(a / "Scenes/Main.json", R"({ "type": "Text", "key": "menu.tapToStart")",
+                                 R"({ "type": ["Text"], "key": "menu.tapToStart")");
                      },
                      "Scenes/Main.json: $.children"},
         BrokenAssets{"ComponentTypeAnObject",
@@ -244,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   if (type == "Pass") winners.push_back((*clip)["name"]);
                               }
                           });
-                          return std::vector<std::string>{
-                              fmt::format("error: LevelNormal/Level1.json: Level1 stage 2: items {} and {} both win", winners.at(0), winners.at(1))};
+                          return std::vector<std::string>{fmt::format(
+                              "error: LevelNormal/Level1.json: Level1 stage 2: items {} and {} both win", winners.at(0), winners.at(1))};
                       }},
         AuthorMistake{"MissingNextStage",
                       [](const fs::path& a) {
@@ -258,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   }
                           });
                           return std::vector<std::string>{
-                              fmt::format("error: LevelNormal/Level1.json: Level1 stage 1: the right item {} (Stage1/{}) has no nextStage", right, right),
+                              fmt::format("error: LevelNormal/Level1.json: Level1 stage 1: the right item {} (Stage1/{}) has no nextStage",
+                                          right, right),
                               "error: LevelNormal/Level1.json: Level1 stage 2: no right item leads here"};
                       }},
         AuthorMistake{"SpriteAndSoundTypos",
@@ -270,9 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                           const std::string sound = PlaceOfFirst(level, "soundClip").value();
                           Replace(file, "\"sprite\": \"Sprites/", "\"sprite\": \"Sprites/Typo");
                           Replace(file, "\"soundClip\": \"Audio/", "\"soundClip\": \"Audio/Typo");
-                          return std::vector<std::string>{"error: LevelNormal/Level3.json: " + sprite + ".sprite: missing resource 'Sprites/Typo",
-                                                          "error: LevelNormal/Level3.json: " + sound + ".soundClip: missing resource 'Audio/Typo",
-                                                          " 2 error(s)"};
+                          return std::vector<std::string>{
+                              "error: LevelNormal/Level3.json: " + sprite + ".sprite: missing resource 'Sprites/Typo",
+                              "error: LevelNormal/Level3.json: " + sound + ".soundClip: missing resource 'Audio/Typo", " 2 error(s)"};
                       }},
         AuthorMistake{"ManyTyposArePastTheLimitCounted",
                       [](const fs::path& a) {
@@ -285,18 +295,19 @@ INSTANTIATE_TEST_SUITE_P(
                           return std::vector<std::string>{fmt::format("error: LevelNormal/Level1.json: and {} more error(s)", typos - 20),
                                                           fmt::format(" {} error(s)", typos)};
                       }},
-        AuthorMistake{"TextsWithoutACanvasOrAScaler",
-                      [](const fs::path& a) {
-                          EditJsonFile(a / kLevel, [](Json& level) {
-                              level["children"].push_back(Json::parse(R"({"name": "Caption", "components": [{"type": "Text", "key": "win.next"}]})"));
-                              level["children"].push_back(Json::parse(R"({"name": "Overlay", "components": [{"type": "Canvas"}],
+        AuthorMistake{
+            "TextsWithoutACanvasOrAScaler",
+            [](const fs::path& a) {
+                EditJsonFile(a / kLevel, [](Json& level) {
+                    level["children"].push_back(Json::parse(R"({"name": "Caption", "components": [{"type": "Text", "key": "win.next"}]})"));
+                    level["children"].push_back(Json::parse(R"({"name": "Overlay", "components": [{"type": "Canvas"}],
                                   "children": [{"name": "Label", "components": [{"type": "Text", "key": "win.next"}]}]})"));
-                          });
-                          return std::vector<std::string>{
-                              "error: LevelNormal/Level1.json: Caption: a Text with no Canvas above it is never drawn",
-                              "error: LevelNormal/Level1.json: Overlay: a Canvas with no CanvasScaler: its size would follow the screen's pixels",
-                              " 2 error(s)"};
-                      }}),
+                });
+                return std::vector<std::string>{
+                    "error: LevelNormal/Level1.json: Caption: a Text with no Canvas above it is never drawn",
+                    "error: LevelNormal/Level1.json: Overlay: a Canvas with no CanvasScaler: its size would follow the screen's pixels",
+                    " 2 error(s)"};
+            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Rewrites a catalogue of the copied assets through `change`.

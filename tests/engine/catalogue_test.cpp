@@ -104,17 +104,17 @@ TEST(CatalogueTest, ABadEntryIsLeftOutNamingItsKeyAndTheRestIsKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        const Catalogue catalogue =
-            Catalogue::Parse(R"({"@language": "English", "@plural": "one-other", "kept": "Level {0:>3}", )" + c.entry + "}", "Languages/en.json");
+        const Catalogue catalogue = Catalogue::Parse(
+            R"({"@language": "English", "@plural": "one-other", "kept": "Level {0:>3}", )" + c.entry + "}", "Languages/en.json");
         ASSERT_EQ(catalogue.problems().size(), 1u);
         EXPECT_EQ(catalogue.problems()[0].file(), "Languages/en.json");
         EXPECT_THAT(catalogue.problems()[0].what(), HasSubstr(c.where));
         EXPECT_THAT(catalogue.Keys(), testing::ElementsAre("kept"));
     }
     // At the bounds, still a text.
-    const Catalogue longest = Catalogue::Parse(R"({"@language": "English", "@plural": "other", "a": "{0:>64.64} {{0:>99}})" +
-                                                   std::string(kMaxCatalogueText - 20, 'a') + "\"}",
-                                               "en.json");
+    const Catalogue longest = Catalogue::Parse(
+        R"({"@language": "English", "@plural": "other", "a": "{0:>64.64} {{0:>99}})" + std::string(kMaxCatalogueText - 20, 'a') + "\"}",
+        "en.json");
     EXPECT_TRUE(longest.problems().empty()) << longest.problems()[0].what();
 }
 
@@ -144,8 +144,7 @@ TEST(LocalizationTest, ALabelNamingAKeyFollowsTheCatalogueInUseAtOnce) {
     Text* second = world.CreateObject("Second")->AddComponent<Text>();
     second->SetKey("menu.missing");
     EXPECT_EQ(second->Shown(), "menu.missing");
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("en.json: the text menu.missing is missing")))
-        << "logged once per key";
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("en.json: the text menu.missing is missing"))) << "logged once per key";
 
     Text* literal = world.CreateObject("Literal")->AddComponent<Text>();
     literal->text = "5";
@@ -155,7 +154,8 @@ TEST(LocalizationTest, ALabelNamingAKeyFollowsTheCatalogueInUseAtOnce) {
 
 TEST(LocalizationTest, ATextTheCatalogueLacksComesFromTheFallbackNamingTheKey) {
     LogCapture log;
-    const auto en = std::make_shared<const Catalogue>(Catalogue::Parse(R"({"@language": "English", "@plural": "one-other", "a": "A"})", "en.json"));
+    const auto en =
+        std::make_shared<const Catalogue>(Catalogue::Parse(R"({"@language": "English", "@plural": "one-other", "a": "A"})", "en.json"));
     const auto zh = std::make_shared<const Catalogue>(Catalogue::Parse(kChinese, "zh.json"));
     Localization::Use(en, zh);
     EXPECT_EQ(Localization::Text("a"), "A");

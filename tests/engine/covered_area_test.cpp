@@ -23,15 +23,14 @@ TEST_P(CoveredAreaTest, CountsOnlyWhatLiesInsideTheBounds) {
     EXPECT_NEAR(CoveredArea(c.a, c.c, c.b, kScreen), c.area, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CoveredAreaTest,
-    ::testing::Values(CoveredCase{"Inside", {10, 10}, {30, 10}, {10, 30}, 200},
-                      CoveredCase{"HalfPastTheRightEdge", {90, 0}, {110, 0}, {90, 20}, 200 - 50},
-                      CoveredCase{"WhollyOutside", {-30, -30}, {-10, -30}, {-30, -10}, 0},
-                      // Half of a quad twice the screen's size, centred on it: half the screen.
-                      CoveredCase{"CoveringTheScreenDiagonally", {-50, -25}, {150, -25}, {-50, 75}, 2500},
-                      CoveredCase{"Degenerate", {10, 10}, {20, 20}, {30, 30}, 0}),
-    [](const ::testing::TestParamInfo<CoveredCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CoveredAreaTest,
+                         ::testing::Values(CoveredCase{"Inside", {10, 10}, {30, 10}, {10, 30}, 200},
+                                           CoveredCase{"HalfPastTheRightEdge", {90, 0}, {110, 0}, {90, 20}, 200 - 50},
+                                           CoveredCase{"WhollyOutside", {-30, -30}, {-10, -30}, {-30, -10}, 0},
+                                           // Half of a quad twice the screen's size, centred on it: half the screen.
+                                           CoveredCase{"CoveringTheScreenDiagonally", {-50, -25}, {150, -25}, {-50, 75}, 2500},
+                                           CoveredCase{"Degenerate", {10, 10}, {20, 20}, {30, 30}, 0}),
+                         [](const ::testing::TestParamInfo<CoveredCase>& info) { return info.param.name; });
 
 TEST(CoveredArea, TwoHalvesOfAScreenSizedQuadCoverTheScreenOnce) {
     const float first = CoveredArea({-10, -10}, {110, -10}, {-10, 60}, kScreen);

@@ -18,7 +18,12 @@ namespace fs = std::filesystem;
 using engine::DataDir;
 
 TEST(DataDirTest, ChoosesTheFirstUsableSource) {
-    struct Case { const char* explicitDir; const char* xdg; const char* home; const char* expected; };
+    struct Case {
+        const char* explicitDir;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
     const Case cases[] = {
         {"/given", "/xdg", "/home/u", "/given"},
         {"", "/xdg", "/home/u", "/xdg/dralen"},
@@ -94,7 +99,10 @@ TEST(DataDirTest, OneCopyOfTheGameHoldsAFolderAtATime) {
 
 // What another program or a mistake may have left where the lock file goes.
 TEST(DataDirTest, ALockFileThatIsNoRegularFileOfOurOwnIsNeverWrittenAndTwoCopiesAreStillRefused) {
-    struct Case { const char* what; void (*make)(const fs::path& lock, const fs::path& store); };
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& lock, const fs::path& store);
+    };
     const Case cases[] = {
         {"a symbolic link to the store", [](const fs::path& lock, const fs::path& store) { fs::create_symlink(store, lock); }},
         {"a link to nowhere", [](const fs::path& lock, const fs::path& store) { fs::create_symlink(store.string() + ".gone", lock); }},

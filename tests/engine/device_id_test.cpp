@@ -35,9 +35,9 @@ TEST(DeviceIdTest, NewIdsAreDistinctVersion4Uuids) {
 TEST(DeviceIdTest, IsUuidChecksTheShape) {
     EXPECT_TRUE(DeviceId::IsUuid("123e4567-e89b-42d3-a456-426614174000"));
     EXPECT_TRUE(DeviceId::IsUuid("123E4567-E89B-42D3-A456-426614174000"));
-    for (const char* bad : {"", "123e4567e89b42d3a456426614174000", "123e4567-e89b-42d3-a456-42661417400",
-                            "123e4567-e89b-42d3-a456-4266141740000", "123e4567-e89b-42d3-a456_426614174000",
-                            "g23e4567-e89b-42d3-a456-426614174000"})
+    for (const char* bad :
+         {"", "123e4567e89b42d3a456426614174000", "123e4567-e89b-42d3-a456-42661417400", "123e4567-e89b-42d3-a456-4266141740000",
+          "123e4567-e89b-42d3-a456_426614174000", "g23e4567-e89b-42d3-a456-426614174000"})
         EXPECT_FALSE(DeviceId::IsUuid(bad)) << bad;
 }
 

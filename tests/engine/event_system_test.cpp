@@ -62,7 +62,11 @@ TEST_F(TapBlockingTest, GroupsInactiveObjectsAndTargetsDecideWhatATapReaches) {
         {"inactive", [](GameObject& o) { o.SetActive(false); }, 0, 1},
         {"not a raycast target", [](GameObject& o) { o.GetComponent<Image>()->raycastTarget = false; }, 0, 1},
         {"button not interactable", [](GameObject& o) { o.GetComponent<Button>()->interactable = false; }, 0, 0},
-        {"scaled to nothing", [](GameObject& o) { o.transform().SetLocalScale({0, 0, 1}); }, 0, 1},
+        {"scaled to nothing",
+         [](GameObject& o) {
+             o.transform().SetLocalScale({0, 0, 1});
+         },
+         0, 1},
     };
     EventSystem events(world);
     for (const auto& c : cases) {

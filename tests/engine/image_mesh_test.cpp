@@ -46,10 +46,10 @@ struct FillCase {
 TEST_F(ImageMeshTest, FilledImagesCoverTheirFillAmount) {
     using M = Image::FillMethod;
     const FillCase cases[] = {
-        {M::Horizontal, 0, 0, 0},     {M::Horizontal, 0.3f, 2, 0.3f}, {M::Horizontal, 1, 2, 1},
-        {M::Vertical, 0.75f, 2, 0.75f}, {M::Radial360, 0, 0, 0},       {M::Radial360, 0.125f, 1, 0.125f},
-        {M::Radial360, 0.25f, 2, 0.25f}, {M::Radial360, 0.5f, 3, 0.5f}, {M::Radial360, 0.625f, 3, 0.625f}, {M::Radial360, 0.75f, 4, 0.75f},
-        {M::Radial360, 1, 5, 1},      {M::Radial360, 1.5f, 5, 1},
+        {M::Horizontal, 0, 0, 0},        {M::Horizontal, 0.3f, 2, 0.3f}, {M::Horizontal, 1, 2, 1},
+        {M::Vertical, 0.75f, 2, 0.75f},  {M::Radial360, 0, 0, 0},        {M::Radial360, 0.125f, 1, 0.125f},
+        {M::Radial360, 0.25f, 2, 0.25f}, {M::Radial360, 0.5f, 3, 0.5f},  {M::Radial360, 0.625f, 3, 0.625f},
+        {M::Radial360, 0.75f, 4, 0.75f}, {M::Radial360, 1, 5, 1},        {M::Radial360, 1.5f, 5, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " fill " << c.fill);

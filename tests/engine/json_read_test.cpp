@@ -50,18 +50,19 @@ TEST_P(JsonReadRefuses, WithTheFileAndThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonReadRefuses,
-    ::testing::Values(
-        BadText{"Empty", "", "$", "not valid JSON at line 1, column 1"},
-        BadText{"Syntax", "{\"a\": 1,\n \"b\": tru}", "$.b", "not valid JSON at line 2, column"},
-        BadText{"NumberOverflow", "{\"Data\": {\"x\": [1, 1e309]}}", "$.Data.x[1]", "a number out of range"},
-        BadText{"NegativeOverflow", "[-1e400]", "$[0]", "a number out of range"},
-        BadText{"TrailingText", "{} x", "$", "expected end of input"},
-        BadText{"NotUtf8", "[\"\xff\"]", "$[0]", "ill-formed UTF-8"},
-        BadText{"OneTooDeep", Nested(kJsonMaxDepth + 1), PathAtTheLimit("[0]"), "nested deeper than 128"},
-        BadText{"HundredThousandArrays", Nested(100000), PathAtTheLimit("[0]"), "nested deeper than 128"},
-        BadText{"DuplicateKey", "{\"a\": 1,\n \"b\": {\"c\": 1,\n  \"c\": 2}}", "$.b.c", "refused at line 3, column 5: the key is given twice"},
-        BadText{"DuplicateKeyAtTheTop", "{\"a\": [], \"a\": []}", "$.a", "refused at line 1, column 13: the key is given twice"},
-        BadText{"HundredThousandObjects", NestedObjects(100000), PathAtTheLimit(".a"), "nested deeper than 128"}),
+    ::testing::Values(BadText{"Empty", "", "$", "not valid JSON at line 1, column 1"},
+                      BadText{"Syntax", "{\"a\": 1,\n \"b\": tru}", "$.b", "not valid JSON at line 2, column"},
+                      BadText{"NumberOverflow", "{\"Data\": {\"x\": [1, 1e309]}}", "$.Data.x[1]", "a number out of range"},
+                      BadText{"NegativeOverflow", "[-1e400]", "$[0]", "a number out of range"},
+                      BadText{"TrailingText", "{} x", "$", "expected end of input"},
+                      BadText{"NotUtf8", "[\"\xff\"]", "$[0]", "ill-formed UTF-8"},
+                      BadText{"OneTooDeep", Nested(kJsonMaxDepth + 1), PathAtTheLimit("[0]"), "nested deeper than 128"},
+                      BadText{"HundredThousandArrays", Nested(100000), PathAtTheLimit("[0]"), "nested deeper than 128"},
+                      BadText{"DuplicateKey", "{\"a\": 1,\n \"b\": {\"c\": 1,\n  \"c\": 2}}", "$.b.c",
+                              "refused at line 3, column 5: the key is given twice"},
+                      BadText{"DuplicateKeyAtTheTop", "{\"a\": [], \"a\": []}", "$.a",
+                              "refused at line 1, column 13: the key is given twice"},
+                      BadText{"HundredThousandObjects", NestedObjects(100000), PathAtTheLimit(".a"), "nested deeper than 128"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonRead, AcceptsNestingUpToTheLimit) {
@@ -81,9 +82,7 @@ TEST(JsonRead, QuotesNoTextFromTheFile) {
 
 TEST(JsonRead, ReadsAFileAndNamesAMissingOne) {
     ScratchDir dir;
-    {
-        std::ofstream(dir / "a.json") << R"({"levelCount": 2})";
-    }
+    { std::ofstream(dir / "a.json") << R"({"levelCount": 2})"; }
     EXPECT_EQ(ReadJsonFile(dir / "a.json", "a.json")["levelCount"], 2);
     try {
         ReadJsonFile(dir / "none.json", "none.json");

@@ -25,9 +25,9 @@ public:
 
 struct FingerCase {
     const char* name;
-    Vec2 screen;                // pixels; the canvas is 1080 x 2280 units, matched by width
-    float click, drag;          // thresholds in canvas units
-    std::vector<float> path;    // the finger's rightward offsets in pixels, in order; the last is where it lifts
+    Vec2 screen;              // pixels; the canvas is 1080 x 2280 units, matched by width
+    float click, drag;        // thresholds in canvas units
+    std::vector<float> path;  // the finger's rightward offsets in pixels, in order; the last is where it lifts
     PointerHelper::Gesture gesture;
     const char* calls;
 };
@@ -61,21 +61,19 @@ TEST_P(PointerHelperTest, ThresholdsInCanvasUnitsDecideTheGesture) {
 }
 
 using G = PointerHelper::Gesture;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PointerHelperTest,
-    testing::Values(
-        FingerCase{"StillFinger", {540, 1140}, 20, 40, {}, G::Click, "dup"},
-        // Half-size screen: a pixel is two canvas units.
-        FingerCase{"WithinTheClickThreshold", {540, 1140}, 20, 40, {9}, G::Click, "dup"},
-        FingerCase{"OnTheClickThreshold", {540, 1140}, 20, 40, {10}, G::Click, "dup"},
-        FingerCase{"BetweenClickAndDrag", {540, 1140}, 20, 40, {15}, G::None, "du"},
-        FingerCase{"PastTheDragThreshold", {540, 1140}, 20, 40, {25}, G::Drag, "du"},
-        FingerCase{"DraggedAwayAndBack", {540, 1140}, 20, 40, {25, 0}, G::Drag, "du"},
-        // The same 15 pixels on the full-size screen are 15 units: a click.
-        FingerCase{"SamePixelsOnALargerScreen", {1080, 2280}, 20, 40, {15}, G::Click, "dup"},
-        // Thresholds set per control, as a template does.
-        FingerCase{"WiderThresholds", {540, 1140}, 60, 120, {25}, G::Click, "dup"}),
-    [](const testing::TestParamInfo<FingerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PointerHelperTest,
+                         testing::Values(FingerCase{"StillFinger", {540, 1140}, 20, 40, {}, G::Click, "dup"},
+                                         // Half-size screen: a pixel is two canvas units.
+                                         FingerCase{"WithinTheClickThreshold", {540, 1140}, 20, 40, {9}, G::Click, "dup"},
+                                         FingerCase{"OnTheClickThreshold", {540, 1140}, 20, 40, {10}, G::Click, "dup"},
+                                         FingerCase{"BetweenClickAndDrag", {540, 1140}, 20, 40, {15}, G::None, "du"},
+                                         FingerCase{"PastTheDragThreshold", {540, 1140}, 20, 40, {25}, G::Drag, "du"},
+                                         FingerCase{"DraggedAwayAndBack", {540, 1140}, 20, 40, {25, 0}, G::Drag, "du"},
+                                         // The same 15 pixels on the full-size screen are 15 units: a click.
+                                         FingerCase{"SamePixelsOnALargerScreen", {1080, 2280}, 20, 40, {15}, G::Click, "dup"},
+                                         // Thresholds set per control, as a template does.
+                                         FingerCase{"WiderThresholds", {540, 1140}, 60, 120, {25}, G::Click, "dup"}),
+                         [](const testing::TestParamInfo<FingerCase>& info) { return info.param.name; });
 
 TEST(PointerHelperJudge, ALiftWithNoFingerDownIsNothing) {
     World world;

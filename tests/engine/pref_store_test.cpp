@@ -36,7 +36,12 @@ TEST_F(PrefStoreTest, ReadsEachTypeBackAndOtherTypesAsTheFallback) {
     ASSERT_TRUE(store->SetFloat("f", 0.1f));
     ASSERT_TRUE(store->SetString("s", "hello"));
 
-    struct Case { const char* key; int asInt; float asFloat; std::string asString; };
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        std::string asString;
+    };
     const Case cases[] = {
         {"i", 42, -1.0f, "fallback"},
         {"f", -1, 0.1f, "fallback"},
@@ -205,8 +210,7 @@ TEST_F(PrefStoreTest, ADamagedDatabaseIsMovedAside) {
 TEST_F(PrefStoreTest, ADatabaseOfAnotherLayoutIsMovedAside) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, number INTEGER)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, number INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
     auto store = PrefStore::Open(file);
@@ -250,8 +254,9 @@ void ExecOn(const fs::path& file, const char* sql) {
 }
 
 TEST_F(PrefStoreTest, NumbersInAColumnDeclaredTextReadAsNumbers) {
-    ExecOn(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT);"
-                 "INSERT INTO prefs VALUES ('SoundEnable', 0), ('MusicEnable', 0), ('Volume', 0.5)");
+    ExecOn(file,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT);"
+           "INSERT INTO prefs VALUES ('SoundEnable', 0), ('MusicEnable', 0), ('Volume', 0.5)");
     auto store = PrefStore::Open(file);
     EXPECT_EQ(store->GetInt("SoundEnable", 1), 0);
     EXPECT_EQ(store->GetInt("MusicEnable", 1), 0);
@@ -263,7 +268,11 @@ TEST_F(PrefStoreTest, NumbersInAColumnDeclaredTextReadAsNumbers) {
 }
 
 TEST_F(PrefStoreTest, ATableOfOurColumnsInAnotherShapeHasItsRowsMovedIntoOursAndTheOldFileKept) {
-    struct Case { const char* shape; const char* rows; int oldRows; };
+    struct Case {
+        const char* shape;
+        const char* rows;
+        int oldRows;
+    };
     const Case cases[] = {
         {"CREATE TABLE prefs (key TEXT, value)",
          "INSERT INTO prefs VALUES ('DataLevelNormal', '{\"LastWin\":1}'), ('SoundEnable', 0), ('DataLevelNormal', '{\"LastWin\":2}')", 3},
@@ -297,8 +306,9 @@ TEST_F(PrefStoreTest, ATableOfOurColumnsInAnotherShapeHasItsRowsMovedIntoOursAnd
 }
 
 TEST_F(PrefStoreTest, TheLastRowOfAKeyWinsWhenRowsAreMovedIntoOurShape) {
-    ExecOn(file, "CREATE TABLE prefs (key TEXT, value);"
-                 "INSERT INTO prefs VALUES ('DataLevelNormal', 'first'), ('DataLevelNormal', 'last')");
+    ExecOn(file,
+           "CREATE TABLE prefs (key TEXT, value);"
+           "INSERT INTO prefs VALUES ('DataLevelNormal', 'first'), ('DataLevelNormal', 'last')");
     EXPECT_EQ(PrefStore::Open(file)->GetString("DataLevelNormal"), "last");
 }
 
@@ -322,8 +332,7 @@ TEST_F(PrefStoreTest, AFifoInPlaceOfTheStoreOrItsCompanionsIsMovedAsideByName) {
         auto prefs = PrefStore::Open(store);  // without the check it waits on the FIFO for ever
         EXPECT_TRUE(prefs->SetInt("k", 2));
         EXPECT_EQ(prefs->GetInt("kept"), std::string(name) == "prefs.db" ? 0 : 1);
-        EXPECT_TRUE(fs::is_fifo(caseDir / (std::string(name) + ".corrupt-1")) ||
-                    fs::is_fifo(caseDir / "prefs.db.corrupt-1"));
+        EXPECT_TRUE(fs::is_fifo(caseDir / (std::string(name) + ".corrupt-1")) || fs::is_fifo(caseDir / "prefs.db.corrupt-1"));
         ASSERT_EQ(caseLog.Errors().size(), 1u);
         EXPECT_THAT(caseLog.Errors()[0], HasSubstr(store.string()));
     }
@@ -415,10 +424,11 @@ public:
             close(ready[0]);
             close(release[1]);
             sqlite3* db = nullptr;
-            char byte = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-                                sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK
-                            ? 'y'
-                            : 'n';
+            char byte =
+                sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                        sqlite3_exec(db, "BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK
+                    ? 'y'
+                    : 'n';
             (void)!write(ready[1], &byte, 1);
             (void)!read(release[0], &byte, 1);
             _exit(0);
@@ -561,15 +571,21 @@ TEST_F(PrefStoreTest, CopyKeyKeepsAValueOfAnyKindAsItIs) {
     auto store = PrefStore::Open(file);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('blob', X'00FF'), ('null', NULL), ('huge', 1099511627776)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO prefs VALUES ('blob', X'00FF'), ('null', NULL), ('huge', 1099511627776)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     store->SetInt("int", 5);
     store->SetString("backup-of-absent", "old");
-    struct Case { const char* from; engine::PrefKind kind; const char* storedAs; };
+    struct Case {
+        const char* from;
+        engine::PrefKind kind;
+        const char* storedAs;
+    };
     const Case cases[] = {
-        {"blob", engine::PrefKind::Other, "blob"},  {"null", engine::PrefKind::Other, "null"},
-        {"huge", engine::PrefKind::Other, "integer"}, {"int", engine::PrefKind::Int, "integer"},
+        {"blob", engine::PrefKind::Other, "blob"},
+        {"null", engine::PrefKind::Other, "null"},
+        {"huge", engine::PrefKind::Other, "integer"},
+        {"int", engine::PrefKind::Int, "integer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -579,8 +595,8 @@ TEST_F(PrefStoreTest, CopyKeyKeepsAValueOfAnyKindAsItIs) {
         ASSERT_TRUE(store->CopyKey(c.from, to));
         EXPECT_EQ(store->KindOf(to), c.kind);
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT typeof(a.value), a.value IS b.value FROM prefs a, prefs b WHERE a.key = ?1 AND b.key = ?2",
-                           -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, "SELECT typeof(a.value), a.value IS b.value FROM prefs a, prefs b WHERE a.key = ?1 AND b.key = ?2", -1,
+                           &stmt, nullptr);
         sqlite3_bind_text(stmt, 1, to.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(stmt, 2, c.from, -1, SQLITE_TRANSIENT);
         ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);

@@ -27,10 +27,10 @@ TEST_F(ScreenTest, AWideSurfaceGetsACentredThreeByFourColumnAndItsSideInsetsOnly
         Insets insets;
     };
     const Case cases[] = {
-        {720, 1280, {90, 60, 10, 0}, 720, 0, {90, 60, 10, 0}},      // a phone: the whole surface
-        {960, 1280, {}, 960, 0, {}},                                 // 3:4 exactly
-        {1920, 1080, {0, 60, 120, 120}, 810, 555, {0, 60, 0, 0}},    // landscape: the notch stays beside the column
-        {1000, 1000, {0, 0, 200, 0}, 750, 125, {0, 0, 75, 0}},       // an inset reaching 75 pixels into the column
+        {720, 1280, {90, 60, 10, 0}, 720, 0, {90, 60, 10, 0}},     // a phone: the whole surface
+        {960, 1280, {}, 960, 0, {}},                               // 3:4 exactly
+        {1920, 1080, {0, 60, 120, 120}, 810, 555, {0, 60, 0, 0}},  // landscape: the notch stays beside the column
+        {1000, 1000, {0, 0, 200, 0}, 750, 125, {0, 0, 75, 0}},     // an inset reaching 75 pixels into the column
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.surfaceW << "x" << c.surfaceH);
@@ -83,7 +83,8 @@ TEST_F(ScreenTest, TheMatchForAHeightKeepsTheCanvasThatTallAndNeverBlendsPastThe
     struct Case {
         float w, h, canvasHeight;
     };
-    for (const Case& c : {Case{960, 1280, 1920}, Case{810, 1080, 1920}, Case{1080, 1080, 1920}, Case{720, 1280, 1920}, Case{720, 1680, 2520}}) {
+    for (const Case& c :
+         {Case{960, 1280, 1920}, Case{810, 1080, 1920}, Case{1080, 1080, 1920}, Case{720, 1280, 1920}, Case{720, 1680, 2520}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         scaler->matchWidthOrHeight = scaler->MatchForHeight(c.w, c.h, 1920);
         EXPECT_GE(scaler->matchWidthOrHeight, 0);

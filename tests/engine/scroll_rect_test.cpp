@@ -83,7 +83,7 @@ TEST_F(ScrollRectTest, DraggingMovesTheContentWithThePointerWithoutTappingARow) 
 }
 
 TEST_F(ScrollRectTest, FlickKeepsGoingThenSlowsToAStopWithinTheEnds) {
-    Build(40);  // 3000 to scroll
+    Build(40);                          // 3000 to scroll
     Drag({540, 1400}, {540, 1100}, 5);  // 60 pixels a frame: 3600 per second
     const float released = Offset();
     EXPECT_GT(scroll->velocity(), 2000);

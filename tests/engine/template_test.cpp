@@ -181,9 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ambiguous reference",
                 R"({"children": [{"name": "A"}, {"name": "A"}], "components": [{"type": "Widget", "partner": "@A"}]})",
                 "$.components[0].partner", "ambiguous"},
-        BadCase{"reference without the component", R"({"components": [{"type": "Widget", "partner": "@B/C"}]})",
-                "$.components[0].partner", "has no Widget"},
-        BadCase{"unknown method", R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Pong"}]}]})",
+        BadCase{"reference without the component", R"({"components": [{"type": "Widget", "partner": "@B/C"}]})", "$.components[0].partner",
+                "has no Widget"},
+        BadCase{"unknown method",
+                R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Pong"}]}]})",
                 "$.components[0].onDone[0].method", "unknown method 'Pong'"},
         BadCase{"argument of the wrong kind",
                 R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Add", "arg": "x"}]}]})",
@@ -191,11 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown node key", R"({"postion": [0, 0]})", "$.postion", "unknown key 'postion'"},
         BadCase{"count beyond its range", R"({"components": [{"type": "Widget", "count": 2147483647}]})", "$.components[0].count",
                 "must be between 0 and 100"},
-        BadCase{"whole number at the unsigned limit", R"({"components": [{"type": "Widget", "items": [{"weight": 18446744073709551615}]}]})",
-                "$.components[0].items[0].weight", "out of range"},
-        BadCase{"argument beyond int",
-                R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Add", "arg": 4294967296}]}]})",
-                "$.components[0].onDone[0].arg", "out of range"},
+        BadCase{"whole number at the unsigned limit",
+                R"({"components": [{"type": "Widget", "items": [{"weight": 18446744073709551615}]}]})", "$.components[0].items[0].weight",
+                "out of range"},
+        BadCase{
+            "argument beyond int",
+            R"({"components": [{"type": "Widget", "onDone": [{"target": "@A", "component": "Widget", "method": "Add", "arg": 4294967296}]}]})",
+            "$.components[0].onDone[0].arg", "out of range"},
         BadCase{"number beyond float", R"({"components": [{"type": "Widget", "speed": 1e300}]})", "$.components[0].speed", "float range"},
         BadCase{"unknown record field", R"({"components": [{"type": "Widget", "items": [{"wieght": 1}]}]})",
                 "$.components[0].items[0].wieght", "unknown field 'wieght'"}),
@@ -218,15 +221,16 @@ TEST_F(TemplateTest, CheckFindsEveryBadValueAndNamesItsObject) {
     EXPECT_FALSE(checked.loaded);
     std::vector<std::string> errors;
     for (const LoadError& e : checked.errors) errors.push_back(e.what());
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          // in the order the reader gives the keys of an object: sorted
-                          "Level.json: $.components[0].items[0].weight: expected a whole number",
-                          "Level.json: $.components[0].items[1].target: reference '@Nowhere' names no object of this template",
-                          "Level.json: $.components[0].speed: expected a number",
-                          "Level.json: B (children[1]).position: expected [x, y] or [x, y, z]",
-                          "Level.json: B/C (children[1].children[0]).components[0].count: must be between 0 and 100",
-                          "Level.json: B/C (children[1].children[0]).components[0].mood: unknown value 'Sad' (expected one of: Calm, Angry)",
-                      }));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  // in the order the reader gives the keys of an object: sorted
+                  "Level.json: $.components[0].items[0].weight: expected a whole number",
+                  "Level.json: $.components[0].items[1].target: reference '@Nowhere' names no object of this template",
+                  "Level.json: $.components[0].speed: expected a number",
+                  "Level.json: B (children[1]).position: expected [x, y] or [x, y, z]",
+                  "Level.json: B/C (children[1].children[0]).components[0].count: must be between 0 and 100",
+                  "Level.json: B/C (children[1].children[0]).components[0].mood: unknown value 'Sad' (expected one of: Calm, Angry)",
+              }));
     EXPECT_EQ(checked.errors[5].jsonPath(), "$.children[1].children[0].components[0].mood") << "the JSON path itself stays numeric";
     EXPECT_THROW(Template::Parse(doc, "Level.json", "Level"), LoadError);
 

@@ -49,11 +49,7 @@ struct ScaleCase {
 
 TEST_F(UiGeometryTest, CanvasUnitsScaleToTheScreen) {
     const ScaleCase cases[] = {
-        {1080, 2280, 0, 1},
-        {540, 1140, 0, 0.5f},
-        {540, 1140, 1, 0.5f},
-        {1080, 1920, 0, 1},
-        {1080, 1920, 1, 1920.0f / 2280},
+        {1080, 2280, 0, 1},           {540, 1140, 0, 0.5f}, {540, 1140, 1, 0.5f}, {1080, 1920, 0, 1}, {1080, 1920, 1, 1920.0f / 2280},
         {450, 950, 0, 450.0f / 1080},
     };
     GameObject* canvas = AddCanvas("Canvas");

@@ -19,8 +19,7 @@ void Attempt(Read read) {
     try {
         read();
     } catch (const engine::LoadError&) {
-    } catch (const services::ConfigError&) {
-    }
+    } catch (const services::ConfigError&) {}
 }
 
 void FormatEveryText(const engine::Catalogue& catalogue) {

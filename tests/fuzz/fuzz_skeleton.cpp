@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         skeleton::ParseSkeletonData(AsText(data, size), "fuzz.json", "Skeletons/Fuzz");
-    } catch (const engine::LoadError&) {
-    }
+    } catch (const engine::LoadError&) {}
     return 0;
 }

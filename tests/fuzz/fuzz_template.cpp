@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_boot.h"
+#include "app/validate_data.h"
 #include "engine/engine_types.h"
 #include "engine/json_read.h"
 #include "engine/load_error.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/template.h"
-#include "app/game_boot.h"
-#include "app/validate_data.h"
 #include "fuzz/fuzz_input.h"
 #include "game/core/level_wiring.h"
 
@@ -29,7 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Torvane::Dralen::CheckLevelWiring(*loaded);
             app::CheckTemplate(*loaded);
         }
-    } catch (const engine::LoadError&) {
-    }
+    } catch (const engine::LoadError&) {}
     return 0;
 }

@@ -36,8 +36,7 @@ protected:
     // Each tile's coordinate along x (Horizontal) or y (Vertical).
     std::vector<float> Along(bool horizontal) const {
         std::vector<float> out;
-        for (const engine::Transform* t : root->children())
-            out.push_back(horizontal ? t->localPosition().x : t->localPosition().y);
+        for (const engine::Transform* t : root->children()) out.push_back(horizontal ? t->localPosition().x : t->localPosition().y);
         return out;
     }
 

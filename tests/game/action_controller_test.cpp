@@ -37,11 +37,30 @@ TEST_F(ActionControllerTest, ANewActionHasTheAuthoredDefaults) {
 
 TEST_F(ActionControllerTest, EveryActionTypeLoadsByItsName) {
     const std::pair<const char*, int> names[] = {
-        {"Anim", 0},          {"Move", 1},        {"Scale", 2},         {"Active", 3},        {"Fade", 4},
-        {"Rotation", 5},      {"FadeScene", 6},   {"ZoomCamera", 7},    {"Jump", 8},          {"Shake", 9},
-        {"ChangeOrderLayer", 10}, {"FadeSpine", 11}, {"KillAll", 12},   {"Init", 13},         {"MoveBy", 14},
-        {"MoveCombo", 15},    {"BgLoop", 16},     {"StopAction", 17},   {"BgLoopY", 18},      {"SoundIsExist", 19},
-        {"SoundRepeat", 20},  {"PlaySoundBg", 21}, {"ReturnSoundBg", 22}, {"ChangeSkinAnim", 23},
+        {"Anim", 0},
+        {"Move", 1},
+        {"Scale", 2},
+        {"Active", 3},
+        {"Fade", 4},
+        {"Rotation", 5},
+        {"FadeScene", 6},
+        {"ZoomCamera", 7},
+        {"Jump", 8},
+        {"Shake", 9},
+        {"ChangeOrderLayer", 10},
+        {"FadeSpine", 11},
+        {"KillAll", 12},
+        {"Init", 13},
+        {"MoveBy", 14},
+        {"MoveCombo", 15},
+        {"BgLoop", 16},
+        {"StopAction", 17},
+        {"BgLoopY", 18},
+        {"SoundIsExist", 19},
+        {"SoundRepeat", 20},
+        {"PlaySoundBg", 21},
+        {"ReturnSoundBg", 22},
+        {"ChangeSkinAnim", 23},
     };
     for (const auto& [name, value] : names) {
         const Json doc = {{"name", "A"}, {"components", {{{"type", "ActionController"}, {"actionType", name}}}}};
@@ -121,8 +140,7 @@ TEST_F(ActionControllerTest, TargetTweensRaiseTheCallbackOncePerPresentTarget) {
         PlayUntil(t0 + 1.5f);
         ExpectNear(c.value(a), {5, 1, 2});
         ExpectNear(c.value(b), {5, 1, 2});
-        EXPECT_THAT(recorder->times,
-                    ElementsAre(testing::FloatNear(t0 + 1.5f, kTime), testing::FloatNear(t0 + 1.5f, kTime)));
+        EXPECT_THAT(recorder->times, ElementsAre(testing::FloatNear(t0 + 1.5f, kTime), testing::FloatNear(t0 + 1.5f, kTime)));
 
         ActionController* none = NewAction(c.type);
         none->timeAction = 0.25f;
@@ -199,7 +217,12 @@ TEST_F(ActionControllerTest, StoppingEachTypeRaisesWhatItsStopRuleSays) {
     engine::Transform& target = NewObject("target");
     const auto targets = [&](ActionController& a) { a.goTarget = {&target.gameObject()}; };
     const Case cases[] = {
-        {ActionType::Anim, [&](ActionController& a) { a.animationGO = hero; a.nameAnim = "walk"; }, 0, 0, 0},
+        {ActionType::Anim,
+         [&](ActionController& a) {
+             a.animationGO = hero;
+             a.nameAnim = "walk";
+         },
+         0, 0, 0},
         {ActionType::Move, targets, 0, 0, 1},
         {ActionType::Scale, targets, 0, 0, 1},
         {ActionType::Active, targets, 0, 0, 0},
@@ -214,16 +237,51 @@ TEST_F(ActionControllerTest, StoppingEachTypeRaisesWhatItsStopRuleSays) {
              a.valueVectorTo = {1, 1, 0};
          },
          0, 0, 0},
-        {ActionType::ChangeOrderLayer, [&](ActionController& a) { targets(a); a.timeDelay = 1; }, 0, 0, 0},
-        {ActionType::FadeSpine, [&](ActionController& a) { a.animationGO = hero; a.timeDelay = 1; }, 0, 0, 0},
+        {ActionType::ChangeOrderLayer,
+         [&](ActionController& a) {
+             targets(a);
+             a.timeDelay = 1;
+         },
+         0, 0, 0},
+        {ActionType::FadeSpine,
+         [&](ActionController& a) {
+             a.animationGO = hero;
+             a.timeDelay = 1;
+         },
+         0, 0, 0},
         {ActionType::KillAll, [](ActionController&) {}, 0, 0, 0},
         {ActionType::Init, targets, 0, 0, 1},
         {ActionType::MoveBy, targets, 0, 1, 0},
-        {ActionType::MoveCombo, [&](ActionController& a) { a.animationGO = hero; a.nameAnim = "walk"; }, 0, 1, 0},
-        {ActionType::BgLoop, [&](ActionController& a) { a.goCamera = &strip.gameObject(); a.valueIntTo = 3; }, 0, 1, 0},
-        {ActionType::BgLoop, [&](ActionController& a) { a.goCamera = &strip.gameObject(); a.valueIntTo = -1; }, 1, 0, 0},
-        {ActionType::StopAction, [&](ActionController& a) { a.targetAction = other; a.timeDelay = 1; }, 0, 1, 0},
-        {ActionType::BgLoopY, [&](ActionController& a) { a.goCamera = &strip.gameObject(); a.valueIntTo = 2; }, 0, 1, 0},
+        {ActionType::MoveCombo,
+         [&](ActionController& a) {
+             a.animationGO = hero;
+             a.nameAnim = "walk";
+         },
+         0, 1, 0},
+        {ActionType::BgLoop,
+         [&](ActionController& a) {
+             a.goCamera = &strip.gameObject();
+             a.valueIntTo = 3;
+         },
+         0, 1, 0},
+        {ActionType::BgLoop,
+         [&](ActionController& a) {
+             a.goCamera = &strip.gameObject();
+             a.valueIntTo = -1;
+         },
+         1, 0, 0},
+        {ActionType::StopAction,
+         [&](ActionController& a) {
+             a.targetAction = other;
+             a.timeDelay = 1;
+         },
+         0, 1, 0},
+        {ActionType::BgLoopY,
+         [&](ActionController& a) {
+             a.goCamera = &strip.gameObject();
+             a.valueIntTo = 2;
+         },
+         0, 1, 0},
         {ActionType::ChangeSkinAnim,
          [&](ActionController& a) {
              a.animationGO = hero;

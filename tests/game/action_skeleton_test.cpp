@@ -68,7 +68,7 @@ TEST_F(ActionSkeletonTest, SetupAnimMixesTrackZeroOnlyWhenAskedAndClearsOrSetsTr
     struct Case {
         bool setMix;
         bool track1;
-        float mix;            // of the new track-0 entry
+        float mix;             // of the new track-0 entry
         const char* onTrack1;  // after the fade-out; "" for an empty track
     };
     const Case cases[] = {
@@ -258,7 +258,7 @@ TEST_F(ActionSkeletonTest, ActionsStartedAtAFastPacePlayFastOnAClockThatRunsAsEv
         move->OnAction();
         endless->OnAction();
     });
-    play->actionPace = 1;  // the clip has ended; what it started keeps its pace
+    play->actionPace = 1;     // the clip has ended; what it started keeps its pace
     recorder->times.clear();  // the endless loop counts as done when it starts
     PlayUntil(t0 + 0.3f);
     EXPECT_EQ(hero->timeScale, 3) << "the animation plays fast with its action";

@@ -35,8 +35,7 @@ protected:
         action->actionType = type;
         action->soundClip = std::move(clip);
         const engine::TypeInfo* info = engine::TypeRegistry::FindFor(*reports);
-        action->CallBackEvent.AddCall({engine::Ref<engine::GameObject>(&reports->gameObject()), info,
-                                       info->FindMethod("Hit"), {}});
+        action->CallBackEvent.AddCall({engine::Ref<engine::GameObject>(&reports->gameObject()), info, info->FindMethod("Hit"), {}});
         return action;
     }
     float Now() const { return world->time().time; }

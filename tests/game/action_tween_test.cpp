@@ -5,8 +5,8 @@
 
 #include "action_rig.h"
 #include "engine/scene/camera.h"
-#include "game/util/comfort.h"
 #include "engine/scene/sprite_renderer.h"
+#include "game/util/comfort.h"
 #include "tween/manager.h"
 
 using namespace Torvane::Dralen;
@@ -17,9 +17,7 @@ namespace {
 
 class ActionTweenTest : public ActionRig {
 protected:
-    engine::SpriteRenderer* NewSprite(const std::string& name) {
-        return world.CreateObject(name)->AddComponent<engine::SpriteRenderer>();
-    }
+    engine::SpriteRenderer* NewSprite(const std::string& name) { return world.CreateObject(name)->AddComponent<engine::SpriteRenderer>(); }
 };
 
 TEST_F(ActionTweenTest, FadeWaitsThenFadesEverySpriteTogetherAndReportsOnce) {
@@ -267,7 +265,8 @@ TEST_F(ActionTweenTest, ReducedMotionHoldsTheCameraStillAndKeepsTheChainsTiming)
     ExpectNear(cameraObject.localPosition(), {1, 1, -10}, 0);
     // An action starts on the frame after its call.
     const float end = t0 + kFrame + 0.5f;
-    EXPECT_THAT(recorder->times, ElementsAre(FloatNear(end, kTime), FloatNear(end, kTime), FloatNear(end, kTime), FloatNear(end + kFrame, kTime)));
+    EXPECT_THAT(recorder->times,
+                ElementsAre(FloatNear(end, kTime), FloatNear(end, kTime), FloatNear(end, kTime), FloatNear(end + kFrame, kTime)));
 }
 
 }  // namespace

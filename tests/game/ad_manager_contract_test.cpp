@@ -79,10 +79,14 @@ TEST_F(AdManagerContractTest, EachRaiseCallsTheHandlersOfItsOwnEventOnly) {
     };
     const std::vector<Plain> plain{
         {"InterstitialAdReady", &AAdManager::InterstitialAdReady, [](ContractProbe& p) { p.OnInterstitialAdReady(EventArgs::Empty); }},
-        {"InterstitialAdNotAvailable", &AAdManager::InterstitialAdNotAvailable, [](ContractProbe& p) { p.OnInterstitialAdNotAvailable(EventArgs::Empty); }},
-        {"InterstitialAdOpening", &AAdManager::InterstitialAdOpening, [](ContractProbe& p) { p.OnInterstitialAdOpening(EventArgs::Empty); }},
-        {"InterstitialAdShowFailed", &AAdManager::InterstitialAdShowFailed, [](ContractProbe& p) { p.OnInterstitialAdShowFailed(EventArgs::Empty); }},
-        {"InterstitialAdShowSucceeded", &AAdManager::InterstitialAdShowSucceeded, [](ContractProbe& p) { p.OnInterstitialAdShowSucceeded(EventArgs::Empty); }},
+        {"InterstitialAdNotAvailable", &AAdManager::InterstitialAdNotAvailable,
+         [](ContractProbe& p) { p.OnInterstitialAdNotAvailable(EventArgs::Empty); }},
+        {"InterstitialAdOpening", &AAdManager::InterstitialAdOpening,
+         [](ContractProbe& p) { p.OnInterstitialAdOpening(EventArgs::Empty); }},
+        {"InterstitialAdShowFailed", &AAdManager::InterstitialAdShowFailed,
+         [](ContractProbe& p) { p.OnInterstitialAdShowFailed(EventArgs::Empty); }},
+        {"InterstitialAdShowSucceeded", &AAdManager::InterstitialAdShowSucceeded,
+         [](ContractProbe& p) { p.OnInterstitialAdShowSucceeded(EventArgs::Empty); }},
         {"InterstitialAdClosed", &AAdManager::InterstitialAdClosed, [](ContractProbe& p) { p.OnInterstitialAdClosed(EventArgs::Empty); }},
         {"RewardedAdReady", &AAdManager::RewardedAdReady, [](ContractProbe& p) { p.OnRewardedAdReady(EventArgs::Empty); }},
         {"RewardedAdShowFailed", &AAdManager::RewardedAdShowFailed, [](ContractProbe& p) { p.OnRewardedAdShowFailed(EventArgs::Empty); }},
@@ -96,7 +100,8 @@ TEST_F(AdManagerContractTest, EachRaiseCallsTheHandlersOfItsOwnEventOnly) {
     };
     const std::vector<Rewarding> rewarding{
         {"RewardedForCount", &AAdManager::RewardedForCount, [](ContractProbe& p, const AdPlacement& e) { p.OnRewardedForCount(e); }},
-        {"RewardedAdsContinue", &AAdManager::RewardedAdsContinue, [](ContractProbe& p, const AdPlacement& e) { p.OnRewardedAdsContinue(e); }},
+        {"RewardedAdsContinue", &AAdManager::RewardedAdsContinue,
+         [](ContractProbe& p, const AdPlacement& e) { p.OnRewardedAdsContinue(e); }},
     };
     const AdPlacement placement(AAdManager::VIEW_ADS_TO_CONTINUE, "coins", 5);
 
@@ -191,7 +196,7 @@ TEST(AdPlacementTest, KeepsWhatTheRewardCarriedAndPrintsIt) {
     const Case cases[] = {
         {"ViewAdsToContinue", "coins", 5, "ViewAdsToContinue : coins : 5"},
         {"ViewAdsToContinue", "", 5, "ViewAdsToContinue :  : 5"},  // no reward name
-        {"", "continue", 1, " : continue : 1"},                     // a reward before any placement was shown
+        {"", "continue", 1, " : continue : 1"},                    // a reward before any placement was shown
         {"ViewAdsToContinue", "gems", -3, "ViewAdsToContinue : gems : -3"},
     };
     for (const Case& c : cases) {

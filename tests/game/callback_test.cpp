@@ -7,8 +7,8 @@
 #include <vector>
 
 namespace {
-using Torvane::Dralen::Callback;
 using testing::ElementsAre;
+using Torvane::Dralen::Callback;
 
 TEST(CallbackTest, AnEmptyCallbackIsAbsentAndInvokingItDoesNothing) {
     Callback<> none;

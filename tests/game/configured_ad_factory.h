@@ -25,8 +25,7 @@ struct FactoryAdServices {
         if (network.IsInterstitialReady(settings.interstitialUnitId) && network.ShowInterstitial(settings.interstitialUnitId))
             network.Close();
         if (network.IsRewardedReady(settings.rewardedUnitId) && network.ShowRewarded(settings.rewardedUnitId)) network.Close();
-        while (queue.Drain() > 0) {
-        }
+        while (queue.Drain() > 0) {}
     }
 };
 

@@ -51,8 +51,7 @@ TEST_F(EventBusTest, SignalsHandsOutOneInstancePerEventClass) {
     WinEvent& a = Signals::Get<WinEvent>();
     EXPECT_EQ(&a, &Signals::Get<WinEvent>());
     EXPECT_NE(static_cast<void*>(&a), static_cast<void*>(&Signals::Get<LoseEvent>()));
-    EXPECT_NE(static_cast<void*>(&Signals::Get<ChooseFailItem>()),
-              static_cast<void*>(&Signals::Get<ChooseSuccessItem>()));
+    EXPECT_NE(static_cast<void*>(&Signals::Get<ChooseFailItem>()), static_cast<void*>(&Signals::Get<ChooseSuccessItem>()));
 }
 
 TEST_F(EventBusTest, DispatchWithNoListenersDoesNothing) {
@@ -194,7 +193,11 @@ TEST_F(EventBusTest, AListenerAddedDuringADispatchIsFirstCalledByTheNext) {
 }
 
 TEST_F(EventBusTest, ListenersRemovedOrCleanedDuringADispatchStillRunInIt) {
-    struct Case { const char* name; void (Meddler::*meddle)(); int countAfter; };
+    struct Case {
+        const char* name;
+        void (Meddler::*meddle)();
+        int countAfter;
+    };
     const Case cases[] = {{"remove another", &Meddler::RemoveVictim, 1}, {"clean", &Meddler::Clean, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

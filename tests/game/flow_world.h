@@ -169,9 +169,7 @@ protected:
         return t->gameObject();
     }
     Torvane::Dralen::ClipController& Clip(std::string_view path) { return *Obj(path).GetComponent<Torvane::Dralen::ClipController>(); }
-    Torvane::Dralen::StageController& Stage(std::string_view path) {
-        return *Obj(path).GetComponent<Torvane::Dralen::StageController>();
-    }
+    Torvane::Dralen::StageController& Stage(std::string_view path) { return *Obj(path).GetComponent<Torvane::Dralen::StageController>(); }
     // Whether the clip at `path` has been started since it was last Forget()-ed.
     bool Played(std::string_view path) { return Obj(std::string(path) + "/Played").activeSelf(); }
     void Forget(std::string_view path) { Obj(std::string(path) + "/Played").SetActive(false); }
@@ -217,8 +215,7 @@ protected:
         if (ads.network.ShownAd()) ads.network.Close();
         for (int i = 0; i < 5; ++i) {
             ads.clock.Advance(1000);
-            while (ads.queue.Drain() > 0) {
-            }
+            while (ads.queue.Drain() > 0) {}
         }
     }
 

@@ -9,10 +9,10 @@
 
 namespace {
 using namespace Torvane::Dralen;
-using Torvane::Analytics::GameAnalytics;
 using services::DependencyStatus;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Torvane::Analytics::GameAnalytics;
 
 class GameAnalyticsTest : public GameManagerRig {
 protected:
@@ -74,9 +74,14 @@ TEST_F(GameAnalyticsTest, CompletedLevelsAreReportedUpToTenThenEveryFifth) {
         int levelId;
         std::optional<const char*> event;
     };
-    const Case cases[] = {{0, "event completed_level_1"}, {4, "event completed_level_5"}, {12, std::nullopt},
-                          {19, "event completed_level_20"}, {20, std::nullopt}, {24, "event completed_level_25"},
-                          {99, "event completed_level_100"}, {-1, std::nullopt}};
+    const Case cases[] = {{0, "event completed_level_1"},
+                          {4, "event completed_level_5"},
+                          {12, std::nullopt},
+                          {19, "event completed_level_20"},
+                          {20, std::nullopt},
+                          {24, "event completed_level_25"},
+                          {99, "event completed_level_100"},
+                          {-1, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelId);
         const size_t before = Events().size();
@@ -111,8 +116,8 @@ TEST_F(GameAnalyticsTest, AdViewsGoToAttributionWhateverTheCheckSaid) {
 }
 
 TEST_F(GameAnalyticsTest, AFailedCheckNamesTheStatusAndSilencesAnalyticsForGood) {
-    for (DependencyStatus status : {DependencyStatus::UnavailableMissing, DependencyStatus::UnavailableUpdaterequired,
-                                    DependencyStatus::UnavailablePermission}) {
+    for (DependencyStatus status :
+         {DependencyStatus::UnavailableMissing, DependencyStatus::UnavailableUpdaterequired, DependencyStatus::UnavailablePermission}) {
         SCOPED_TRACE(services::DependencyStatusName(status));
         engine::Log::Clear();
         RecordingAnalytics fresh;

@@ -48,13 +48,12 @@ TEST(GameManagerTest, AnUnreadableRecordIsKeptAsideAndReplaced) {
         const char* fresh;
     };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const Case& c : {Case{"Data", "{\"FailCount\":", R"({"FailCount":0})"},
-                          Case{"Data", R"({"FailCount":"many"})", R"({"FailCount":0})"},
-                          Case{"Data", R"({"FailCount":1e309})", R"({"FailCount":0})"},
-                          Case{"Data", deep.c_str(), R"({"FailCount":0})"},
-                          Case{"DataLevelNormal", R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40,"Big":-1e309})",
-                               R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40})"},
-                          Case{"DataLevelNormal", "[1,2]", R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40})"}}) {
+    for (const Case& c :
+         {Case{"Data", "{\"FailCount\":", R"({"FailCount":0})"}, Case{"Data", R"({"FailCount":"many"})", R"({"FailCount":0})"},
+          Case{"Data", R"({"FailCount":1e309})", R"({"FailCount":0})"}, Case{"Data", deep.c_str(), R"({"FailCount":0})"},
+          Case{"DataLevelNormal", R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40,"Big":-1e309})",
+               R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40})"},
+          Case{"DataLevelNormal", "[1,2]", R"({"LastProcessing":0,"Current":0,"LastWin":-1,"Count":40})"}}) {
         SCOPED_TRACE(std::string(c.stored).substr(0, 80));
         InMemoryPrefs prefs;
         LogCapture log;

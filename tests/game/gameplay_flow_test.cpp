@@ -44,11 +44,11 @@ struct ResumeCase {
     const char* name;
     bool saved;
     int current, lastProcessing;
-    int levelId;              // the level that ends up hosted and current
-    const char* root;         // its template's root
+    int levelId;       // the level that ends up hosted and current
+    const char* root;  // its template's root
     GameState state;
     bool comingSoon;
-    const char* error;        // part of an error line, or null for none
+    const char* error;  // part of an error line, or null for none
     friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -74,17 +74,17 @@ TEST_P(StartUpResumeTest, LoadsTheFurthestLevelReachedOrFallsBack) {
         EXPECT_THAT(Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartUpResumeTest,
-    testing::Values(ResumeCase{"FirstLaunch", false, 0, 0, 0, "Level1", GameState::LevelIntro, false, nullptr},
-                    ResumeCase{"FurthestUnlockedWins", true, 0, 1, 1, "Level2", GameState::StoryIntro, false, nullptr},
-                    ResumeCase{"UnstartableFurthestFallsBackToThePrevious", true, 0, 2, 1, "Level2", GameState::StoryIntro,
-                               false, "has no LevelController"},
-                    ResumeCase{"NothingToResumeStartsOver", true, 3, 5, 0, "Level1", GameState::LevelIntro, true, nullptr},
-                    // Ids at the int limit: the template numbers are counted past it, not wrapped.
-                    ResumeCase{"ProgressAtTheIntLimitStartsOver", true, 2147483647, 2147483647, 0, "Level1", GameState::LevelIntro, true,
-                               nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartUpResumeTest,
+                         testing::Values(ResumeCase{"FirstLaunch", false, 0, 0, 0, "Level1", GameState::LevelIntro, false, nullptr},
+                                         ResumeCase{"FurthestUnlockedWins", true, 0, 1, 1, "Level2", GameState::StoryIntro, false, nullptr},
+                                         ResumeCase{"UnstartableFurthestFallsBackToThePrevious", true, 0, 2, 1, "Level2",
+                                                    GameState::StoryIntro, false, "has no LevelController"},
+                                         ResumeCase{"NothingToResumeStartsOver", true, 3, 5, 0, "Level1", GameState::LevelIntro, true,
+                                                    nullptr},
+                                         // Ids at the int limit: the template numbers are counted past it, not wrapped.
+                                         ResumeCase{"ProgressAtTheIntLimitStartsOver", true, 2147483647, 2147483647, 0, "Level1",
+                                                    GameState::LevelIntro, true, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayFlowTest, LoadLevelReplacesTheHostedLevel) {
     EXPECT_EQ(GamePlayController::LevelPath(4), "LevelNormal/Level5");
@@ -332,7 +332,7 @@ TEST_F(GameplayFlowTest, EachWinKeepsTheLevelsBestStarsBesideTheLevelRecord) {
 
 struct LoseCase {
     const char* name;
-    int stages;          // stages passed before the wrong choice
+    int stages;  // stages passed before the wrong choice
     size_t wrongItem;
     const char* clip;
     bool continueOffered;
@@ -444,8 +444,8 @@ TEST_F(InterstitialTest, TheRuleWaitsForTheStartThresholdThenForEachStep) {
         double lastAfter;
     };
     const Step steps[] = {{29.9, Navigation::NoWhere, false, -1.0}, {31, Navigation::NoWhere, true, 31},
-                          {60, Navigation::NoWhere, false, 31},      {61, Navigation::NoWhere, true, 31},
-                          {61, Navigation::NextLevel, false, 31},    {61, Navigation::RestartLevel, false, 31}};
+                          {60, Navigation::NoWhere, false, 31},     {61, Navigation::NoWhere, true, 31},
+                          {61, Navigation::NextLevel, false, 31},   {61, Navigation::RestartLevel, false, 31}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);
         At(s.at);

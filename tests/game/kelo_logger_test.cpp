@@ -7,9 +7,9 @@
 
 namespace {
 using engine::LogLevel;
-using Torvane::Core::KeloLogger;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Torvane::Core::KeloLogger;
 
 TEST(KeloLoggerTest, WritesStraightToTheEngineLog) {
     LogCapture capture;
@@ -17,8 +17,7 @@ TEST(KeloLoggerTest, WritesStraightToTheEngineLog) {
     KeloLogger::LogError("broken");
     KeloLogger::LogFormat("Event {0} happens at {1} seconds.", "jump", 1.25);
     KeloLogger::LogFormat("{1} before {0}, {0} again", 1, "two");
-    EXPECT_THAT(engine::Log::Lines(LogLevel::Info),
-                ElementsAre("plain", "Event jump happens at 1.25 seconds.", "two before 1, 1 again"));
+    EXPECT_THAT(engine::Log::Lines(LogLevel::Info), ElementsAre("plain", "Event jump happens at 1.25 seconds.", "two before 1, 1 again"));
     EXPECT_THAT(capture.Errors(), ElementsAre("broken"));
 }
 

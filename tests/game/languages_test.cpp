@@ -46,8 +46,8 @@ TEST_F(LanguagesTest, ALocaleNamesItsLanguageByItsFirstPart) {
     const struct {
         const char* locale;
         const char* code;
-    } cases[] = {{"zh_CN.UTF-8", "zh"}, {"zh-Hans-CN", "zh"}, {"en", "en"}, {"EN_us", "en"}, {"sr@latin", "sr"},
-                 {"C", ""}, {"C.UTF-8", ""}, {"POSIX", ""}, {"", ""}};
+    } cases[] = {{"zh_CN.UTF-8", "zh"}, {"zh-Hans-CN", "zh"}, {"en", "en"}, {"EN_us", "en"}, {"sr@latin", "sr"}, {"C", ""},
+                 {"C.UTF-8", ""},       {"POSIX", ""},        {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(Languages::CodeOfLocale(c.locale), c.code) << c.locale;
     EXPECT_THAT(Languages::Codes(assets.Path()), ElementsAre("cy", "en", "zh", "xx"));
 }
@@ -122,7 +122,8 @@ TEST_F(LanguagesTest, ABadOrMissingEntryFallsBackKeyByKeyToAnotherCatalogue) {
     EXPECT_EQ(Prompt(), "点击屏幕开始");
     EXPECT_EQ(engine::Localization::Text("menu.ok"), "OK");
     EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error),
-                ElementsAre(testing::AllOf(HasSubstr("Language en: "), HasSubstr("Languages/en.json: $.menu.tapToStart: a placeholder asks for a width"))));
+                ElementsAre(testing::AllOf(HasSubstr("Language en: "),
+                                           HasSubstr("Languages/en.json: $.menu.tapToStart: a placeholder asks for a width"))));
     EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Warning), ElementsAre(HasSubstr("the text menu.tapToStart is missing")));
 
     // Without en.json, the stored English shows the language there is, and says why.
@@ -132,7 +133,8 @@ TEST_F(LanguagesTest, ABadOrMissingEntryFallsBackKeyByKeyToAnotherCatalogue) {
     EXPECT_EQ(Languages::CurrentCode(), "zh");
     EXPECT_EQ(Prompt(), "点击屏幕开始");
     EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), ElementsAre(HasSubstr("Languages/en.json is missing")));
-    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Warning), ElementsAre(HasSubstr("'English', which this game does not have; Chinese is shown")));
+    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Warning),
+                ElementsAre(HasSubstr("'English', which this game does not have; Chinese is shown")));
     EXPECT_EQ(SectionSettings::CurrentLanguage(), "English");
 }
 

@@ -13,11 +13,11 @@ std::string Record(int lastProcessing, int current, int lastWin, int count) {
 
 struct LoadCase {
     const char* name;
-    const char* stored;       // the saved record, or null for a first run
-    int levelCount;           // configured
-    bool unlockAll;           // the test switch
-    std::string saved;        // the record in the store after Load
-    int passed, unlocked;     // entries 0 .. passed - 1 are passed, 0 .. unlocked - 1 unlocked, the rest neither
+    const char* stored;    // the saved record, or null for a first run
+    int levelCount;        // configured
+    bool unlockAll;        // the test switch
+    std::string saved;     // the record in the store after Load
+    int passed, unlocked;  // entries 0 .. passed - 1 are passed, 0 .. unlocked - 1 unlocked, the rest neither
 };
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -45,20 +45,19 @@ TEST_P(LevelManagerLoadTest, BuildsTheListFromTheRecord) {
     EXPECT_EQ(game.levels().currentLevel, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelManagerLoadTest,
-    testing::Values(LoadCase{"FreshRecord", nullptr, 40, false, Record(0, 0, -1, 40), 0, 1},
-                    // Current and LastWin follow a lowered count; LastProcessing keeps what was unlocked.
-                    LoadCase{"CountLowered", R"({"LastProcessing":35,"Current":35,"LastWin":34,"Count":40})", 30, false,
-                             Record(35, 29, 29, 30), 30, 30},
-                    // ... so that a count raised again gives the unlocks back.
-                    LoadCase{"CountRaisedAgain", R"({"LastProcessing":35,"Current":29,"LastWin":29,"Count":30})", 40, false,
-                             Record(35, 29, 29, 40), 30, 36},
-                    // The count agrees: the record is not written, spacing and all.
-                    LoadCase{"CountUnchanged", R"({"LastProcessing": 3, "Current": 2, "LastWin": 2, "Count": 40})", 40, false,
-                             R"({"LastProcessing": 3, "Current": 2, "LastWin": 2, "Count": 40})", 3, 4},
-                    LoadCase{"UnlockAllForTest", nullptr, 40, true, Record(39, 0, 38, 40), 39, 40}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelManagerLoadTest,
+                         testing::Values(LoadCase{"FreshRecord", nullptr, 40, false, Record(0, 0, -1, 40), 0, 1},
+                                         // Current and LastWin follow a lowered count; LastProcessing keeps what was unlocked.
+                                         LoadCase{"CountLowered", R"({"LastProcessing":35,"Current":35,"LastWin":34,"Count":40})", 30,
+                                                  false, Record(35, 29, 29, 30), 30, 30},
+                                         // ... so that a count raised again gives the unlocks back.
+                                         LoadCase{"CountRaisedAgain", R"({"LastProcessing":35,"Current":29,"LastWin":29,"Count":30})", 40,
+                                                  false, Record(35, 29, 29, 40), 30, 36},
+                                         // The count agrees: the record is not written, spacing and all.
+                                         LoadCase{"CountUnchanged", R"({"LastProcessing": 3, "Current": 2, "LastWin": 2, "Count": 40})", 40,
+                                                  false, R"({"LastProcessing": 3, "Current": 2, "LastWin": 2, "Count": 40})", 3, 4},
+                                         LoadCase{"UnlockAllForTest", nullptr, 40, true, Record(39, 0, 38, 40), 39, 40}),
+                         [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST(LevelManagerTest, UpdateCurrentLevelSavesOnceAndIgnoresTheSameOrAnUnknownId) {
     InMemoryPrefs prefs;

@@ -12,8 +12,8 @@
 
 namespace {
 using namespace Torvane::Dralen;
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -88,36 +88,47 @@ TEST_P(StageLogicTest, NamesTheLevelStageAndItem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageLogicTest,
     ::testing::Values(
-        StageFault{"TwoRightItems", [](Json& l) { ComponentAt(l, "Stage1/Balloons")["clipType"] = "Pass"; },
+        StageFault{"TwoRightItems",
+                   [](Json& l) { ComponentAt(l, "Stage1/Balloons")["clipType"] = "Pass"; },
                    {"Staged stage 1: the right item Balloons (Stage1/Balloons) has no nextStage: the level would be won here and "
                     "stage 2 never played",
                     "Staged stage 1: items Ladder and Balloons both win"}},
-        StageFault{"NoRightItem", [](Json& l) { ComponentAt(l, "Stage2/Kite")["clipType"] = "Fail"; },
+        StageFault{"NoRightItem",
+                   [](Json& l) { ComponentAt(l, "Stage2/Kite")["clipType"] = "Fail"; },
                    {"Staged stage 2: no item wins (no Pass clip among the items)"}},
-        StageFault{"MissingNextStage", [](Json& l) { ComponentAt(l, "Stage1/Ladder").erase("nextStage"); },
+        StageFault{"MissingNextStage",
+                   [](Json& l) { ComponentAt(l, "Stage1/Ladder").erase("nextStage"); },
                    {"Staged stage 1: the right item Ladder (Stage1/Ladder) has no nextStage: the level would be won here and stage 2 "
                     "never played",
                     "Staged stage 2: no right item leads here: the stage is never played"}},
-        StageFault{"NextStageOnTheLastStage", [](Json& l) { ComponentAt(l, "Stage2/Kite")["nextStage"] = "@Stage1"; },
+        StageFault{"NextStageOnTheLastStage",
+                   [](Json& l) { ComponentAt(l, "Stage2/Kite")["nextStage"] = "@Stage1"; },
                    {"Staged stage 2: the right item Kite (Stage2/Kite) of the last stage has a nextStage (Stage1): the level could "
                     "never be won"}},
-        StageFault{"NextStageOnAWrongItem", [](Json& l) { ComponentAt(l, "Stage1/Balloons")["nextStage"] = "@Stage2"; },
+        StageFault{"NextStageOnAWrongItem",
+                   [](Json& l) { ComponentAt(l, "Stage1/Balloons")["nextStage"] = "@Stage2"; },
                    {"Staged stage 1: the wrong item Balloons (Stage1/Balloons) has a nextStage: only a right item's clip leads on"}},
         StageFault{"FailPathNeverEnds",
                    [](Json& l) { ComponentAt(l, "Stage2/Rope/End")["CallBackEvent"] = Json::array(); },
                    {"Staged stage 2: item Rope (Stage2/Rope) never ends: its actions do not lead to its OnEndClip, so the fail popup "
                     "never comes"}},
-        StageFault{"ItemClipNotStarted", [](Json& l) { ComponentAt(l, "Stage1/Balloons").erase("eventStartCall"); },
+        StageFault{"ItemClipNotStarted",
+                   [](Json& l) { ComponentAt(l, "Stage1/Balloons").erase("eventStartCall"); },
                    {"Staged stage 1: item Balloons (Stage1/Balloons) has no eventStartCall: picking it would play nothing"}},
-        StageFault{"IntroNotStarted", [](Json& l) { ComponentAt(l, "Stage2")["eventStartClip"] = Json::array(); },
+        StageFault{"IntroNotStarted",
+                   [](Json& l) { ComponentAt(l, "Stage2")["eventStartClip"] = Json::array(); },
                    {"Staged stage 2: eventStartClip does not call its own StartIntroClip: the stage would never begin"}},
-        StageFault{"IntroOfAnotherStage", [](Json& l) { ComponentAt(l, "Stage2")["stageIntroClip"] = "@Stage1/Intro"; },
+        StageFault{"IntroOfAnotherStage",
+                   [](Json& l) { ComponentAt(l, "Stage2")["stageIntroClip"] = "@Stage1/Intro"; },
                    {"Staged stage 2: the intro Stage1/Intro is not a direct child of the stage: its end would show no choices"}},
-        StageFault{"IntroOfTheWrongType", [](Json& l) { ComponentAt(l, "Stage1/Intro")["clipType"] = "LevelIntro"; },
+        StageFault{"IntroOfTheWrongType",
+                   [](Json& l) { ComponentAt(l, "Stage1/Intro")["clipType"] = "LevelIntro"; },
                    {"Staged stage 1: the intro Stage1/Intro is not a StageIntro clip"}},
-        StageFault{"ItemWithoutPicture", [](Json& l) { ComponentAt(l, "Stage1")["lstChooseItem"][1]["spriteItem"] = nullptr; },
+        StageFault{"ItemWithoutPicture",
+                   [](Json& l) { ComponentAt(l, "Stage1")["lstChooseItem"][1]["spriteItem"] = nullptr; },
                    {"Staged stage 1: item Balloons (Stage1/Balloons) has no spriteItem: its button would be blank"}},
-        StageFault{"NothingStartsTheLevel", [](Json& l) { l["components"][0].erase("eventStartCallStage"); },
+        StageFault{"NothingStartsTheLevel",
+                   [](Json& l) { l["components"][0].erase("eventStartCallStage"); },
                    {"Staged: eventStartCallStage is empty: nothing starts the level"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -19,17 +19,16 @@
 
 namespace {
 using namespace Torvane::Ads;
-using Torvane::Dralen::Signals;
 using services::AdFormat;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using Torvane::Dralen::Signals;
 using Lines = std::vector<std::string>;
 
 services::AdSettings ShippedSettings() {
     return services::LoadAdSettings(DRALEN_ASSETS "/0GameConfig/AdSettings.json", [](const char*) { return std::nullopt; });
 }
-
 
 // Everything the manager tells the game, in the order it tells it, as one line per event.
 struct Journal {
@@ -66,7 +65,8 @@ public:
         Signals::Get<Torvane::Dralen::SetTimeIntersShowCompleted>().AddListener({&bus_, &BusEar::OnIntersCompleted});
         Signals::Get<Torvane::Dralen::BannerLoadedEvent>().AddListener({&bus_, &BusEar::OnBannerLoaded});
         ears_.reserve(12);
-        for (auto [name, event] : Plain()) (manager_.*event).Subscribe({&ears_.emplace_back(ContractEar{&journal, name}), &ContractEar::Hear});
+        for (auto [name, event] : Plain())
+            (manager_.*event).Subscribe({&ears_.emplace_back(ContractEar{&journal, name}), &ContractEar::Hear});
         for (auto [name, event] : Rewarding())
             (manager_.*event).Subscribe({&ears_.emplace_back(ContractEar{&journal, name}), &ContractEar::HearPlacement});
     }
@@ -158,9 +158,7 @@ protected:
     int Loads(AdFormat format) const {
         return network->LoadRequestCount(format == AdFormat::Interstitial ? settings.interstitialUnitId : settings.rewardedUnitId);
     }
-    bool Show(AdFormat format) {
-        return format == AdFormat::Interstitial ? manager->ShowInterstitialAds() : manager->ShowAdsToContinue();
-    }
+    bool Show(AdFormat format) { return format == AdFormat::Interstitial ? manager->ShowInterstitialAds() : manager->ShowAdsToContinue(); }
     // What the game heard, with the load requests the network got in between.
     const Lines& Heard() {
         WriteNewLoads();
@@ -245,18 +243,39 @@ TEST_P(MaxAdManagerShowTest, EndsInTheEventsTheGameWaitsFor) {
 INSTANTIATE_TEST_SUITE_P(
     Shows, MaxAdManagerShowTest,
     testing::Values(
-        ShowCase{"InterstitialWatched", AdFormat::Interstitial, 0, false, Then::WatchToEnd, true,
+        ShowCase{"InterstitialWatched",
+                 AdFormat::Interstitial,
+                 0,
+                 false,
+                 Then::WatchToEnd,
+                 true,
                  {"shown", "load interstitial", "hidden", "inters completed"}},
-        ShowCase{"InterstitialClosed", AdFormat::Interstitial, 0, false, Then::Close, true,
+        ShowCase{"InterstitialClosed",
+                 AdFormat::Interstitial,
+                 0,
+                 false,
+                 Then::Close,
+                 true,
                  {"shown", "load interstitial", "hidden", "inters completed"}},
         ShowCase{"InterstitialRefused", AdFormat::Interstitial, 1, false, Then::Nothing, false, {"shown", "load interstitial", "hidden"}},
         // The refused interstitial is still loaded, so nothing new is asked for.
         ShowCase{"InterstitialOverAVideo", AdFormat::Interstitial, 0, true, Then::Nothing, false, {"shown", "hidden"}},
-        ShowCase{"VideoWatched", AdFormat::Rewarded, 0, false, Then::WatchToEnd, true,
+        ShowCase{"VideoWatched",
+                 AdFormat::Rewarded,
+                 0,
+                 false,
+                 Then::WatchToEnd,
+                 true,
                  {"shown", "RewardedAdsContinue ViewAdsToContinue : continue : 3", "RewardedForCount ViewAdsToContinue : continue : 3",
                   "load rewarded", "hidden", "RewardedAdDismissed"}},
-        ShowCase{"VideoClosed", AdFormat::Rewarded, 0, false, Then::Close, true, {"shown", "load rewarded", "hidden", "RewardedAdDismissed"}},
-        ShowCase{"VideoRefused", AdFormat::Rewarded, 1, false, Then::Nothing, false,
+        ShowCase{
+            "VideoClosed", AdFormat::Rewarded, 0, false, Then::Close, true, {"shown", "load rewarded", "hidden", "RewardedAdDismissed"}},
+        ShowCase{"VideoRefused",
+                 AdFormat::Rewarded,
+                 1,
+                 false,
+                 Then::Nothing,
+                 false,
                  {"shown", "load rewarded", "hidden", "RewardedAdShowFailed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -286,10 +305,11 @@ TEST_P(MaxAdManagerNotReadyTest, AShowSaysSoAndDispatchesNothing) {
     EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Info), ElementsAre(c.line));
 }
 
-INSTANTIATE_TEST_SUITE_P(NotReady, MaxAdManagerNotReadyTest,
-                         testing::Values(NotReadyCase{"Interstitial", AdFormat::Interstitial, "Interstitial ad is not loaded.", {"load interstitial"}},
-                                         NotReadyCase{"Video", AdFormat::Rewarded, "Rewarded video is not loaded.", {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    NotReady, MaxAdManagerNotReadyTest,
+    testing::Values(NotReadyCase{"Interstitial", AdFormat::Interstitial, "Interstitial ad is not loaded.", {"load interstitial"}},
+                    NotReadyCase{"Video", AdFormat::Rewarded, "Rewarded video is not loaded.", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaxAdManagerTest, FailedLoadsFromStartUpRetryAfterADoublingDelayCappedAtAMinute) {
     auto config = QuickAdConfig();

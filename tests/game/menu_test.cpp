@@ -85,7 +85,8 @@ TEST_F(MenuTest, TheEntranceAnimationHoldsTheButtonsForThreeQuartersOfASecond) {
     Clip("Intro").OnEndClip();
     EXPECT_TRUE(menu().isPlayingAnimShow);
     EXPECT_EQ(menu().UIMenu->GetComponent<engine::Canvas>()->sortingOrder, 1);
-    for (engine::GameObject* o : {menu().ButtonSettingGO.Get(), menu().ButtonLstLevelGO.Get(), menu().startTextGO.Get(), menu().LogoGO.Get()}) {
+    for (engine::GameObject* o :
+         {menu().ButtonSettingGO.Get(), menu().ButtonLstLevelGO.Get(), menu().startTextGO.Get(), menu().LogoGO.Get()}) {
         EXPECT_EQ(Alpha(*o), 0) << o->name();
         EXPECT_EQ(Scale(*o), (engine::Vec3{0, 0, 0})) << o->name();
     }

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "flow_world.h"
 #include "engine/ui/text.h"
+#include "flow_world.h"
 #include "game/ui/progress_bar_item.h"
 
 namespace {

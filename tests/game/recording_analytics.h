@@ -14,9 +14,9 @@
 class RecordingAnalytics final : public services::AnalyticsService {
 public:
     void SetLogLevel(services::AnalyticsLogLevel level) override {
-        Write(level == services::AnalyticsLogLevel::Error ? "log level error"
+        Write(level == services::AnalyticsLogLevel::Error   ? "log level error"
               : level == services::AnalyticsLogLevel::Debug ? "log level debug"
-                                                             : "log level other");
+                                                            : "log level other");
     }
     void CheckDependencies(CheckContinuation then) override {
         Write("check");

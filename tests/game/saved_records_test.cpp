@@ -31,15 +31,19 @@ TEST(SavedRecordsTest, ALevelRecordSurvivesTheStoreUnchanged) {
 }
 
 TEST(SavedRecordsTest, ReadingAcceptsAnyMemberOrderAndWhitespace) {
-    const auto level = LevelData::FromJson(" {\n \"Count\": 3, \"LastWin\": 2147483647,\n"
-                                           " \"Current\": -2147483648, \"LastProcessing\": 0 } ");
+    const auto level = LevelData::FromJson(
+        " {\n \"Count\": 3, \"LastWin\": 2147483647,\n"
+        " \"Current\": -2147483648, \"LastProcessing\": 0 } ");
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->ToJson(), R"({"LastProcessing":0,"Current":-2147483648,"LastWin":2147483647,"Count":3})");
     EXPECT_EQ(UserData::FromJson(R"({"FailCount":12})")->FailCount, 12);
 }
 
 TEST(SavedRecordsTest, AnyOtherTextIsRejectedWithTheReason) {
-    struct Case { const char* text; const char* reason; };
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
     const Case cases[] = {
         {"", "not valid JSON"},
         {"{\"FailCount\":1", "not valid JSON"},
@@ -85,7 +89,11 @@ TEST(SavedRecordsTest, MembersOfANewerVersionAreKeptForTheNextWrite) {
 }
 
 TEST(SavedRecordsTest, NegativeIdsAreRepairedAndIdsPastTheLastLevelKept) {
-    struct Case { LevelData stored; LevelData expected; bool changed; };
+    struct Case {
+        LevelData stored;
+        LevelData expected;
+        bool changed;
+    };
     constexpr int32_t kMax = 2147483647, kMin = -2147483647 - 1;
     const Case cases[] = {
         {{3, 2, 2, 40}, {3, 2, 2, 40}, false},

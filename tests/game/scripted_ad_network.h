@@ -12,7 +12,7 @@ class ScriptedAdNetwork final : public services::AdNetwork {
 public:
     using AdFormat = services::AdFormat;
 
-    std::vector<std::string> requests;        // "load interstitial", "show rewarded", ...
+    std::vector<std::string> requests;         // "load interstitial", "show rewarded", ...
     std::vector<std::thread::id> loadThreads;  // the thread of each load request
     bool interstitialReady = false;
     bool rewardedReady = false;

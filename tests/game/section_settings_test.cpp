@@ -66,7 +66,12 @@ TEST_F(SectionSettingsTest, SetWatchedStoryWritesOneUnderThatLevelsKeyOnly) {
 }
 
 TEST_F(SectionSettingsTest, OnlyAStoredOneReadsTrue) {
-    struct Case { const char* what; void (*put)(engine::PrefStore&); bool withDefaultTrue; bool withDefaultFalse; };
+    struct Case {
+        const char* what;
+        void (*put)(engine::PrefStore&);
+        bool withDefaultTrue;
+        bool withDefaultFalse;
+    };
     const Case cases[] = {
         {"absent", [](engine::PrefStore&) {}, true, false},
         {"1", [](engine::PrefStore& s) { s.SetInt("b", 1); }, true, true},

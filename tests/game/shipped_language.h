@@ -8,6 +8,6 @@
 #include "engine/text/localization.h"
 
 inline void UseShippedLanguage(const std::string& code) {
-    engine::Localization::Use(std::make_shared<const engine::Catalogue>(
-        engine::Catalogue::Read(std::string(DRALEN_ASSETS) + "/Languages/" + code + ".json")));
+    engine::Localization::Use(
+        std::make_shared<const engine::Catalogue>(engine::Catalogue::Read(std::string(DRALEN_ASSETS) + "/Languages/" + code + ".json")));
 }

@@ -279,7 +279,8 @@ TEST_F(SoundControllerTest, ArrayFormsPickAClipOfTheList) {
     Create(true, false);
     const std::vector<Clip> clips{tap, stageFail, stageSuccess};
     for (int i = 0; i < 12; ++i) sound->PlayRandomSfx(clips);
-    for (const auto& source : sound->audioSources) EXPECT_TRUE(source->clip == tap || source->clip == stageFail || source->clip == stageSuccess);
+    for (const auto& source : sound->audioSources)
+        EXPECT_TRUE(source->clip == tap || source->clip == stageFail || source->clip == stageSuccess);
     EXPECT_EQ(audio.plays.size(), 12u);
 }
 

@@ -94,7 +94,12 @@ TEST_F(StoreOutageTest, AStoreLockedAtLaunchIsReadOnceTheLockEndsAndTheRunsWinIs
 }
 
 TEST_F(StoreOutageTest, AWinDuringAnOutsideLockIsSavedAfterItAndProgressNeverGoesBelowEitherSide) {
-    struct Case { const char* what; int othersLastWin; int wonInRun; int expected; };
+    struct Case {
+        const char* what;
+        int othersLastWin;
+        int wonInRun;
+        int expected;
+    };
     const Case cases[] = {
         {"the run won further", 2, 3, 3},
         {"the other program saved further", 6, 3, 6},
@@ -129,7 +134,8 @@ TEST_F(StoreOutageTest, AWinDuringAnOutsideLockIsSavedAfterItAndProgressNeverGoe
 
 TEST_F(StoreOutageTest, RecordsThatDoNotParseLeaveTheRunsValue) {
     const PrefValue mine = std::string(R"({"LastProcessing":2,"Current":1,"LastWin":1,"Count":40})");
-    for (const std::optional<PrefValue>& stored : {std::optional<PrefValue>(), std::optional<PrefValue>(7), std::optional<PrefValue>(std::string("{"))}) {
+    for (const std::optional<PrefValue>& stored :
+         {std::optional<PrefValue>(), std::optional<PrefValue>(7), std::optional<PrefValue>(std::string("{"))}) {
         EXPECT_EQ(StoreOutage::MergeLevelRecord(std::nullopt, mine, stored), mine);
         EXPECT_EQ(StoreOutage::MergeUserRecord(std::nullopt, mine, stored), mine);
     }

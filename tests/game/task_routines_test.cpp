@@ -23,19 +23,22 @@ protected:
 
 TEST_F(TaskRoutinesTest, ScheduleRunsOnALaterFrameAtItsDelay) {
     int runs = 0;
-    TaskUtil::Schedule(host, [&] { ++runs; }, 0.01f);
+    TaskUtil::Schedule(
+        host, [&] { ++runs; }, 0.01f);
     EXPECT_EQ(runs, 0);
     Frame();
     EXPECT_EQ(runs, 1);
     float at = -1;
-    TaskUtil::Schedule(host, [&] { at = world.time().time; }, 0.5f);
+    TaskUtil::Schedule(
+        host, [&] { at = world.time().time; }, 0.5f);
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_NEAR(at, 1.0f / 60 + 0.5f, 1e-4);
 }
 
 TEST_F(TaskRoutinesTest, ScheduleStopsWithItsHostsObject) {
     int runs = 0;
-    TaskUtil::Schedule(host, [&] { ++runs; }, 0.1f);
+    TaskUtil::Schedule(
+        host, [&] { ++runs; }, 0.1f);
     object->SetActive(false);
     object->SetActive(true);
     for (int i = 0; i < 30; ++i) Frame();

@@ -13,7 +13,10 @@ using namespace std::chrono;
 using Torvane::Dralen::TaskUtil;
 
 TEST(TaskUtilTest, SecondsToStringDropsLeadingZeroFields) {
-    struct Case { milliseconds span; const char* expected; };
+    struct Case {
+        milliseconds span;
+        const char* expected;
+    };
     const Case cases[] = {
         {0s, "00"},
         {5s, "05"},
@@ -45,20 +48,19 @@ TEST(TaskUtilTest, LogEventsListsTheEventsOfTheNamedAnimationWithShortTimes) {
                               { "time": 1.25, "name": "shout" }, { "time": 2, "name": "step" },
                               { "time": 12.34567, "name": "shout" } ] },
         "idle": { "bones": { "root": { "rotate": [ { "time": 0, "angle": 0 } ] } } } } })",
-                                                "Skeletons/Walker.json", "Skeletons/Walker");
+                                                  "Skeletons/Walker.json", "Skeletons/Walker");
     engine::World world;
     const auto* walker = world.CreateObject("Walker")->AddComponent<skeleton::CanvasSkeleton>(data);
 
     TaskUtil::LogEvents("walk", *walker);
     TaskUtil::LogEvents("idle", *walker);
-    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Info),
-                testing::ElementsAre("Event step happens at  seconds.", "Event step happens at .5 seconds.",
-                                     "Event shout happens at 1.25 seconds.", "Event step happens at 2 seconds.",
-                                     "Event shout happens at 12.346 seconds."));
+    EXPECT_THAT(
+        engine::Log::Lines(engine::LogLevel::Info),
+        testing::ElementsAre("Event step happens at  seconds.", "Event step happens at .5 seconds.", "Event shout happens at 1.25 seconds.",
+                             "Event step happens at 2 seconds.", "Event shout happens at 12.346 seconds."));
 
     TaskUtil::LogEvents("run", *walker);
-    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error),
-                testing::ElementsAre(testing::HasSubstr("Walker: no animation \"run\"")));
+    EXPECT_THAT(engine::Log::Lines(engine::LogLevel::Error), testing::ElementsAre(testing::HasSubstr("Walker: no animation \"run\"")));
     engine::Log::Clear();
     engine::Log::SetEcho(true);
 }

@@ -4,13 +4,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/util/comfort.h"
 #include "game/core/game_constants.h"
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
 #include "game/progress/section_settings.h"
 #include "game/ui/base_button.h"
 #include "game/ui/item_choose_button.h"
+#include "game/util/comfort.h"
 #include "shipped_language.h"
 #include "ui_rig.h"
 
@@ -32,8 +32,8 @@ protected:
 
 TEST_F(UiPopupsTest, TheFixtureGameStartsOnTheFirstLevelWithEveryPopupClosed) {
     EXPECT_EQ(HostedLevel(), "Level1");
-    for (const char* popup : {"WinPopup", "FailPopup", "LevelPopup", "ChooseStagePopup", "ComingSoonPopup", "RatingPopup",
-                              "SettingPopup", "LoadingPanel"}) {
+    for (const char* popup :
+         {"WinPopup", "FailPopup", "LevelPopup", "ChooseStagePopup", "ComingSoonPopup", "RatingPopup", "SettingPopup", "LoadingPanel"}) {
         SCOPED_TRACE(popup);
         ASSERT_NE(Find<Popup>(popup), nullptr);
         EXPECT_FALSE(Find<Popup>(popup)->IsOpening());
@@ -65,7 +65,8 @@ protected:
         button->percentScale = percent;
         auto* target = Find<SettingPopup>("SettingPopup");  // any callable: opens the settings
         const engine::TypeInfo* type = engine::TypeRegistry::FindFor(typeid(SettingPopup));
-        button->completedAnimCallback.AddCall({engine::Ref<engine::GameObject>(&target->gameObject()), type, type->FindMethod("OnOpen"), {}});
+        button->completedAnimCallback.AddCall(
+            {engine::Ref<engine::GameObject>(&target->gameObject()), type, type->FindMethod("OnOpen"), {}});
         return button;
     }
     int Taps() const { return audio.PlaysOf("Audio/Button"); }

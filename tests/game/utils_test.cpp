@@ -6,12 +6,15 @@ namespace {
 using Torvane::Dralen::Utils;
 
 TEST(UtilsTest, RoundGoesHalfToEvenInSinglePrecision) {
-    struct Case { float value; int digits; float expected; };
+    struct Case {
+        float value;
+        int digits;
+        float expected;
+    };
     const Case cases[] = {
-        {2.5f, 0, 2.0f},     {3.5f, 0, 4.0f},      {-2.5f, 0, -2.0f},   {-3.5f, 0, -4.0f},
-        {1.5f, 0, 2.0f},     {0.125f, 2, 0.12f},   {1.25f, 1, 1.2f},    {0.5625f, 2, 0.56f},
-        {0.565f, 2, 0.56f},  {9.642857f, 1, 9.6f}, {2.4f, 0, 2.0f},     {-2.6f, 0, -3.0f},
-        {0.4615f, 2, 0.46f}, {0.75f, 2, 0.75f},    {123.0f, -1, 120.0f}, {7.0f, 3, 7.0f},
+        {2.5f, 0, 2.0f},     {3.5f, 0, 4.0f},     {-2.5f, 0, -2.0f},    {-3.5f, 0, -4.0f},    {1.5f, 0, 2.0f}, {0.125f, 2, 0.12f},
+        {1.25f, 1, 1.2f},    {0.5625f, 2, 0.56f}, {0.565f, 2, 0.56f},   {9.642857f, 1, 9.6f}, {2.4f, 0, 2.0f}, {-2.6f, 0, -3.0f},
+        {0.4615f, 2, 0.46f}, {0.75f, 2, 0.75f},   {123.0f, -1, 120.0f}, {7.0f, 3, 7.0f},
     };
     for (const Case& c : cases) {
         // Exact: 0.56 must be the very float that the 9:16 comparisons use.
@@ -20,7 +23,11 @@ TEST(UtilsTest, RoundGoesHalfToEvenInSinglePrecision) {
 }
 
 TEST(UtilsTest, OrthographicSizeTakesTheTighterBound) {
-    struct Case { float aspect; float ppu; float expected; };
+    struct Case {
+        float aspect;
+        float ppu;
+        float expected;
+    };
     const Case cases[] = {
         {0.56f, 100.0f, 9.642857f},  // width bound
         {0.46f, 100.0f, 11.4f},      // height bound
@@ -33,13 +40,16 @@ TEST(UtilsTest, OrthographicSizeTakesTheTighterBound) {
 }
 
 TEST(UtilsTest, BannerGapFollowsTheRoundedScreenAspect) {
-    struct Case { int width; int height; float expected; };
+    struct Case {
+        int width;
+        int height;
+        float expected;
+    };
     const Case cases[] = {
-        {1080, 1920, 20.0f},  // 9:16 rounds to exactly 0.56
-        {1080, 2340, 40.0f},  // 19.5:9
-        {1170, 2532, 40.0f},
-        {1536, 2048, 10.0f},  // 3:4
-        {1000, 1786, 20.0f},  // 0.5599 still rounds to 0.56
+        {1080, 1920, 20.0f},                       // 9:16 rounds to exactly 0.56
+        {1080, 2340, 40.0f},                       // 19.5:9
+        {1170, 2532, 40.0f}, {1536, 2048, 10.0f},  // 3:4
+        {1000, 1786, 20.0f},                       // 0.5599 still rounds to 0.56
     };
     for (const Case& c : cases) {
         const float aspect = Utils::Round(static_cast<float>(c.width) / static_cast<float>(c.height), 2);

@@ -75,7 +75,7 @@ TEST_F(WinPopupTest, OpeningRevealsFireworksResultAndAPulsingButtonOnItsTimeline
     EXPECT_LT(win->btnNextGO->transform().localScale().x, 0.05f);
     EXPECT_TRUE(win->tweener.IsPlaying());
     EXPECT_FALSE(rating->IsOpening());  // level 1 is not the rating level
-    Seconds(2.0f);  // pulsing between 1 and 1.2
+    Seconds(2.0f);                      // pulsing between 1 and 1.2
     const float pulse = win->btnNextGO->transform().localScale().x;
     EXPECT_GE(pulse, 0.99f);
     EXPECT_LE(pulse, 1.21f);

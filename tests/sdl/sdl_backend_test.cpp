@@ -107,7 +107,8 @@ TEST_F(SdlBackendTest, OffscreenFrameShowsWorldAndCanvas) {
     EXPECT_FLOAT_EQ(backend->NextFrameDelta(), 1.0f / 60);
 
     const fs::path svg = dir / "green.svg";
-    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)";
+    std::ofstream(svg)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)";
     const fs::path png = dir / "yellow.png";
     SDL_Surface* yellow = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(yellow, nullptr, SDL_MapRGBA(yellow->format, 255, 255, 0, 255));
@@ -144,10 +145,10 @@ TEST_F(SdlBackendTest, OffscreenFrameShowsWorldAndCanvas) {
     const std::vector<Rgb> pixels = Screenshot(w, h);
     ASSERT_EQ(w, 90);
     ASSERT_EQ(h, 190);
-    ExpectColour(pixels, w, 45, 95, {0, 255, 0});   // sprite
-    ExpectColour(pixels, w, 45, 110, {0, 0, 255});  // sky below the sprite
-    ExpectColour(pixels, w, 45, 5, {255, 0, 0});    // top band
-    ExpectColour(pixels, w, 10, 185, {255, 255, 0});  // bottom band, from the PNG
+    ExpectColour(pixels, w, 45, 95, {0, 255, 0});      // sprite
+    ExpectColour(pixels, w, 45, 110, {0, 0, 255});     // sky below the sprite
+    ExpectColour(pixels, w, 45, 5, {255, 0, 0});       // top band
+    ExpectColour(pixels, w, 10, 185, {255, 255, 0});   // bottom band, from the PNG
     ExpectColour(pixels, w, 55, 45, {255, 255, 255});  // filled half of the disc
     ExpectColour(pixels, w, 35, 45, {0, 0, 255});      // the half not yet filled
 
@@ -189,10 +190,10 @@ TEST_F(SdlBackendTest, AResizedWindowIsANewScreenAndALandscapeOneShowsTheGamesCo
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->w, 380);
     const std::vector<Rgb> windowPixels = PixelsOf(shown);
-    ExpectColour(windowPixels, 380, 50, 100, {0, 0, 115});    // the dimmed sky beside the column
-    ExpectColour(windowPixels, 380, 190, 10, {255, 0, 0});    // the band, 33 pixels high in the column
+    ExpectColour(windowPixels, 380, 50, 100, {0, 0, 115});  // the dimmed sky beside the column
+    ExpectColour(windowPixels, 380, 190, 10, {255, 0, 0});  // the band, 33 pixels high in the column
     ExpectColour(windowPixels, 380, 190, 150, {0, 0, 255});
-    ExpectColour(windowPixels, 380, 330, 10, {0, 0, 115});    // no band beside it
+    ExpectColour(windowPixels, 380, 330, 10, {0, 0, 115});  // no band beside it
 
     // Screenshots show the whole surface.
     int w = 0, h = 0;
@@ -235,7 +236,8 @@ TEST_F(SdlBackendTest, SvgRastersStepUpInSizeAndAreReused) {
     EXPECT_EQ(sdl::ImageCache::SizeStep(1e6f), 4096);
 
     const fs::path svg = dir / "wide.svg";
-    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect width="200" height="100" fill="#fff"/></svg>)";
+    std::ofstream(svg)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect width="200" height="100" fill="#fff"/></svg>)";
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
@@ -246,8 +248,8 @@ TEST_F(SdlBackendTest, SvgRastersStepUpInSizeAndAreReused) {
         SDL_QueryTexture(first, nullptr, nullptr, &w, &h);
         EXPECT_NEAR(w, 108, 1);  // the rasteriser rounds up
         EXPECT_NEAR(h, 54, 1);
-        EXPECT_EQ(cache.Get(svg.string(), {90, 45}), first);   // a little smaller: the same raster
-        EXPECT_NE(cache.Get(svg.string(), {60, 60}), first);   // 60 high at 2:1 needs 120 wide: a bigger raster
+        EXPECT_EQ(cache.Get(svg.string(), {90, 45}), first);  // a little smaller: the same raster
+        EXPECT_NE(cache.Get(svg.string(), {60, 60}), first);  // 60 high at 2:1 needs 120 wide: a bigger raster
         EXPECT_EQ(cache.RasterCount(), 2);
         EXPECT_NE(cache.Get(svg.string(), {20, 10}), first);  // much smaller: its own raster
         EXPECT_EQ(cache.RasterCount(), 3);
@@ -258,7 +260,8 @@ TEST_F(SdlBackendTest, SvgRastersStepUpInSizeAndAreReused) {
 
 TEST_F(SdlBackendTest, ImageRastersStayWithinTheirBudgetLeastRecentlyDrawnFirst) {
     const fs::path svg = dir / "square.svg";
-    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)";
+    std::ofstream(svg)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>)";
     const fs::path png = dir / "square.png";
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(IMG_SavePNG(picture, png.string().c_str()), 0);
@@ -326,7 +329,7 @@ TEST_F(SdlBackendTest, AudioVoicesPlayPauseAndStopOnTheDummyDevice) {
     ASSERT_GE(voice, 0);
     EXPECT_TRUE(audio.IsPlaying(voice));
     EXPECT_LT(Mix_Volume(-1, -1), MIX_MAX_VOLUME);  // one channel at half volume pulls the average down
-    audio.SetVolume(voice, 1.3f);                    // clamped to the mixer's full volume
+    audio.SetVolume(voice, 1.3f);                   // clamped to the mixer's full volume
     EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
     audio.Pause(voice);  // still in SDL's first millisecond here, where the mixer's pause mark is 0
     EXPECT_FALSE(audio.IsPlaying(voice));

@@ -42,8 +42,11 @@ TEST_F(TextFitTest, EachTextTakesTheFirstFaceThatHasAllItsGlyphs) {
     const struct {
         const char* text;
         const char* family;
-    } cases[] = {{"Settings", "Comfortaa"}, {"Loading…", "Comfortaa"}, {"设置", "WenQuanYi Micro Hei"},
-                 {"关卡 12", "WenQuanYi Micro Hei"}, {"4 秒后获得奖励：continue × 1", "WenQuanYi Micro Hei"}};
+    } cases[] = {{"Settings", "Comfortaa"},
+                 {"Loading…", "Comfortaa"},
+                 {"设置", "WenQuanYi Micro Hei"},
+                 {"关卡 12", "WenQuanYi Micro Hei"},
+                 {"4 秒后获得奖励：continue × 1", "WenQuanYi Micro Hei"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         TTF_Font* font = fonts->For(c.text, true, 40);
@@ -59,8 +62,8 @@ TEST_F(TextFitTest, ATextTooLongForItsBoxShrinksUntilItFitsWithoutSplittingAWord
         bool shrinks;
     } cases[] = {
         {"Tap to start", 32, 360, 70, false},
-        {"Language", 30, 130, 50, true},                // one word wider than the box
-        {"Oops, wrong choice", 36, 280, 60, true},      // two lines would be too tall
+        {"Language", 30, 130, 50, true},                                             // one word wider than the box
+        {"Oops, wrong choice", 36, 280, 60, true},                                   // two lines would be too tall
         {"Thanks for rating us. We'll keep making it better!", 28, 380, 70, false},  // wraps onto two lines
         {"[Thanks for rating us. We'll keep making it better! lorem ipsum dolor]", 28, 380, 70, true},
         {"谢谢你的评价，我们会继续努力！", 28, 380, 100, false},
@@ -121,8 +124,8 @@ TEST_F(TextFitTest, ATextTheBoxCannotHoldEvenAtTheSmallestSizeShowsTheLinesThatF
 
 TEST_F(TextFitTest, WrappedLinesComeOutEvenAtTheNarrowestWidthThatKeepsTheirCount) {
     const auto height = [&](const char* text, int width) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(fonts->For(text, true, 28), text, SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(width));
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended_Wrapped(fonts->For(text, true, 28), text, SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(width));
         const int h = s->h;
         SDL_FreeSurface(s);
         return h;

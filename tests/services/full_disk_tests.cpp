@@ -62,7 +62,8 @@ TEST(FullDisk, RecordsGoInWholeOrWaitForSpace) {
     for (std::string line; std::getline(in, line);) numbers.push_back(nlohmann::json::parse(line)["n"]);
     ASSERT_EQ(numbers.size(), written + kWaitingKept + 1);
     for (size_t i = 0; i < numbers.size(); ++i)
-        EXPECT_EQ(numbers[i], i < static_cast<size_t>(written) ? static_cast<int>(i) : kTried - static_cast<int>(numbers.size() - 1 - i)) << i;
+        EXPECT_EQ(numbers[i], i < static_cast<size_t>(written) ? static_cast<int>(i) : kTried - static_cast<int>(numbers.size() - 1 - i))
+            << i;
     std::cout << "records tried " << kTried + 1 << ", written " << numbers.size() << " (" << written << " before the disk filled), lost "
               << kTried + 1 - static_cast<int>(numbers.size()) << " (" << kWaitingKept << " waited at most)\n";
     fs::remove_all(dir);

@@ -59,8 +59,7 @@ protected:
 TEST_F(SettingsFileTest, TheShippedSettingsHaveTheRightForms) {
     AdSettings settings = LoadAdSettings(kShippedAdSettings, NoEnvironment());
     EXPECT_TRUE(IsAdAccountKey(settings.accountKey));
-    for (const auto& unit : {settings.interstitialUnitId, settings.rewardedUnitId, settings.bannerUnitId})
-        EXPECT_TRUE(IsAdUnitId(unit));
+    for (const auto& unit : {settings.interstitialUnitId, settings.rewardedUnitId, settings.bannerUnitId}) EXPECT_TRUE(IsAdUnitId(unit));
 }
 
 TEST_F(SettingsFileTest, ABadValueNamesTheFileAndFieldButNotTheValue) {
@@ -147,12 +146,12 @@ TEST_F(SettingsFileTest, TheShippedSimulationLoads) {
 }
 
 TEST_F(SettingsFileTest, SimulationValuesAreReadAndCheckedBySectionAndField) {
-    ServiceSimulation read = ReadServiceSimulation(
-        nlohmann::json::parse(R"({"ads": {"seed": 5, "fillRate": 0.25, "adLengthMs": 30000, "initialises": false,
+    ServiceSimulation read =
+        ReadServiceSimulation(nlohmann::json::parse(R"({"ads": {"seed": 5, "fillRate": 0.25, "adLengthMs": 30000, "initialises": false,
                                           "rewardLabel": "gems", "rewardAmount": -2},
                                   "analytics": {"dependencyStatus": "UnavailablePermission"},
                                   "review": {"outcome": "LaunchFailed"}})"),
-        "sim.json");
+                              "sim.json");
     EXPECT_EQ(read.ads.seed, 5);
     EXPECT_FLOAT_EQ(read.ads.fillRate, 0.25f);
     EXPECT_EQ(read.ads.adLengthMs, 30000);

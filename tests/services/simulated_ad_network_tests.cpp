@@ -22,7 +22,6 @@ AdSettings ShippedSettings() {
     return LoadAdSettings(DRALEN_ASSETS "/0GameConfig/AdSettings.json", [](const char*) { return std::nullopt; });
 }
 
-
 class SimulatedAdNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,17 +75,17 @@ protected:
     }
 
     void Load(AdFormat format) {
-        if (format == AdFormat::Interstitial) network->LoadInterstitial(UnitOf(format));
-        else network->LoadRewarded(UnitOf(format));
+        if (format == AdFormat::Interstitial)
+            network->LoadInterstitial(UnitOf(format));
+        else
+            network->LoadRewarded(UnitOf(format));
     }
     bool IsReady(AdFormat format) const {
-        return format == AdFormat::Interstitial ? network->IsInterstitialReady(UnitOf(format))
-                                                : network->IsRewardedReady(UnitOf(format));
+        return format == AdFormat::Interstitial ? network->IsInterstitialReady(UnitOf(format)) : network->IsRewardedReady(UnitOf(format));
     }
     // The network's answer: whether the ad went on screen.
     bool Show(AdFormat format) {
-        return format == AdFormat::Interstitial ? network->ShowInterstitial(UnitOf(format))
-                                                : network->ShowRewarded(UnitOf(format));
+        return format == AdFormat::Interstitial ? network->ShowInterstitial(UnitOf(format)) : network->ShowRewarded(UnitOf(format));
     }
     const std::string& UnitOf(AdFormat format) const {
         return format == AdFormat::Interstitial ? settings.interstitialUnitId

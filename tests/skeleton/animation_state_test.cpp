@@ -199,13 +199,13 @@ TEST_P(MissingNameTest, LogsAnErrorNamingTheSkeletonAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, MissingNameTest,
-    ::testing::Values(
-        MissingName{"SetAnimation", [](AnimationState& s, Skeleton&) { return s.SetAnimation(0, "run", true) != nullptr; },
-                    "Skeleton skeleton/Hero has no animation \"run\""},
-        MissingName{"SetAnimationOnAnotherTrack", [](AnimationState& s, Skeleton&) { return s.SetAnimation(1, "run", false) != nullptr; },
-                    "Skeleton skeleton/Hero has no animation \"run\""},
-        MissingName{"SetSkin", [](AnimationState&, Skeleton& k) { return k.SetSkin("Wizard"); },
-                    "Skeleton skeleton/Hero has no skin \"Wizard\""}),
+    ::testing::Values(MissingName{"SetAnimation", [](AnimationState& s, Skeleton&) { return s.SetAnimation(0, "run", true) != nullptr; },
+                                  "Skeleton skeleton/Hero has no animation \"run\""},
+                      MissingName{"SetAnimationOnAnotherTrack",
+                                  [](AnimationState& s, Skeleton&) { return s.SetAnimation(1, "run", false) != nullptr; },
+                                  "Skeleton skeleton/Hero has no animation \"run\""},
+                      MissingName{"SetSkin", [](AnimationState&, Skeleton& k) { return k.SetSkin("Wizard"); },
+                                  "Skeleton skeleton/Hero has no skin \"Wizard\""}),
     [](const ::testing::TestParamInfo<MissingName>& info) { return std::string(info.param.what); });
 
 TEST_F(AnimationStateTest, AListenerMaySetAnAnimationWhileNotified) {

@@ -108,8 +108,7 @@ TEST(ShippedCastTest, EveryAnimationKeysWhatTheOthersKeySoASwitchLeavesNoPoseBeh
             std::set<Key> keyed;
             for (const CurveTimeline& timeline : animation.curveTimelines) keyed.insert({timeline.target, timeline.property});
             if (&animation == &data->animations.front()) first = keyed;
-            EXPECT_EQ(keyed, first) << data->path << ": " << animation.name << " keys other bones than "
-                                    << data->animations.front().name;
+            EXPECT_EQ(keyed, first) << data->path << ": " << animation.name << " keys other bones than " << data->animations.front().name;
         }
     }
 }

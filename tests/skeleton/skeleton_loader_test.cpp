@@ -143,7 +143,9 @@ TEST_P(SkeletonLoaderErrorTest, NamesTheFileAndTheJsonPath) {
     }
 }
 
-TEST(SkeletonLoaderTest, TheBaseOfTheBadCasesLoads) { EXPECT_NE(ParseSkeletonData(kGood, "Skeletons/Test.json", "Skeletons/Test"), nullptr); }
+TEST(SkeletonLoaderTest, TheBaseOfTheBadCasesLoads) {
+    EXPECT_NE(ParseSkeletonData(kGood, "Skeletons/Test.json", "Skeletons/Test"), nullptr);
+}
 
 const BadCase kBadCases[] = {
     {"unknown top-level key", R"({"bonez": []})", "$.bonez", "unknown key"},
@@ -156,30 +158,28 @@ const BadCase kBadCases[] = {
      "must come before"},
     {"unknown parent", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "torso"}]})", "$.bones[1].parent",
      "no bone named \"torso\""},
-    {"second bone of a name", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}, {"name": "arm"}]})",
-     "$.bones[2].name", "a second bone named \"arm\""},
+    {"second bone of a name", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}, {"name": "arm"}]})", "$.bones[2].name",
+     "a second bone named \"arm\""},
     {"slot on an unknown bone", R"({"slots": [{"name": "arm", "bone": "leg", "attachment": "arm"}]})", "$.slots[0].bone",
      "no bone named \"leg\""},
     {"slot colour", R"({"slots": [{"name": "arm", "bone": "arm", "color": "red"}]})", "$.slots[0].color", "expected a colour"},
     {"dangling setup attachment", R"({"slots": [{"name": "arm", "bone": "arm", "attachment": "claw"}]})", "$.slots[0].attachment",
      "no skin has an attachment \"claw\" for slot \"arm\""},
     {"skin for an unknown slot", R"({"skins": {"default": {"leg": {}}}})", "$.skins.default.leg", "no slot named \"leg\""},
-    {"image outside the asset root", R"({"skins": {"default": {"arm": {"arm": {"image": "../secret"}}}}})",
-     "$.skins.default.arm.arm.image", "resource path"},
+    {"image outside the asset root", R"({"skins": {"default": {"arm": {"arm": {"image": "../secret"}}}}})", "$.skins.default.arm.arm.image",
+     "resource path"},
     {"attachment without a width", R"({"skins": {"default": {"arm": {"arm": {"width": null}}}}})", "$.skins.default.arm.arm",
      "missing \"width\""},
-    {"attachment of no size", R"({"skins": {"default": {"arm": {"arm": {"height": 0}}}}})", "$.skins.default.arm.arm.height",
-     "above 0"},
-    {"unknown attachment key", R"({"skins": {"default": {"arm": {"arm": {"scale": 2}}}}})", "$.skins.default.arm.arm.scale",
-     "unknown key"},
+    {"attachment of no size", R"({"skins": {"default": {"arm": {"arm": {"height": 0}}}}})", "$.skins.default.arm.arm.height", "above 0"},
+    {"unknown attachment key", R"({"skins": {"default": {"arm": {"arm": {"scale": 2}}}}})", "$.skins.default.arm.arm.scale", "unknown key"},
     {"key time as text", R"({"animations": {"walk": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 1}, {"time": "2"}]}}}}})",
      "$.animations.walk.bones.arm.rotate[2].time", "expected a number"},
     {"keys out of order", R"({"animations": {"walk": {"bones": {"arm": {"rotate": [{"time": 1}, {"time": 0.5}]}}}}})",
      "$.animations.walk.bones.arm.rotate[1].time", "time order"},
     {"negative time", R"({"animations": {"walk": {"bones": {"arm": {"rotate": [{"time": -1}]}}}}})",
      "$.animations.walk.bones.arm.rotate[0].time", "0 or more"},
-    {"timeline without keys", R"({"animations": {"walk": {"bones": {"arm": {"rotate": []}}}}})",
-     "$.animations.walk.bones.arm.rotate", "at least one key"},
+    {"timeline without keys", R"({"animations": {"walk": {"bones": {"arm": {"rotate": []}}}}})", "$.animations.walk.bones.arm.rotate",
+     "at least one key"},
     {"unknown curve", R"({"animations": {"walk": {"bones": {"arm": {"rotate": [{"time": 0, "curve": "bouncy"}]}}}}})",
      "$.animations.walk.bones.arm.rotate[0].curve", "expected \"linear\""},
     {"curve x outside 0..1", R"({"animations": {"walk": {"bones": {"arm": {"rotate": [{"curve": [0.2, 0, 1.5, 1]}]}}}}})",
@@ -201,8 +201,7 @@ const BadCase kBadCases[] = {
     {"number beyond float range", R"({"bones": [{"name": "root", "rotation": 1e60}, {"name": "arm", "parent": "root"}]})",
      "$.bones[0].rotation", "float range"},
     {"event int out of range", R"({"events": {"step": {"int": 4000000000}}})", "$.events.step.int", "out of range"},
-    {"event int at the unsigned limit", R"({"events": {"step": {"int": 18446744073709551615}}})", "$.events.step.int",
-     "out of range"},
+    {"event int at the unsigned limit", R"({"events": {"step": {"int": 18446744073709551615}}})", "$.events.step.int", "out of range"},
     {"unknown parent beside a bone that is not an object", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "leg"}, 7]})",
      "$.bones[1].parent", "no bone named \"leg\""},
     {"event int not whole", R"({"events": {"step": {"int": 1.5}}})", "$.events.step.int", "whole number"},

@@ -36,8 +36,7 @@ TEST_F(Lifecycle, KillCompletingAppliesEndValuesAndCallsExactlyOnce) {
         bool sequence;
         double playFirst;
     };
-    for (const Case c : {Case{"tween at once", false, 0}, Case{"tween midway", false, 0.5},
-                         Case{"sequence midway", true, 0.5}}) {
+    for (const Case c : {Case{"tween at once", false, 0}, Case{"tween midway", false, 0.5}, Case{"sequence midway", true, 0.5}}) {
         SCOPED_TRACE(c.name);
         tween::KillAll();
         target.SetLocalPosition({});
@@ -141,9 +140,7 @@ TEST_F(Lifecycle, ADestroyedTargetEndsItsTweenSilently) {
     tween::Tween move = tween::LocalMove(object->transform(), {1, 1, 1}, 1).OnComplete([&] { ++completions; });
     float value = 0;
     tween::Tween linked =
-        tween::Float([&] { return value; }, [&](float v) { value = v; }, 1, 1).LinkTo(*object).OnComplete([&] {
-            ++completions;
-        });
+        tween::Float([&] { return value; }, [&](float v) { value = v; }, 1, 1).LinkTo(*object).OnComplete([&] { ++completions; });
     Begin();
     Play(0.5);
     world.Destroy(object);
@@ -212,16 +209,13 @@ TEST_F(Lifecycle, CallbacksMayStartKillAndDestroyDuringTheUpdate) {
 TEST_F(Lifecycle, ASequenceMayKillOrCompleteItselfFromItsOwnCallback) {
     std::vector<int> steps;
     tween::Sequence killed = tween::NewSequence();
-    killed.AppendCallback([&] { steps.push_back(1); })
-        .AppendCallback([&] { killed.Kill(); })
-        .AppendCallback([&] { steps.push_back(2); });
+    killed.AppendCallback([&] { steps.push_back(1); }).AppendCallback([&] { killed.Kill(); }).AppendCallback([&] { steps.push_back(2); });
     killed.OnComplete([&] { ++completions; });
 
     tween::Sequence completed = tween::NewSequence();
-    completed.Append(MoveX(1, 1))
-        .AppendCallback([&] { completed.Kill(true); })
-        .Append(tween::LocalMoveY(target, 3, 1))
-        .AppendCallback([&] { steps.push_back(3); });
+    completed.Append(MoveX(1, 1)).AppendCallback([&] { completed.Kill(true); }).Append(tween::LocalMoveY(target, 3, 1)).AppendCallback([&] {
+        steps.push_back(3);
+    });
     completed.OnComplete([&] { ++completions; });
     Begin();
     Play(1.5);

@@ -32,10 +32,13 @@ TEST_F(QuickStep, ChangesMidwayTakeEffectAsOnTheGeneralPath) {
         {"completed", [](tween::Tween& t, engine::GameObject*) { t.Complete(); }, 1, 1, false, 1},
         {"delayed anew", [](tween::Tween& t, engine::GameObject*) { t.SetDelay(0.5f); }, 0, 0.5f, true, 0},
         {"eased anew", [](tween::Tween& t, engine::GameObject*) { t.SetEase(Ease::InQuad); }, 0.25f, 1, false, 1},
-        {"looped anew", [](tween::Tween& t, engine::GameObject*) { t.SetLoops(2, tween::LoopType::Yoyo); }, 0.5f, 1, true,
-         0},
-        {"target destroyed", [&w](tween::Tween&, engine::GameObject* o) { w.Destroy(o); w.FlushDestroyed(); }, -1, -1,
-         false, 0},
+        {"looped anew", [](tween::Tween& t, engine::GameObject*) { t.SetLoops(2, tween::LoopType::Yoyo); }, 0.5f, 1, true, 0},
+        {"target destroyed",
+         [&w](tween::Tween&, engine::GameObject* o) {
+             w.Destroy(o);
+             w.FlushDestroyed();
+         },
+         -1, -1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,11 +71,11 @@ TEST_F(QuickStep, SettersMayEndTweensInTheMiddleOfAQuickRun) {
     bool completing = false;
     tween::Tween secondTween, thirdTween;
     tween::Float([] { return 0.0f; },
-                                           [&](float x) {
-                                               first = x;
-                                               if (x >= 0.5f) secondTween.Kill();
-                                           },
-                                           1, 1)
+                 [&](float x) {
+                     first = x;
+                     if (x >= 0.5f) secondTween.Kill();
+                 },
+                 1, 1)
         .SetEase(Ease::Linear);
     secondTween = tween::Float([] { return 0.0f; }, [&](float x) { second = x; }, 1, 1).SetEase(Ease::Linear);
     thirdTween = tween::Float([] { return 0.0f; },
@@ -124,8 +127,7 @@ struct SequenceScene {
     tween::Tween MoveY(float to, float seconds) { return tween::LocalMoveY(*mover, to, seconds); }
     tween::Tween Scale(float to, float seconds) { return tween::LocalScale(*mover, {to, to, to}, seconds); }
     tween::Tween Value(float to, float seconds) {
-        return tween::Float([this] { return value; }, [this](float v) { value = v, ++sets; }, to, seconds)
-            .SetEase(Ease::InOutSine);
+        return tween::Float([this] { return value; }, [this](float v) { value = v, ++sets; }, to, seconds).SetEase(Ease::InOutSine);
     }
     void Call() { ++calls; }
 };
@@ -141,9 +143,7 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
         std::function<void(int frame, Scene&, engine::World&)> during;  // before each frame
     };
     auto none = [](int, Scene&, engine::World&) {};
-    auto threeSteps = [](tween::Sequence& s, Scene& c) {
-        s.Append(c.MoveX(1, 0.4f)).Append(c.MoveY(1, 0.3f)).Append(c.Scale(1.5f, 0.5f));
-    };
+    auto threeSteps = [](tween::Sequence& s, Scene& c) { s.Append(c.MoveX(1, 0.4f)).Append(c.MoveY(1, 0.3f)).Append(c.Scale(1.5f, 0.5f)); };
     auto endless = [](tween::Tween& t) { t.SetLoops(-1); };
     auto twice = [](tween::Tween& t) { t.SetLoops(2); };
     auto at = [](int frame, std::function<void(Scene&, engine::World&)> act) {
@@ -165,16 +165,15 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
              s.AppendInterval(0.2f).Append(c.Value(1, 0.4f));
          },
          [](tween::Tween& t) { t.SetLoops(5, LoopType::Yoyo); }, none},
-        {"incremental",
-         [](tween::Sequence& s, Scene& c) { s.Append(c.MoveX(1, 0.5f)).Append(c.Value(1, 0.25f)); },
+        {"incremental", [](tween::Sequence& s, Scene& c) { s.Append(c.MoveX(1, 0.5f)).Append(c.Value(1, 0.25f)); },
          [](tween::Tween& t) { t.SetLoops(4, LoopType::Incremental); }, none},
         {"delay, waits and an inserted step",
          [](tween::Sequence& s, Scene& c) {
              s.AppendInterval(0.25f).Append(c.MoveX(1, 0.5f)).Insert(0.1f, c.MoveY(2, 0.3f)).Append(c.Value(1, 0.2f));
          },
          [](tween::Tween& t) { t.SetDelay(0.3f).SetLoops(3); }, none},
-        {"a step playing while the game is paused",
-         [](tween::Sequence& s, Scene& c) { s.Append(c.MoveX(1, 0.5f)).Append(c.Value(1, 2)); }, endless, none},
+        {"a step playing while the game is paused", [](tween::Sequence& s, Scene& c) { s.Append(c.MoveX(1, 0.5f)).Append(c.Value(1, 2)); },
+         endless, none},
         {"paused and played", threeSteps, endless,
          [](int f, Scene& c, engine::World&) {
              if (f == 40) c.root.Pause();
@@ -189,10 +188,11 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
              s.Append(tween::LocalMoveX(c.partner->transform(), 3, 1)).Join(c.MoveY(1, 0.8f)).Append(c.MoveX(1, 0.5f));
          },
          twice,
-         at(30, [](Scene& c, engine::World& w) {
-             w.Destroy(c.partner);
-             w.FlushDestroyed();
-         })},
+         at(30,
+            [](Scene& c, engine::World& w) {
+                w.Destroy(c.partner);
+                w.FlushDestroyed();
+            })},
         {"linked object destroyed", threeSteps, endless,
          [](int f, Scene& c, engine::World& w) {
              if (f == 0) c.root.LinkTo(*c.partner);
@@ -215,12 +215,13 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
          endless, none},
         {"a setter completes it every time",
          [](tween::Sequence& s, Scene& c) {
-             s.Append(c.MoveX(1, 0.3f)).Append(tween::Float([] { return 0.0f; },
-                                                             [&c](float) {
-                                                                 ++c.sets;
-                                                                 c.root.Complete();
-                                                             },
-                                                             1, 0.5f));
+             s.Append(c.MoveX(1, 0.3f))
+                 .Append(tween::Float([] { return 0.0f; },
+                                      [&c](float) {
+                                          ++c.sets;
+                                          c.root.Complete();
+                                      },
+                                      1, 0.5f));
              s.Append(c.MoveY(1, 0.2f));
          },
          twice, none},
@@ -258,9 +259,9 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
             tween::Manager::Get().Update(gameStep(f), 1 / 60.0f);
             const engine::Vec3 p = scene.mover->localPosition();
             const float partnerX = partner ? partner->transform().localPosition().x : -1;
-            frames.push_back({p.x, p.y, p.z, scene.mover->localScale().x, partnerX, scene.value,
-                              static_cast<float>(scene.sets), static_cast<float>(scene.calls),
-                              static_cast<float>(scene.completions), scene.root.IsPlaying() ? 1.0f : 0.0f});
+            frames.push_back({p.x, p.y, p.z, scene.mover->localScale().x, partnerX, scene.value, static_cast<float>(scene.sets),
+                              static_cast<float>(scene.calls), static_cast<float>(scene.completions),
+                              scene.root.IsPlaying() ? 1.0f : 0.0f});
         }
         tween::KillAll();
         world.Destroy(object);
@@ -268,14 +269,12 @@ TEST_F(QuickStep, ASequenceGivesTheFramesOfTheGeneralStep) {
         world.FlushDestroyed();
         return frames;
     };
-    const char* const fields[] = {"x",     "y",    "z",     "scale",       "partner x",
-                                  "value", "sets", "calls", "completions", "playing"};
+    const char* const fields[] = {"x", "y", "z", "scale", "partner x", "value", "sets", "calls", "completions", "playing"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectSameFrames(run(c, false), run(c, true), [&fields](size_t i) { return std::string(fields[i]); });
     }
 }
-
 
 // What a batch case works on: movers and float values, each tween as placed (its root) and as made.
 struct BatchScene {

@@ -25,11 +25,7 @@ protected:
 TEST_F(SequenceTest, AppendPlaysAfterAndJoinPlaysWithTheLastAppended) {
     int calls = 0, completions = 0, callFrame = -1, completeFrame = -1, frame = 0;
     tween::Sequence s = tween::NewSequence();
-    s.Append(MoveX(1, 1))
-        .Join(MoveY(1, 0.5f))
-        .Append(MoveX(2, 1))
-        .AppendInterval(0.5f)
-        .AppendCallback([&] { ++calls, callFrame = frame; });
+    s.Append(MoveX(1, 1)).Join(MoveY(1, 0.5f)).Append(MoveX(2, 1)).AppendInterval(0.5f).AppendCallback([&] { ++calls, callFrame = frame; });
     s.OnComplete([&] { ++completions, completeFrame = frame; });
     Begin();
     auto playTo = [&](int lastFrame) {
@@ -123,9 +119,8 @@ TEST_F(SequenceTest, YoyoAndIncrementalSequences) {
         float expected;
     };
     const Case cases[] = {
-        {LoopType::Yoyo, 0.5, 0.5f},   {LoopType::Yoyo, 1.25, 0.75f},        {LoopType::Yoyo, 2.5, 0.5f},
-        {LoopType::Yoyo, 9, 1},        {LoopType::Incremental, 1.25, 1.25f}, {LoopType::Incremental, 2.5, 2.5f},
-        {LoopType::Incremental, 9, 3},
+        {LoopType::Yoyo, 0.5, 0.5f},          {LoopType::Yoyo, 1.25, 0.75f},      {LoopType::Yoyo, 2.5, 0.5f},   {LoopType::Yoyo, 9, 1},
+        {LoopType::Incremental, 1.25, 1.25f}, {LoopType::Incremental, 2.5, 2.5f}, {LoopType::Incremental, 9, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << engine::EnumName(c.type) << " at " << c.at);
@@ -148,8 +143,7 @@ TEST_F(SequenceTest, EndsAtTheSameGameTimeAtAnyFrameRate) {
     auto expected = [](double t) {
         if (t >= 2.61) return Vec3{1, 1, 0};
         const double local = t - 0.87 * std::floor(t / 0.87);
-        return Vec3{static_cast<float>(std::min(local / 0.37, 1.0)),
-                    static_cast<float>(std::clamp((local - 0.58) / 0.29, 0.0, 1.0)), 0};
+        return Vec3{static_cast<float>(std::min(local / 0.37, 1.0)), static_cast<float>(std::clamp((local - 0.58) / 0.29, 0.0, 1.0)), 0};
     };
     for (const int fps : {30, 60, 144}) {
         SCOPED_TRACE(testing::Message() << fps << " fps");
@@ -180,10 +174,7 @@ TEST_F(SequenceTest, EndsAtTheSameGameTimeAtAnyFrameRate) {
 TEST_F(SequenceTest, CallbacksRunWhenTheirMomentIsPassed) {
     std::vector<int> order;
     tween::Sequence s = tween::NewSequence();
-    s.AppendCallback([&] { order.push_back(0); })
-        .AppendInterval(1)
-        .AppendCallback([&] { order.push_back(1); })
-        .AppendInterval(0.5f);
+    s.AppendCallback([&] { order.push_back(0); }).AppendInterval(1).AppendCallback([&] { order.push_back(1); }).AppendInterval(0.5f);
     s.OnComplete([&] { order.push_back(2); });
     Begin();
     Frames(1);

@@ -47,7 +47,10 @@ TEST_F(SingleTween, EachKindMovesItsPropertyFromItsStartToItsEnd) {
     };
     float value = 1;
     const std::vector<Case> cases = {
-        {"local position", [](SingleTween& f) { return tween::LocalMove(f.transform(), {3, 3, 3}, 1); },
+        {"local position",
+         [](SingleTween& f) {
+             return tween::LocalMove(f.transform(), {3, 3, 3}, 1);
+         },
          [](SingleTween& f) { return f.transform().localPosition().z; }},
         {"local x", [](SingleTween& f) { return tween::LocalMoveX(f.transform(), 3, 1); },
          [](SingleTween& f) { return f.transform().localPosition().x; }},
@@ -57,18 +60,20 @@ TEST_F(SingleTween, EachKindMovesItsPropertyFromItsStartToItsEnd) {
          [](SingleTween& f) { return f.transform().localPosition().z; }},
         {"world y", [](SingleTween& f) { return tween::MoveY(f.transform(), 3, 1); },
          [](SingleTween& f) { return f.transform().position().y; }},
-        {"local scale", [](SingleTween& f) { return tween::LocalScale(f.transform(), {3, 3, 3}, 1); },
+        {"local scale",
+         [](SingleTween& f) {
+             return tween::LocalScale(f.transform(), {3, 3, 3}, 1);
+         },
          [](SingleTween& f) { return f.transform().localScale().y; }},
-        {"rotation", [](SingleTween& f) { return tween::Rotate(f.transform(), {0, 0, 3}, 1); },
+        {"rotation",
+         [](SingleTween& f) {
+             return tween::Rotate(f.transform(), {0, 0, 3}, 1);
+         },
          [](SingleTween& f) { return f.transform().eulerAngles().z; }},
-        {"sprite alpha", [](SingleTween& f) { return tween::Fade(*f.sprite, 3, 1); },
-         [](SingleTween& f) { return f.sprite->color.a; }},
-        {"image alpha", [](SingleTween& f) { return tween::Fade(*f.image, 3, 1); },
-         [](SingleTween& f) { return f.image->color.a; }},
-        {"text alpha", [](SingleTween& f) { return tween::Fade(*f.text, 3, 1); },
-         [](SingleTween& f) { return f.text->color.a; }},
-        {"group alpha", [](SingleTween& f) { return tween::Fade(*f.group, 3, 1); },
-         [](SingleTween& f) { return f.group->alpha; }},
+        {"sprite alpha", [](SingleTween& f) { return tween::Fade(*f.sprite, 3, 1); }, [](SingleTween& f) { return f.sprite->color.a; }},
+        {"image alpha", [](SingleTween& f) { return tween::Fade(*f.image, 3, 1); }, [](SingleTween& f) { return f.image->color.a; }},
+        {"text alpha", [](SingleTween& f) { return tween::Fade(*f.text, 3, 1); }, [](SingleTween& f) { return f.text->color.a; }},
+        {"group alpha", [](SingleTween& f) { return tween::Fade(*f.group, 3, 1); }, [](SingleTween& f) { return f.group->alpha; }},
         {"fill amount", [](SingleTween& f) { return tween::FillAmount(*f.image, 3, 1); },
          [](SingleTween& f) { return f.image->fillAmount; }},
         {"camera size", [](SingleTween& f) { return tween::OrthoSize(*f.camera, 3, 1); },
@@ -121,10 +126,8 @@ TEST_F(SingleTween, ShortestRotationNeverTurnsMoreThanHalfATurnPerAxis) {
 
 TEST_F(SingleTween, RelativeRotationBeyond360KeepsSpinningAcrossRestartLoops) {
     transform().SetLocalEulerAngles({0, 0, 30});
-    tween::Tween spin = tween::Rotate(transform(), {0, 0, -360}, 1, tween::RotateMode::Beyond360)
-                            .SetRelative()
-                            .SetLoops(-1)
-                            .SetEase(Ease::Linear);
+    tween::Tween spin =
+        tween::Rotate(transform(), {0, 0, -360}, 1, tween::RotateMode::Beyond360).SetRelative().SetLoops(-1).SetEase(Ease::Linear);
     Begin();
     Play(0.5);
     EXPECT_NEAR(transform().eulerAngles().z, -150, 1e-3f);
@@ -191,10 +194,8 @@ TEST_F(SingleTween, LoopModesAndFramesThatSpanSeveralCycles) {
         tween::KillAll();
         transform().SetLocalPosition({});
         int completions = 0;
-        tween::Tween t = tween::LocalMoveX(transform(), 1, 1)
-                             .SetLoops(c.loops, c.type)
-                             .SetEase(Ease::Linear)
-                             .OnComplete([&] { ++completions; });
+        tween::Tween t =
+            tween::LocalMoveX(transform(), 1, 1).SetLoops(c.loops, c.type).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
         Begin();
         Frames(c.frames, c.dt);
         EXPECT_NEAR(transform().localPosition().x, c.expected, 1e-4f);

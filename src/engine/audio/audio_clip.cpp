@@ -13,7 +13,8 @@ void RegisterAudioClipLoader() {
         const auto file = Resources::Find(path, {".ogg", ".wav"});
         if (!file) return nullptr;
         const auto length = ReadAudioLength(*file);
-        if (!length) throw LoadError(file->lexically_relative(Resources::Root()).generic_string(), "$", "not an OGG Vorbis or PCM WAV file");
+        if (!length)
+            throw LoadError(file->lexically_relative(Resources::Root()).generic_string(), "$", "not an OGG Vorbis or PCM WAV file");
         auto clip = std::make_shared<AudioClip>();
         clip->path = std::string(path);
         clip->file = file->string();

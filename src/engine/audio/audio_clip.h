@@ -6,9 +6,9 @@
 namespace engine {
 
 struct AudioClip {
-    std::string path;   // resource path, e.g. "Audio/Button"
-    std::string file;   // file on disk
-    float length = 0;   // seconds
+    std::string path;  // resource path, e.g. "Audio/Button"
+    std::string file;  // file on disk
+    float length = 0;  // seconds
 };
 
 // Registers the loader of audio clips with the resource cache.

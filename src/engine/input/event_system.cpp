@@ -1,8 +1,8 @@
 #include "engine/input/event_system.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/input/raycaster.h"
 #include "engine/screen.h"
@@ -143,8 +143,9 @@ TapResult EventSystem::Tap(GameObject& target) {
     const GameObject* hit = result.hit.Get();
     const bool onTarget = (hit && IsWithin(*hit, target)) || (result.button && &result.button->gameObject() == &target);
     if (!onTarget)
-        result.error = hit ? fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit {} instead", target.Path(), centre->x, centre->y, hit->Path())
-                           : fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit nothing", target.Path(), centre->x, centre->y);
+        result.error =
+            hit ? fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit {} instead", target.Path(), centre->x, centre->y, hit->Path())
+                : fmt::format("the tap on {} at ({:.0f}, {:.0f}) hit nothing", target.Path(), centre->x, centre->y);
     return result;
 }
 

@@ -56,8 +56,8 @@ private:
         Ref<Button> button;
         Ref<ScrollRect> scroll;
         Ref<PointerHelper> pointer;  // follows the whole press, drags included
-        bool moved = false;     // travelled past the threshold
-        bool dragging = false;  // the scroll view follows it
+        bool moved = false;          // travelled past the threshold
+        bool dragging = false;       // the scroll view follows it
     };
     void PointerDown(Vec2 screen);
     void PointerMove(Vec2 screen);

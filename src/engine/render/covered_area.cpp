@@ -35,10 +35,14 @@ float CoveredArea(Vec2 a, Vec2 b, Vec2 c, const Rect& bounds) {
     Polygon poly;
     poly.points[0] = a, poly.points[1] = b, poly.points[2] = c;
     poly.count = 3;
-    poly = ClipBy(poly, [&](Vec2 p) { return p.x >= x0; }, [&](Vec2 p, Vec2 q) { return AtX(p, q, x0); });
-    poly = ClipBy(poly, [&](Vec2 p) { return p.x <= x1; }, [&](Vec2 p, Vec2 q) { return AtX(p, q, x1); });
-    poly = ClipBy(poly, [&](Vec2 p) { return p.y >= y0; }, [&](Vec2 p, Vec2 q) { return AtY(p, q, y0); });
-    poly = ClipBy(poly, [&](Vec2 p) { return p.y <= y1; }, [&](Vec2 p, Vec2 q) { return AtY(p, q, y1); });
+    poly = ClipBy(
+        poly, [&](Vec2 p) { return p.x >= x0; }, [&](Vec2 p, Vec2 q) { return AtX(p, q, x0); });
+    poly = ClipBy(
+        poly, [&](Vec2 p) { return p.x <= x1; }, [&](Vec2 p, Vec2 q) { return AtX(p, q, x1); });
+    poly = ClipBy(
+        poly, [&](Vec2 p) { return p.y >= y0; }, [&](Vec2 p, Vec2 q) { return AtY(p, q, y0); });
+    poly = ClipBy(
+        poly, [&](Vec2 p) { return p.y <= y1; }, [&](Vec2 p, Vec2 q) { return AtY(p, q, y1); });
     float twice = 0;
     for (int i = 0; i < poly.count; ++i) {
         const Vec2 p = poly.points[i], q = poly.points[(i + 1) % poly.count];

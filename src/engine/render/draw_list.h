@@ -34,12 +34,12 @@ struct TextLabel {
 struct DrawCommand {
     enum class Kind { Triangles, Label };
     Kind kind = Kind::Triangles;
-    int image = -1;              // Triangles: index in DrawList::images, -1 for flat colour
-    Vec2 imageSize;              // Triangles: pixels the whole image spans on screen, the size to rasterise it at
-    uint32_t first = 0;          // Triangles: first vertex
-    uint32_t count = 0;          // Triangles: vertex count, a multiple of 3
-    int label = -1;              // Label: index in DrawList::labels
-    int clip = -1;               // index in DrawList::clips, -1 for the whole screen
+    int image = -1;      // Triangles: index in DrawList::images, -1 for flat colour
+    Vec2 imageSize;      // Triangles: pixels the whole image spans on screen, the size to rasterise it at
+    uint32_t first = 0;  // Triangles: first vertex
+    uint32_t count = 0;  // Triangles: vertex count, a multiple of 3
+    int label = -1;      // Label: index in DrawList::labels
+    int clip = -1;       // index in DrawList::clips, -1 for the whole screen
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
@@ -48,9 +48,9 @@ struct DrawList {
     std::vector<std::string> images;  // image files, each listed once
     std::vector<Vertex> vertices;
     std::vector<TextLabel> labels;
-    std::vector<Rect> clips;          // screen pixels, x, y the top-left corner
+    std::vector<Rect> clips;  // screen pixels, x, y the top-left corner
     std::vector<DrawCommand> commands;
-    size_t worldCommands = 0;         // the commands before this one draw the world, the rest the canvases
+    size_t worldCommands = 0;           // the commands before this one draw the world, the rest the canvases
     bool releaseUndrawnImages = false;  // a level was removed: images this list does not draw may be freed
 
     // Empties the list, keeping its storage.
@@ -66,9 +66,8 @@ struct DrawList {
     size_t TriangleCount() const { return vertices.size() / 3; }
     // Whether two lists draw the same picture: a frame equal to the last one shown need not be drawn.
     friend bool operator==(const DrawList& a, const DrawList& b) {
-        return a.clearColor == b.clearColor && a.worldCommands == b.worldCommands && a.commands == b.commands &&
-               a.vertices == b.vertices && a.labels == b.labels && a.clips == b.clips && a.images == b.images &&
-               a.releaseUndrawnImages == b.releaseUndrawnImages;
+        return a.clearColor == b.clearColor && a.worldCommands == b.worldCommands && a.commands == b.commands && a.vertices == b.vertices &&
+               a.labels == b.labels && a.clips == b.clips && a.images == b.images && a.releaseUndrawnImages == b.releaseUndrawnImages;
     }
 
 private:

@@ -14,7 +14,8 @@ struct SquareMap {
     Rect rect;
     Color color;
     Vertex operator()(Vec2 q) const {
-        return {{rect.x + (q.x + 1) * 0.5f * rect.width, rect.y + (q.y + 1) * 0.5f * rect.height}, {(q.x + 1) * 0.5f, (1 - q.y) * 0.5f}, color};
+        return {
+            {rect.x + (q.x + 1) * 0.5f * rect.width, rect.y + (q.y + 1) * 0.5f * rect.height}, {(q.x + 1) * 0.5f, (1 - q.y) * 0.5f}, color};
     }
 };
 

@@ -57,7 +57,8 @@ public:
             } else
                 continue;
             const int position = next_++;
-            const WorldSortKey key = group ? WorldSortKey{group->order, group->position, order, position} : WorldSortKey{order, position, 0, position};
+            const WorldSortKey key =
+                group ? WorldSortKey{group->order, group->position, order, position} : WorldSortKey{order, position, 0, position};
             out_.items.push_back({key, c.get(), toWorld});
         }
         for (Transform* child : t.children())
@@ -76,7 +77,8 @@ void CollectWorld(World& world, WorldScene& out) {
     out.items.clear();
     Collector collector(out);
     for (Transform* root : world.roots())
-        if (root->gameObject().activeSelf() && !root->gameObject().GetComponent<Canvas>()) collector.Walk(root->gameObject(), Affine{}, nullptr);
+        if (root->gameObject().activeSelf() && !root->gameObject().GetComponent<Canvas>())
+            collector.Walk(root->gameObject(), Affine{}, nullptr);
     std::sort(out.items.begin(), out.items.end(), [](const WorldItem& a, const WorldItem& b) { return a.key < b.key; });
 }
 

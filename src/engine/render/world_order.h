@@ -29,7 +29,7 @@ struct WorldItem {
 };
 
 struct WorldScene {
-    Camera* camera = nullptr;     // the active camera of lowest depth, or null
+    Camera* camera = nullptr;      // the active camera of lowest depth, or null
     std::vector<WorldItem> items;  // back to front
 };
 

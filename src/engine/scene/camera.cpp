@@ -18,7 +18,9 @@ Camera* Camera::main() {
 }
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
-    t.Field("orthographicSize", &Camera::orthographicSize, FieldRange{0.01, 10000}).Field("backgroundColor", &Camera::backgroundColor).Field("depth", &Camera::depth);
+    t.Field("orthographicSize", &Camera::orthographicSize, FieldRange{0.01, 10000})
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("depth", &Camera::depth);
 }
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 
 class Camera final : public Component {
 public:
-    float orthographicSize = 5;          // half the visible height in world units
+    float orthographicSize = 5;  // half the visible height in world units
     Color backgroundColor{0, 0, 0, 1};
-    int depth = 0;                       // cameras draw in increasing depth
+    int depth = 0;  // cameras draw in increasing depth
 
     // View width over view height: the screen's aspect.
     float aspect() const;

@@ -193,7 +193,8 @@ std::string TextRefusal(std::string_view text) {
         if (close == std::string_view::npos) break;  // not a placeholder: formatting refuses it
         const std::string_view field = text.substr(i + 1, close - i - 1);
         if (field.find('{') != std::string_view::npos) return "a placeholder takes its width or precision from an argument";
-        if (const size_t colon = field.find(':'); colon != std::string_view::npos && WidestNumber(field.substr(colon + 1)) > kMaxFormatWidth)
+        if (const size_t colon = field.find(':');
+            colon != std::string_view::npos && WidestNumber(field.substr(colon + 1)) > kMaxFormatWidth)
             return fmt::format("a placeholder asks for a width or precision over {}", kMaxFormatWidth);
         i = close;
     }

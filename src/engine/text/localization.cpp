@@ -38,8 +38,8 @@ std::string Localization::Text(std::string_view key, std::span<const std::string
     const bool first = s.reported.insert(std::string(key)).second;
     if (auto text = s.fallback ? s.fallback->Format(key, args) : std::nullopt) {
         if (first)
-            Log::WarningF("{}: the text {} is missing or does not take {} argument(s); {}'s is shown", s.catalogue->file(), key, args.size(),
-                          s.fallback->file());
+            Log::WarningF("{}: the text {} is missing or does not take {} argument(s); {}'s is shown", s.catalogue->file(), key,
+                          args.size(), s.fallback->file());
         return std::move(*text);
     }
     if (first) Log::ErrorF("{}: the text {} is missing or does not take {} argument(s)", s.catalogue->file(), key, args.size());

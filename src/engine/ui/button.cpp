@@ -9,7 +9,10 @@ void Button::Press() {
 }
 
 void Button::Reflect(TypeBuilder<Button>& t) {
-    t.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick).Field("disabledTint", &Button::disabledTint).Method("Press", &Button::Press);
+    t.Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick)
+        .Field("disabledTint", &Button::disabledTint)
+        .Method("Press", &Button::Press);
 }
 
 }  // namespace engine

@@ -33,7 +33,9 @@ bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
 }
 
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
-    t.Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable).Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    t.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class CanvasScaler final : public Component {
 public:
     Vec2 referenceResolution{1080, 2280};
-    float matchWidthOrHeight = 0;        // 0 matches width, 1 matches height
+    float matchWidthOrHeight = 0;  // 0 matches width, 1 matches height
     float referencePixelsPerUnit = 100;
 
     // Screen pixels per canvas unit for a screen of the given size.

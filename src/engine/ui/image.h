@@ -19,10 +19,10 @@ public:
     Color color;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    float fillAmount = 1;         // 0..1 of the picture shown when filled
+    float fillAmount = 1;  // 0..1 of the picture shown when filled
     bool fillClockwise = true;
     bool preserveAspect = false;
-    bool raycastTarget = true;    // takes taps
+    bool raycastTarget = true;  // takes taps
 
     // Sizes the rectangle to the sprite's own pixel size.
     void SetNativeSize();

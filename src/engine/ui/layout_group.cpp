@@ -11,11 +11,10 @@ namespace engine {
 template <>
 struct EnumNames<LayoutGroup::Alignment> {
     using A = LayoutGroup::Alignment;
-    static constexpr std::array values{std::pair{A::UpperLeft, "UpperLeft"},     std::pair{A::UpperCenter, "UpperCenter"},
-                                       std::pair{A::UpperRight, "UpperRight"},   std::pair{A::MiddleLeft, "MiddleLeft"},
-                                       std::pair{A::MiddleCenter, "MiddleCenter"}, std::pair{A::MiddleRight, "MiddleRight"},
-                                       std::pair{A::LowerLeft, "LowerLeft"},     std::pair{A::LowerCenter, "LowerCenter"},
-                                       std::pair{A::LowerRight, "LowerRight"}};
+    static constexpr std::array values{
+        std::pair{A::UpperLeft, "UpperLeft"},   std::pair{A::UpperCenter, "UpperCenter"},   std::pair{A::UpperRight, "UpperRight"},
+        std::pair{A::MiddleLeft, "MiddleLeft"}, std::pair{A::MiddleCenter, "MiddleCenter"}, std::pair{A::MiddleRight, "MiddleRight"},
+        std::pair{A::LowerLeft, "LowerLeft"},   std::pair{A::LowerCenter, "LowerCenter"},   std::pair{A::LowerRight, "LowerRight"}};
 };
 
 namespace {
@@ -35,15 +34,17 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
 // content along a fitting group's axis.
 Vec2 LayoutSize(const RectTransform& child) {
     Vec2 size = child.sizeDelta;
-    if (const LayoutGroup* g = ActiveLayoutGroup(child.gameObject()); g && g->fitToContent)
-        Along(size, g->vertical()) = g->ContentLength();
+    if (const LayoutGroup* g = ActiveLayoutGroup(child.gameObject()); g && g->fitToContent) Along(size, g->vertical()) = g->ContentLength();
     return size;
 }
 
 }  // namespace
 
 void RectOffset::Reflect(RecordBuilder<RectOffset>& r) {
-    r.Field("left", &RectOffset::left).Field("right", &RectOffset::right).Field("top", &RectOffset::top).Field("bottom", &RectOffset::bottom);
+    r.Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
 }
 
 LayoutGroup* ActiveLayoutGroup(const GameObject& object) {

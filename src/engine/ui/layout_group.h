@@ -21,12 +21,12 @@ class LayoutGroup : public Component {
 public:
     enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-    float spacing = 0;                           // canvas units between neighbours
-    RectOffset padding;                          // inset of the children from this rectangle's edges
+    float spacing = 0;   // canvas units between neighbours
+    RectOffset padding;  // inset of the children from this rectangle's edges
     Alignment childAlignment = Alignment::UpperLeft;
-    bool childControlWidth = false;              // the group sets the children's widths
-    bool childControlHeight = false;             // the group sets the children's heights
-    bool fitToContent = false;                   // this object's length along the axis follows the children
+    bool childControlWidth = false;   // the group sets the children's widths
+    bool childControlHeight = false;  // the group sets the children's heights
+    bool fitToContent = false;        // this object's length along the axis follows the children
 
     // True for a column, false for a row.
     virtual bool vertical() const = 0;

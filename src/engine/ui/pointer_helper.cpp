@@ -31,9 +31,7 @@ void PointerHelper::FingerDown(Vec2 screen) {
     onFingerDown.Invoke();
 }
 
-void PointerHelper::Track(Vec2 screen) {
-    farthest_ = std::max(farthest_, ToCanvas(std::hypot(screen.x - start_.x, screen.y - start_.y)));
-}
+void PointerHelper::Track(Vec2 screen) { farthest_ = std::max(farthest_, ToCanvas(std::hypot(screen.x - start_.x, screen.y - start_.y))); }
 
 void PointerHelper::FingerMove(Vec2 screen) {
     if (down_) Track(screen);

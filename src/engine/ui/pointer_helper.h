@@ -41,8 +41,8 @@ private:
     void Track(Vec2 screen);
 
     Vec2 start_{};
-    float farthest_ = 0;          // canvas units, this press
-    float pixelsPerUnit_ = 1;     // of the control's root canvas, taken when the finger lands
+    float farthest_ = 0;       // canvas units, this press
+    float pixelsPerUnit_ = 1;  // of the control's root canvas, taken when the finger lands
     bool down_ = false;
 };
 

@@ -10,11 +10,11 @@ namespace engine {
 
 class RectTransform final : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};   // fractions of the parent rectangle
+    Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent rectangle
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};       // fraction of this rectangle that sits at the anchored position
-    Vec2 sizeDelta{100, 100};     // size beyond the anchors' span, in canvas units
-    bool safeArea = false;        // anchors within the part of the parent inside the screen's safe rectangle
+    Vec2 pivot{0.5f, 0.5f};    // fraction of this rectangle that sits at the anchored position
+    Vec2 sizeDelta{100, 100};  // size beyond the anchors' span, in canvas units
+    bool safeArea = false;     // anchors within the part of the parent inside the screen's safe rectangle
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);

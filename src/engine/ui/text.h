@@ -20,7 +20,7 @@ public:
     std::vector<std::string> args;  // the key's arguments, {0} first
     std::string text;               // shown when `key` is empty
     Color color{0, 0, 0, 1};
-    float fontSize = 40;          // canvas units; the largest size: a text too long for its box is drawn smaller
+    float fontSize = 40;  // canvas units; the largest size: a text too long for its box is drawn smaller
     Align alignment = Align::Center;
     bool bold = false;
     // Every text's size is multiplied by this when drawn (a reading-comfort setting); the fit to the

@@ -19,7 +19,8 @@ public:
     void Root(Canvas& canvas) {
         DriveRootCanvasTransform(canvas);
         GameObject& o = canvas.gameObject();
-        Walk(o, UiNode{&o, RootCanvasPlacement(canvas), CanvasGroup::EffectiveAlpha(o), CanvasGroup::BlocksRaycasts(o), -1, NewCanvas(canvas), Color{}});
+        Walk(o, UiNode{&o, RootCanvasPlacement(canvas), CanvasGroup::EffectiveAlpha(o), CanvasGroup::BlocksRaycasts(o), -1,
+                       NewCanvas(canvas), Color{}});
     }
 
 private:
@@ -35,7 +36,8 @@ private:
             GameObject& child = t->gameObject();
             if (!child.activeSelf()) continue;
             UiNode c{&child, PlaceChild(node.placement, child), node.alpha, node.blocksRaycasts, node.clip, node.canvas, node.tint};
-            if (const auto* button = child.GetComponent<Button>(); button && !button->interactable) c.tint = c.tint.Tinted(button->disabledTint);
+            if (const auto* button = child.GetComponent<Button>(); button && !button->interactable)
+                c.tint = c.tint.Tinted(button->disabledTint);
             child.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
                 c.alpha *= g.alpha;
                 c.blocksRaycasts = c.blocksRaycasts && g.blocksRaycasts;

@@ -44,7 +44,9 @@ Rect SafePart(const UiPlacement& parent) {
 UiPlacement PlaceChild(const UiPlacement& parent, GameObject& child) {
     Transform& t = child.transform();
     auto* rt = child.GetComponent<RectTransform>();
-    if (!rt) return {parent.toScreen * Affine2D::Compose({t.localPosition().x, t.localPosition().y}, t.localEulerAngles(), t.localScale()), parent.rect};
+    if (!rt)
+        return {parent.toScreen * Affine2D::Compose({t.localPosition().x, t.localPosition().y}, t.localEulerAngles(), t.localScale()),
+                parent.rect};
     const Transform* p = t.parent();
     const Rect within = rt->safeArea ? SafePart(parent) : parent.rect;
     if (const LayoutGroup* g = ActiveLayoutGroup(child); g && !(p && ActiveLayoutGroup(p->gameObject()))) g->FitTo(within);

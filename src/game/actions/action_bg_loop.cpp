@@ -14,8 +14,7 @@ void ActionController::UpdateChildrenLocalPosition(LoopDirection loopDirection) 
     for (size_t i = 0; i < tiles.size(); ++i) {
         const engine::Vec3 p = tiles[i]->localPosition();
         const float along = valueFloatTo * static_cast<float>(i);
-        tiles[i]->SetLocalPosition(loopDirection == LoopDirection::Horizontal ? engine::Vec3{along, p.y, 0}
-                                                                              : engine::Vec3{p.x, along, 0});
+        tiles[i]->SetLocalPosition(loopDirection == LoopDirection::Horizontal ? engine::Vec3{along, p.y, 0} : engine::Vec3{p.x, along, 0});
     }
 }
 

@@ -88,9 +88,7 @@ void ActionController::OnAction() {
         case ActionType::FadeScene: Later("OnActionFadeScene", &ActionController::OnActionFadeScene); break;
         case ActionType::ZoomCamera: Later("OnActionZoomCamera", &ActionController::OnActionZoomCamera); break;
         case ActionType::Shake: Later("OnActionShake", &ActionController::OnActionShake); break;
-        case ActionType::ChangeOrderLayer:
-            Later("OnActionChangeOrderLayer", &ActionController::OnActionChangeOrderLayer);
-            break;
+        case ActionType::ChangeOrderLayer: Later("OnActionChangeOrderLayer", &ActionController::OnActionChangeOrderLayer); break;
         case ActionType::FadeSpine: Later("OnActionFadeSpine", &ActionController::OnActionFadeSpine); break;
         case ActionType::KillAll: Later("OnActionKillAll", &ActionController::OnActionKillAll); break;
         case ActionType::Init: Later("OnActionInit", &ActionController::OnActionInit); break;
@@ -121,7 +119,9 @@ void ActionController::Later(const char* name, void (ActionController::*handler)
     Invoke(name, Paced(timeDelay), [this, handler] { (this->*handler)(); });
 }
 
-void ActionController::CallBackAfter(float delay) { Invoke("InvokeCallBack", Paced(delay), [this] { InvokeCallBack(); }); }
+void ActionController::CallBackAfter(float delay) {
+    Invoke("InvokeCallBack", Paced(delay), [this] { InvokeCallBack(); });
+}
 
 void ActionController::InvokeCallBack() {
     EndAnimPace();

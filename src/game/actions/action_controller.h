@@ -32,39 +32,39 @@ class SoundController;
 
 class ActionController final : public engine::Component {
 public:
-    ActionType actionType = ActionType::Anim;  // what the action does
-    float timeDelay = 0;           // seconds before the action starts
-    float timeAction = 0;          // tween length, or the wait before the callback
-    float valueFloatTo = 0;        // alpha, camera size offset or tile spacing
-    bool valueBoolTo = false;      // Active: on or off
-    int valueIntTo = 0;            // sorting order, or loop count (negative: endless)
-    engine::Vec3 valueVectorTo;    // position, scale, angles, offset or shake strength
-    engine::Vec3 valueVectorTo2;   // MoveCombo, Init: scale
-    engine::Vec3 valueVectorTo3;   // Init: angles
-    AnimType animType = AnimType::Loop;  // Anim, MoveCombo: loop, or play once
-    engine::Ref<skeleton::SceneSkeleton> animationGO;  // the skeleton of the skeleton types
-    std::string nameAnim;          // track 0
-    bool HaveAnimTrack1 = false;   // also play nameAnimTrack1
-    std::string nameAnimTrack1;    // track 1
-    std::string nameSkin;          // ChangeSkinAnim
-    bool isSetMixForAnim = false;  // use valueAnimMix rather than the skeleton's default mix
-    float valueAnimMix = 0.2f;     // cross-fade into the track-0 animation, seconds
-    float timeScaleAnim = 1;       // skeleton speed
-    float jumpPower = 0;           // Jump: height
-    int numJump = 0;               // Jump: hops
-    std::vector<engine::Ref<engine::GameObject>> goTarget;  // objects moved, shown, layered; missing entries skipped
-    tween::Ease easeType = tween::Ease::Linear;  // curve of the action's tweens
+    ActionType actionType = ActionType::Anim;                    // what the action does
+    float timeDelay = 0;                                         // seconds before the action starts
+    float timeAction = 0;                                        // tween length, or the wait before the callback
+    float valueFloatTo = 0;                                      // alpha, camera size offset or tile spacing
+    bool valueBoolTo = false;                                    // Active: on or off
+    int valueIntTo = 0;                                          // sorting order, or loop count (negative: endless)
+    engine::Vec3 valueVectorTo;                                  // position, scale, angles, offset or shake strength
+    engine::Vec3 valueVectorTo2;                                 // MoveCombo, Init: scale
+    engine::Vec3 valueVectorTo3;                                 // Init: angles
+    AnimType animType = AnimType::Loop;                          // Anim, MoveCombo: loop, or play once
+    engine::Ref<skeleton::SceneSkeleton> animationGO;            // the skeleton of the skeleton types
+    std::string nameAnim;                                        // track 0
+    bool HaveAnimTrack1 = false;                                 // also play nameAnimTrack1
+    std::string nameAnimTrack1;                                  // track 1
+    std::string nameSkin;                                        // ChangeSkinAnim
+    bool isSetMixForAnim = false;                                // use valueAnimMix rather than the skeleton's default mix
+    float valueAnimMix = 0.2f;                                   // cross-fade into the track-0 animation, seconds
+    float timeScaleAnim = 1;                                     // skeleton speed
+    float jumpPower = 0;                                         // Jump: height
+    int numJump = 0;                                             // Jump: hops
+    std::vector<engine::Ref<engine::GameObject>> goTarget;       // objects moved, shown, layered; missing entries skipped
+    tween::Ease easeType = tween::Ease::Linear;                  // curve of the action's tweens
     std::vector<engine::Ref<engine::SpriteRenderer>> LstSprite;  // Fade
-    engine::Ref<engine::Camera> currentCamera;  // ZoomCamera
-    float timeDuration = 0;        // authored but read by no type
-    int countLoop = 1;             // Shake
-    tween::LoopType loopType = tween::LoopType::Restart;  // Shake
-    int vibrato = 50;              // Shake
-    int randomness = 0;            // Shake: spread of directions in degrees
-    engine::Ref<engine::GameObject> goCamera;  // Shake: the shaken object; BgLoop: the strip's root
-    engine::InspectorCallback CallBackEvent;   // raised when the action is done
-    engine::Ref<ActionController> targetAction;  // StopAction: the action to stop
-    std::shared_ptr<const engine::AudioClip> soundClip;  // SoundIsExist, SoundRepeat, PlaySoundBg
+    engine::Ref<engine::Camera> currentCamera;                   // ZoomCamera
+    float timeDuration = 0;                                      // authored but read by no type
+    int countLoop = 1;                                           // Shake
+    tween::LoopType loopType = tween::LoopType::Restart;         // Shake
+    int vibrato = 50;                                            // Shake
+    int randomness = 0;                                          // Shake: spread of directions in degrees
+    engine::Ref<engine::GameObject> goCamera;                    // Shake: the shaken object; BgLoop: the strip's root
+    engine::InspectorCallback CallBackEvent;                     // raised when the action is done
+    engine::Ref<ActionController> targetAction;                  // StopAction: the action to stop
+    std::shared_ptr<const engine::AudioClip> soundClip;          // SoundIsExist, SoundRepeat, PlaySoundBg
 
     // Starts the action; does nothing once it has been stopped.
     void OnAction();

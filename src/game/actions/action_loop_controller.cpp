@@ -18,8 +18,7 @@ void ActionLoopController::InvokeCallBack() {
 }
 
 void ActionLoopController::Reflect(engine::TypeBuilder<ActionLoopController>& t) {
-    t.Field("PlayOnAwake", &ActionLoopController::PlayOnAwake)
-        .Field("CallBackEvent", &ActionLoopController::CallBackEvent);
+    t.Field("PlayOnAwake", &ActionLoopController::PlayOnAwake).Field("CallBackEvent", &ActionLoopController::CallBackEvent);
 }
 
 }  // namespace Torvane::Dralen

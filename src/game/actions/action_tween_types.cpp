@@ -56,8 +56,7 @@ void ActionController::OnActionMoveCombo() {
     });
     engine::Transform& t = skeleton->transform();
     sequence.Append(tween::LocalMove(t, valueVectorTo, Paced(timeAction)).SetEase(easeType));
-    if (valueVectorTo2.Length() > 1e-5f)
-        sequence.Join(tween::LocalScale(t, valueVectorTo2, Paced(timeAction)).SetEase(easeType));
+    if (valueVectorTo2.Length() > 1e-5f) sequence.Join(tween::LocalScale(t, valueVectorTo2, Paced(timeAction)).SetEase(easeType));
     PlaySequence();
 }
 

@@ -27,9 +27,9 @@ public:
     AdEvent<EventArgs> RewardedAdReady;
     AdEvent<EventArgs> RewardedAdShowFailed;  // a rewarded video failed to display
     AdEvent<EventArgs> RewardedAdOpened;
-    AdEvent<EventArgs> RewardedAdDismissed;   // a rewarded video was closed
-    AdEvent<AdPlacement> RewardedForCount;    // every granted reward
-    AdEvent<AdPlacement> RewardedAdsContinue; // a reward granted for VIEW_ADS_TO_CONTINUE
+    AdEvent<EventArgs> RewardedAdDismissed;    // a rewarded video was closed
+    AdEvent<AdPlacement> RewardedForCount;     // every granted reward
+    AdEvent<AdPlacement> RewardedAdsContinue;  // a reward granted for VIEW_ADS_TO_CONTINUE
 
     // Starts the ad service and prepares every format.
     virtual void Init(bool isProductionMode) = 0;

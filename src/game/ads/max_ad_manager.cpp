@@ -8,9 +8,9 @@
 namespace Torvane::Ads {
 namespace {
 
+using Dralen::Signals;
 using services::AdFormat;
 using services::AdInfo;
-using Dralen::Signals;
 
 constexpr int32_t kMaxBackOffExponent = 6;  // 64 s
 
@@ -58,13 +58,11 @@ void MaxAdManager::InitializeRewardedAds() {
     network_.AddLoadedHandler(AdFormat::Rewarded, [this](const std::string&, const AdInfo&) { OnRewardedAdLoadedEvent(); });
     network_.AddLoadFailedHandler(AdFormat::Rewarded,
                                   [this](const std::string&, const services::AdError&) { OnRewardedAdLoadFailedEvent(); });
-    network_.AddDisplayFailedHandler(AdFormat::Rewarded, [this](const std::string&, const services::AdError&, const AdInfo&) {
-        OnRewardedAdFailedToDisplayEvent();
-    });
+    network_.AddDisplayFailedHandler(
+        AdFormat::Rewarded, [this](const std::string&, const services::AdError&, const AdInfo&) { OnRewardedAdFailedToDisplayEvent(); });
     network_.AddHiddenHandler(AdFormat::Rewarded, [this](const std::string&, const AdInfo&) { OnRewardedAdDismissedEvent(); });
-    network_.AddRewardHandler([this](const std::string&, const services::AdReward& reward, const AdInfo&) {
-        OnRewardedAdReceivedRewardEvent(reward);
-    });
+    network_.AddRewardHandler(
+        [this](const std::string&, const services::AdReward& reward, const AdInfo&) { OnRewardedAdReceivedRewardEvent(reward); });
 }
 
 void MaxAdManager::InitializeBannerAds() {

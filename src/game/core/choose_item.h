@@ -12,7 +12,7 @@ namespace Torvane::Dralen {
 class ClipController;
 
 struct ChooseItem {
-    engine::Ref<ClipController> clipControl;  // plays when the item is chosen
+    engine::Ref<ClipController> clipControl;           // plays when the item is chosen
     std::shared_ptr<const engine::Sprite> spriteItem;  // the button's picture
 
     static void Reflect(engine::RecordBuilder<ChooseItem>& r);

@@ -5,8 +5,8 @@
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/gameplay_controller.h"
-#include "game/core/signals.h"
 #include "game/core/level_controller.h"
+#include "game/core/signals.h"
 #include "game/core/stage_controller.h"
 #include "game/ui/gag_replay.h"
 #include "game/ui/menu.h"
@@ -16,9 +16,12 @@ namespace engine {
 template <>
 struct EnumNames<Torvane::Dralen::ClipType> {
     using C = Torvane::Dralen::ClipType;
-    static constexpr std::array values{std::pair{C::StageIntro, "StageIntro"}, std::pair{C::Pass, "Pass"},
-                                       std::pair{C::Fail, "Fail"},           std::pair{C::LevelIntro, "LevelIntro"},
-                                       std::pair{C::StoryIntro, "StoryIntro"}, std::pair{C::StoryAction, "StoryAction"}};
+    static constexpr std::array values{std::pair{C::StageIntro, "StageIntro"},
+                                       std::pair{C::Pass, "Pass"},
+                                       std::pair{C::Fail, "Fail"},
+                                       std::pair{C::LevelIntro, "LevelIntro"},
+                                       std::pair{C::StoryIntro, "StoryIntro"},
+                                       std::pair{C::StoryAction, "StoryAction"}};
 };
 }  // namespace engine
 
@@ -77,12 +80,14 @@ void ClipController::OnEndClip() {
             Signals::Get<ChooseSuccessItem>().Dispatch(id);
             if (nextStage && SoundController::instance)
                 SoundController::instance->PlaySfxIfExist(SoundController::instance->StageSuccess, 1.3f);
-            TaskUtil::Schedule(this, [this] { InvokeOnSuccess(); }, 0.5f);
+            TaskUtil::Schedule(
+                this, [this] { InvokeOnSuccess(); }, 0.5f);
             break;
         case ClipType::Fail:
             Signals::Get<ChangeProgressBarEvent>().Dispatch(ProgressBarItemType::Fail);
             Signals::Get<ChooseFailItem>().Dispatch(id);
-            TaskUtil::Schedule(this, [this] { InvokeOnFail(); }, 0.5f);
+            TaskUtil::Schedule(
+                this, [this] { InvokeOnFail(); }, 0.5f);
             break;
         case ClipType::LevelIntro:
             if (GameManager::instance->currentState == GameState::LevelIntro)
@@ -114,10 +119,13 @@ void ClipController::OnNextStage(int stageId) {
     }
     // A soft dip, not a blackout: the stage changes behind a dimmed screen.
     Menu::instance->FadeInPanel(kStageFadeDepth);
-    TaskUtil::Schedule(this, [this] {
-        Menu::instance->FadeOutPanel();
-        ProcessNextStage();
-    }, 0.25f);
+    TaskUtil::Schedule(
+        this,
+        [this] {
+            Menu::instance->FadeOutPanel();
+            ProcessNextStage();
+        },
+        0.25f);
 }
 
 void ClipController::ProcessNextStage() {

@@ -13,11 +13,11 @@ class StageController;
 
 class ClipController final : public engine::Component {
 public:
-    int id = 0;                     // for item clips: the item's index in its stage
+    int id = 0;  // for item clips: the item's index in its stage
     ClipType clipType = ClipType::StageIntro;
-    engine::Ref<StageController> nextStage;  // Pass clips: the stage that follows; none on the last stage
-    bool isFadeNextStage = false;   // hand over to the next stage behind a full-screen fade
-    bool isSaveHim = true;          // wording of the continue offer after a failure
+    engine::Ref<StageController> nextStage;    // Pass clips: the stage that follows; none on the last stage
+    bool isFadeNextStage = false;              // hand over to the next stage behind a full-screen fade
+    bool isSaveHim = true;                     // wording of the continue offer after a failure
     engine::InspectorCallback eventStartCall;  // plays the clip
     engine::Ref<StageController> curentStage;  // the stage on the parent object, if any
 

@@ -15,7 +15,7 @@ struct GameConfig {
 
     RunningMode runningMode = RunningMode::Production;
     int levelCount = 40;
-    int androidRateLevel = 1;     // one-based level after whose win the rating popup opens
+    int androidRateLevel = 1;  // one-based level after whose win the rating popup opens
     int iOSRateLevel = 4;
     int timeStepShowInter = 30;   // seconds between two interstitials
     int timeStartShowInter = 30;  // seconds before the first interstitial

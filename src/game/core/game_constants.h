@@ -51,9 +51,9 @@ struct Strings {
     // ("gag.level3.Pump").
     static constexpr const char* LEVEL_NAME_PREFIX = "levelName.level";
     static constexpr const char* GAG_NAME_PREFIX = "gag.level";
-    static constexpr std::array All{SAVE_HER_TEXT, SAVE_HIM_TEXT, COMMON_ERROR_MESSAGE, NETWORK_ERROR_MESSAGE, LEVEL_TEXT_FORMAT,
-                                    VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT, PROGRESS_NOT_SAVED_TEXT, PROGRESS_SAVED_AGAIN_TEXT,
-                                    ALBUM_FOUND_TEXT};
+    static constexpr std::array All{
+        SAVE_HER_TEXT,           SAVE_HIM_TEXT, COMMON_ERROR_MESSAGE,    NETWORK_ERROR_MESSAGE,     LEVEL_TEXT_FORMAT,
+        VIDEO_CLOSED_EARLY_TEXT, HUD_END_TEXT,  PROGRESS_NOT_SAVED_TEXT, PROGRESS_SAVED_AGAIN_TEXT, ALBUM_FOUND_TEXT};
 };
 
 }  // namespace Torvane::Dralen

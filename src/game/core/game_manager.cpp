@@ -87,13 +87,9 @@ void GameManager::RereadSavedRecords() {
     if (currentState != GameState::GamePlay && Menu::instance && (!shown || shown->id < due)) Menu::instance->LoadCurrentLevel();
 }
 
-void GameManager::OnEnable() {
-    Signals::Get<SetTimeIntersShowCompleted>().AddListener({this, &GameManager::SetLastTimeShowIntersAds});
-}
+void GameManager::OnEnable() { Signals::Get<SetTimeIntersShowCompleted>().AddListener({this, &GameManager::SetLastTimeShowIntersAds}); }
 
-void GameManager::OnDisable() {
-    Signals::Get<SetTimeIntersShowCompleted>().RemoveListener({this, &GameManager::SetLastTimeShowIntersAds});
-}
+void GameManager::OnDisable() { Signals::Get<SetTimeIntersShowCompleted>().RemoveListener({this, &GameManager::SetLastTimeShowIntersAds}); }
 
 void GameManager::Start() {
     // Without a menu (a bare test world) the scaler's default pixels per unit stands in.

@@ -21,13 +21,13 @@ class GameManager final : public engine::Component {
 public:
     static GameManager* instance;
 
-    bool IsTestApp = false;               // test build: no interstitials, no banner, free continues
+    bool IsTestApp = false;  // test build: no interstitials, no banner, free continues
     GameState currentState = GameState::SessionStart;
     UserData userData;
     LevelData levelData;
     std::atomic<bool> FirebaseAppIsReady{false};  // written by the analytics start-up check's thread
-    double lastTimeShowInters = -1.0;     // game time of the last interstitial counted; -1: none
-    float mainCameraOthorSize = 0;        // base orthographic size of the level cameras
+    double lastTimeShowInters = -1.0;             // game time of the last interstitial counted; -1: none
+    float mainCameraOthorSize = 0;                // base orthographic size of the level cameras
     ReviewClient* reviewClient = nullptr;
 
     // A start chosen on the command line in place of the saved level: a level (0-based) and the

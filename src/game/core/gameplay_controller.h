@@ -22,13 +22,13 @@ class GamePlayController final : public engine::Component {
 public:
     static GamePlayController* instance;
 
-    GameStatus gameStatus = GameStatus::Playing;  // outcome of the level being played
-    engine::Ref<engine::Transform> transParentLevel;  // parent of the hosted level
-    engine::Ref<LevelController> currentLevel;  // none before the first level
+    GameStatus gameStatus = GameStatus::Playing;         // outcome of the level being played
+    engine::Ref<engine::Transform> transParentLevel;     // parent of the hosted level
+    engine::Ref<LevelController> currentLevel;           // none before the first level
     FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;  // kept for unsubscribing
-    int stageId = 0;  // the next stage, held while an interstitial is up
-    int failCount = 0;  // failures in the hosted level since it started; a continue keeps them
-    bool isReplay = false;  // the hosted level is the one started before it (a restart): its intros play fast
+    int stageId = 0;                                     // the next stage, held while an interstitial is up
+    int failCount = 0;                                   // failures in the hosted level since it started; a continue keeps them
+    bool isReplay = false;                               // the hosted level is the one started before it (a restart): its intros play fast
     // How fast the scene actions started now play: kReplayIntroSpeed while a replayed intro plays, else 1.
     // The clips are sped, not the clock, so the interstitial pacing counts real play.
     float actionPace = 1;
@@ -94,7 +94,7 @@ private:
     engine::Routine LoadWhenArrived(int levelId);
 
     int lastStartedLevelId_ = -1;
-    int startStage_ = 0;  // stage position the next start of play begins at, once
+    int startStage_ = 0;                            // stage position the next start of play begins at, once
     std::optional<engine::RoutineHandle> arrival_;  // a level waited for; a later choice replaces it
 };
 

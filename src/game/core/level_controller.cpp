@@ -16,9 +16,12 @@ void LevelController::GameOn() {
 }
 
 void LevelController::Start() {
-    TaskUtil::Schedule(this, [this] {
-        if (cameraLevel) cameraLevel->orthographicSize = GameManager::instance->mainCameraOthorSize;
-    }, 0.01f);
+    TaskUtil::Schedule(
+        this,
+        [this] {
+            if (cameraLevel) cameraLevel->orthographicSize = GameManager::instance->mainCameraOthorSize;
+        },
+        0.01f);
 }
 
 void LevelController::StartPlayLevel() {

@@ -16,16 +16,16 @@ class StageController;
 
 class LevelController final : public engine::Component {
 public:
-    engine::Ref<engine::Camera> cameraLevel;  // the level's own camera
+    engine::Ref<engine::Camera> cameraLevel;                       // the level's own camera
     std::vector<engine::Ref<StageController>> lstStageController;  // appended by each stage when created
     // The most stages a level may have: each is a cell of the progress bar.
     static constexpr int kMaxStages = 64;
 
-    int countStageShowInLevel = 0;  // cells of the progress bar
-    int currentStage = 0;           // id of the stage being played
-    engine::Ref<ClipController> storyActionClip;  // a StoryAction clip makes the level open with its story
+    int countStageShowInLevel = 0;                  // cells of the progress bar
+    int currentStage = 0;                           // id of the stage being played
+    engine::Ref<ClipController> storyActionClip;    // a StoryAction clip makes the level open with its story
     engine::InspectorCallback eventStartCallStage;  // fired when the level starts
-    int levelId = 0;                // 0-based, set by the gameplay controller
+    int levelId = 0;                                // 0-based, set by the gameplay controller
     // Set on a copy that replays one gag for the fail album: its clips' ends go there instead of
     // into the game's flow.
     engine::Ref<GagReplay> gagReplay;

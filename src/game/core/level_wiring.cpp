@@ -95,9 +95,10 @@ std::vector<std::string> CheckLevelWiring(const engine::Template& level) {
             const StageController* stage = child->gameObject().GetComponent<StageController>();
             if (!stage) continue;
             if (stage->id != position)
-                problems.push_back(fmt::format("{}: stage id {} differs from its position {} among the stages; starting play and "
-                                               "continuing a failed stage would pick different stages",
-                                               copy.PathOf(child->gameObject()), stage->id, position));
+                problems.push_back(
+                    fmt::format("{}: stage id {} differs from its position {} among the stages; starting play and "
+                                "continuing a failed stage would pick different stages",
+                                copy.PathOf(child->gameObject()), stage->id, position));
             ++position;
         }
     }
@@ -188,8 +189,8 @@ std::vector<std::string> CheckStageLogic(const engine::Template& level) {
             if (clip->eventStartCall.empty())
                 report(fmt::format("item {} ({}) has no eventStartCall: picking it would play nothing", name, path));
             else if (!Reaches(clip->eventStartCall, &clip->gameObject(), "OnEndClip"))
-                report(fmt::format("item {} ({}) never ends: its actions do not lead to its OnEndClip, so the {} never comes", name,
-                                   path, clip->clipType == ClipType::Pass ? "next stage" : "fail popup"));
+                report(fmt::format("item {} ({}) never ends: its actions do not lead to its OnEndClip, so the {} never comes", name, path,
+                                   clip->clipType == ClipType::Pass ? "next stage" : "fail popup"));
         }
         if (winners.empty() && !stage.lstChooseItem.empty()) report("no item wins (no Pass clip among the items)");
         if (winners.size() > 1) report(fmt::format("items {} {} win", NameList(winners), winners.size() == 2 ? "both" : "all"));

@@ -11,9 +11,8 @@ class Listener {
 public:
     // {this, &Component::OnSomething}; the receiver is not owned and must outlive its registration.
     template <class Receiver, class Owner>
-        requires std::derived_from<Receiver, Owner>
-    Listener(Receiver* receiver, void (Owner::*method)(Args...)) noexcept
-        : receiver_(static_cast<Owner*>(receiver)), call_(&Call<Owner>) {
+    requires std::derived_from<Receiver, Owner> Listener(Receiver* receiver, void (Owner::*method)(Args...))
+    noexcept : receiver_(static_cast<Owner*>(receiver)), call_(&Call<Owner>) {
         static_assert(sizeof(method) <= sizeof(method_), "member function pointer too large");
         std::memcpy(method_, &method, sizeof(method));
     }
@@ -23,8 +22,7 @@ public:
 
     // Same receiver and same member function.
     friend bool operator==(const Listener& a, const Listener& b) noexcept {
-        return a.receiver_ == b.receiver_ && a.call_ == b.call_ &&
-               std::memcmp(a.method_, b.method_, sizeof(method_)) == 0;
+        return a.receiver_ == b.receiver_ && a.call_ == b.call_ && std::memcmp(a.method_, b.method_, sizeof(method_)) == 0;
     }
 
 private:

@@ -17,14 +17,13 @@ namespace Torvane::Dralen {
 
 std::vector<std::string> CheckMainScene(const engine::Template& scene) {
     std::vector<std::string> problems;
-    for (const std::type_index type : {std::type_index(typeid(GameManager)), std::type_index(typeid(GamePlayController)),
-                                       std::type_index(typeid(LevelManager)), std::type_index(typeid(GameConfigManager)),
-                                       std::type_index(typeid(Menu)), std::type_index(typeid(SoundController))}) {
+    for (const std::type_index type :
+         {std::type_index(typeid(GameManager)), std::type_index(typeid(GamePlayController)), std::type_index(typeid(LevelManager)),
+          std::type_index(typeid(GameConfigManager)), std::type_index(typeid(Menu)), std::type_index(typeid(SoundController))}) {
         const engine::TypeInfo* info = engine::TypeRegistry::FindFor(type);
         if (!info) continue;  // not registered: no template can hold it either
         const size_t count = scene.CountComponents(*info);
-        if (count != 1)
-            problems.push_back(fmt::format("{} object(s) have a {}; the main scene needs exactly one", count, info->name));
+        if (count != 1) problems.push_back(fmt::format("{} object(s) have a {}; the main scene needs exactly one", count, info->name));
     }
     return problems;
 }

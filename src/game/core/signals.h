@@ -14,7 +14,7 @@ public:
     // The process's single `T`, made on first request and never destroyed, so listeners may still
     // unsubscribe while the program shuts down.
     template <class T>
-        requires std::derived_from<T, IKeloEvent> && std::default_initializable<T>
+    requires std::derived_from<T, IKeloEvent> && std::default_initializable<T>
     static T& Get() {
         static T* const instance = new T();
         return *instance;

@@ -14,11 +14,11 @@ class LevelController;
 
 class StageController final : public engine::Component {
 public:
-    int id = 0;                 // the stage's id within its level; its position among the stages
-    float timeDelay = 0;        // authored, read by nothing
-    std::vector<ChooseItem> lstChooseItem;  // the choices, in button order
-    engine::Ref<ClipController> stageIntroClip;  // introduces the stage
-    engine::InspectorCallback eventStartClip;    // fired when the stage starts
+    int id = 0;                                    // the stage's id within its level; its position among the stages
+    float timeDelay = 0;                           // authored, read by nothing
+    std::vector<ChooseItem> lstChooseItem;         // the choices, in button order
+    engine::Ref<ClipController> stageIntroClip;    // introduces the stage
+    engine::InspectorCallback eventStartClip;      // fired when the stage starts
     engine::Ref<LevelController> levelController;  // the parent level, found when created
 
     // Starts the stage: it becomes current and its start callback fires.

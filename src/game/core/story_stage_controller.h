@@ -11,9 +11,9 @@ class LevelController;
 
 class StoryStageController final : public engine::Component {
 public:
-    int id = 0;                                 // the story stage id, set when created
-    engine::InspectorCallback storyStartEvent;  // fired while the story is still unwatched
-    engine::InspectorCallback levelStartEvent;  // fired once it has been watched
+    int id = 0;                                    // the story stage id, set when created
+    engine::InspectorCallback storyStartEvent;     // fired while the story is still unwatched
+    engine::InspectorCallback levelStartEvent;     // fired once it has been watched
     engine::Ref<LevelController> levelController;  // the parent level, found when created
 
     // Tells the story, or goes straight to the level intro when it was watched.

@@ -11,10 +11,10 @@ namespace Torvane::Dralen {
 
 // One wrong item of a level, and so one card of the album.
 struct Gag {
-    int levelId = 0;    // 0-based
-    int stageId = 0;    // the stage's id in its level
-    int itemIndex = 0;  // the item's place among its stage's choices
-    std::string item;   // the name of the item's clip object, unique within its stage
+    int levelId = 0;     // 0-based
+    int stageId = 0;     // the stage's id in its level
+    int itemIndex = 0;   // the item's place among its stage's choices
+    std::string item;    // the name of the item's clip object, unique within its stage
     std::string sprite;  // the item's picture, as on its choice button (empty when it has none)
 
     // The catalogue key of the gag's name ("gag.level3.Pump").

@@ -30,8 +30,6 @@ LevelData LevelData::Forward(const LevelData& mine, const LevelData& stored) {
 
 std::string LevelData::ToJson() const { return RecordToJson(*this, kFields); }
 
-std::optional<LevelData> LevelData::FromJson(std::string_view text, std::string* error) {
-    return RecordFromJson(text, kFields, error);
-}
+std::optional<LevelData> LevelData::FromJson(std::string_view text, std::string* error) { return RecordFromJson(text, kFields, error); }
 
 }  // namespace Torvane::Dralen

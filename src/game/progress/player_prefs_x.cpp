@@ -4,9 +4,7 @@
 
 namespace Torvane::Dralen {
 
-bool PlayerPrefsX::SetBool(std::string_view name, bool value) {
-    return engine::PlayerPrefs::SetInt(name, value ? 1 : 0);
-}
+bool PlayerPrefsX::SetBool(std::string_view name, bool value) { return engine::PlayerPrefs::SetInt(name, value ? 1 : 0); }
 
 bool PlayerPrefsX::GetBool(std::string_view name) { return GetBool(name, false); }
 

@@ -28,8 +28,8 @@ std::string Write(std::span<const std::string_view> names, std::span<const int32
     return object.dump();
 }
 
-bool Read(std::string_view text, std::span<const std::string_view> names, std::span<int32_t> values,
-          UnknownMembers& unknown, std::string* error) {
+bool Read(std::string_view text, std::span<const std::string_view> names, std::span<int32_t> values, UnknownMembers& unknown,
+          std::string* error) {
     auto fail = [error](std::string why) {
         if (error) *error = std::move(why);
         return false;

@@ -30,8 +30,8 @@ namespace record_json {
 std::string Write(std::span<const std::string_view> names, std::span<const int32_t> values, const UnknownMembers& unknown);
 // Fills `values` from a JSON object holding each of `names` as a 32-bit integer, and `unknown` with
 // its other members; false with `error` set otherwise.
-bool Read(std::string_view text, std::span<const std::string_view> names, std::span<int32_t> values,
-          UnknownMembers& unknown, std::string* error);
+bool Read(std::string_view text, std::span<const std::string_view> names, std::span<int32_t> values, UnknownMembers& unknown,
+          std::string* error);
 }  // namespace record_json
 
 // The record's JSON form.
@@ -49,8 +49,7 @@ std::string RecordToJson(const Record& record, const std::array<RecordField<Reco
 // The record read from its JSON form; nullopt (and the reason in `error`, when given) for any other text.
 // Member order and whitespace are free; a missing or non-integer member is not. Other members are kept.
 template <class Record, std::size_t N>
-std::optional<Record> RecordFromJson(std::string_view text, const std::array<RecordField<Record>, N>& fields,
-                                     std::string* error) {
+std::optional<Record> RecordFromJson(std::string_view text, const std::array<RecordField<Record>, N>& fields, std::string* error) {
     std::array<std::string_view, N> names;
     for (std::size_t i = 0; i < N; ++i) names[i] = fields[i].name;
     std::array<int32_t, N> values{};

@@ -27,9 +27,7 @@ bool SectionSettings::HasRate() { return PlayerPrefsX::GetBool(RateKey, false); 
 void SectionSettings::SetHasRate(bool value) { PlayerPrefsX::SetBool(RateKey, value); }
 
 std::string SectionSettings::CurrentLanguage() { return PlayerPrefs::GetString(CurrentLanguageKey, "English"); }
-void SectionSettings::SetCurrentLanguage(std::string_view language) {
-    PlayerPrefs::SetString(CurrentLanguageKey, language);
-}
+void SectionSettings::SetCurrentLanguage(std::string_view language) { PlayerPrefs::SetString(CurrentLanguageKey, language); }
 
 bool SectionSettings::SoundEnable() { return PlayerPrefsX::GetBool(SoundKey, true); }
 void SectionSettings::SetSoundEnable(bool value) { PlayerPrefsX::SetBool(SoundKey, value); }

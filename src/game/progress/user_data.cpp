@@ -14,8 +14,6 @@ void UserData::UpdateFailCount() {
 
 std::string UserData::ToJson() const { return RecordToJson(*this, kFields); }
 
-std::optional<UserData> UserData::FromJson(std::string_view text, std::string* error) {
-    return RecordFromJson(text, kFields, error);
-}
+std::optional<UserData> UserData::FromJson(std::string_view text, std::string* error) { return RecordFromJson(text, kFields, error); }
 
 }  // namespace Torvane::Dralen

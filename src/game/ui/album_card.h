@@ -16,12 +16,12 @@ class AlbumPopup;
 
 class AlbumCard final : public engine::Component {
 public:
-    engine::Ref<engine::Image> art;           // the item's picture, or its silhouette
-    engine::Ref<engine::Text> title;          // the gag's name, on a seen card
-    engine::Ref<engine::Text> levelLabel;     // the level's number, on an unseen card
-    engine::Ref<engine::GameObject> seenLook;    // the face of a seen card
-    engine::Ref<engine::GameObject> unseenLook;  // the face of an unseen card
-    engine::Ref<BaseButton> button;           // bounces a seen card before its replay
+    engine::Ref<engine::Image> art;                       // the item's picture, or its silhouette
+    engine::Ref<engine::Text> title;                      // the gag's name, on a seen card
+    engine::Ref<engine::Text> levelLabel;                 // the level's number, on an unseen card
+    engine::Ref<engine::GameObject> seenLook;             // the face of a seen card
+    engine::Ref<engine::GameObject> unseenLook;           // the face of an unseen card
+    engine::Ref<BaseButton> button;                       // bounces a seen card before its replay
     engine::Color silhouette{0.16f, 0.11f, 0.18f, 0.9f};  // the tint that hides an unseen item
 
     // Binds the card to a gag and shows it as seen (its still, else the item's picture) or not.

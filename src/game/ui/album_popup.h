@@ -17,9 +17,9 @@ class GagReplay;
 
 class AlbumPopup final : public Popup {
 public:
-    engine::Ref<engine::GameObject> backdrop;     // dims the menu behind the album
-    engine::Ref<engine::GameObject> content;      // the panel, with a canvas group
-    engine::Ref<engine::Transform> rowParent;     // the scroll view's content, a column of rows
+    engine::Ref<engine::GameObject> backdrop;            // dims the menu behind the album
+    engine::Ref<engine::GameObject> content;             // the panel, with a canvas group
+    engine::Ref<engine::Transform> rowParent;            // the scroll view's content, a column of rows
     std::shared_ptr<const engine::Template> rowPrefab;   // a row of cards
     std::shared_ptr<const engine::Template> cardPrefab;  // one card, with an AlbumCard
     int cardsPerRow = 3;

@@ -6,8 +6,8 @@
 #include "game/core/game_events.h"
 #include "game/core/signals.h"
 #include "game/ui/item_choose_button.h"
-#include "game/util/task_util.h"
 #include "game/util/comfort.h"
+#include "game/util/task_util.h"
 #include "tween/tweens.h"
 
 namespace Torvane::Dralen {
@@ -68,7 +68,8 @@ ItemChooseButton* ChooseStagePopup::FindButton(int id) const {
 }
 
 void ChooseStagePopup::CloseSoon() {
-    pendingClose_ = TaskUtil::Schedule(this, [this] { OnClose(); }, 1.0f);
+    pendingClose_ = TaskUtil::Schedule(
+        this, [this] { OnClose(); }, 1.0f);
 }
 
 void ChooseStagePopup::OnChooseFailItem(int id) {

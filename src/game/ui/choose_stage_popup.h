@@ -14,7 +14,7 @@ class ItemChooseButton;
 
 class ChooseStagePopup final : public Popup {
 public:
-    std::shared_ptr<const engine::Template> itemButton;  // one choice button, with an ItemChooseButton
+    std::shared_ptr<const engine::Template> itemButton;        // one choice button, with an ItemChooseButton
     std::vector<engine::Ref<ItemChooseButton>> lstItemChoose;  // this showing's buttons, in item order
     bool isShow = false;
     bool isClick = false;  // an item has been tapped during this showing

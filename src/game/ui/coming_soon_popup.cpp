@@ -30,8 +30,6 @@ void ComingSoonPopup::OnClose() {
     });
 }
 
-void ComingSoonPopup::Reflect(engine::TypeBuilder<ComingSoonPopup>& t) {
-    t.Base<Popup>().Field("ContentGO", &ComingSoonPopup::ContentGO);
-}
+void ComingSoonPopup::Reflect(engine::TypeBuilder<ComingSoonPopup>& t) { t.Base<Popup>().Field("ContentGO", &ComingSoonPopup::ContentGO); }
 
 }  // namespace Torvane::Dralen

@@ -23,9 +23,9 @@ namespace {
 constexpr const char* kGameOverAnimation = "animation";
 constexpr const char* kTimerCall = "InvokeTimer";
 constexpr float kAfterAnimationSeconds = 2.0f;
-constexpr float kTimerPeriod = 1.0f;   // seconds between the countdown's numbers
-constexpr float kNumberPunch = 1.3f;   // the size a new number comes in at
-constexpr float kNumberSettle = 0.25f; // seconds it takes to settle
+constexpr float kTimerPeriod = 1.0f;    // seconds between the countdown's numbers
+constexpr float kNumberPunch = 1.3f;    // the size a new number comes in at
+constexpr float kNumberSettle = 0.25f;  // seconds it takes to settle
 }  // namespace
 
 void FailPopup::OnEnable() {
@@ -97,7 +97,8 @@ void FailPopup::ShowGameOverAnim() {
 }
 
 void FailPopup::ScheduleGameOverAnimCompleted() {
-    TaskUtil::Schedule(this, [this] { OnGameOverAnimCompleted(); }, kAfterAnimationSeconds);
+    TaskUtil::Schedule(
+        this, [this] { OnGameOverAnimCompleted(); }, kAfterAnimationSeconds);
 }
 
 void FailPopup::OnGameOverAnimCompleted() {
@@ -119,7 +120,12 @@ void FailPopup::ShowContinueStage() {
             tweener = Pulse(continueButton->transform(), 1.1f, 0.8f, tween::Ease::InOutQuad);
         });
     }
-    TaskUtil::Schedule(this, [this] { if (noButton) noButton->gameObject().SetActive(true); }, 3.0f);
+    TaskUtil::Schedule(
+        this,
+        [this] {
+            if (noButton) noButton->gameObject().SetActive(true);
+        },
+        3.0f);
     if (ParentContinue) ParentContinue->SetActive(true);
     SetGroupAlpha(ParentContinue.Get(), 0);
     FadeGroup(ParentContinue.Get(), 1, 0.25f);
@@ -216,8 +222,7 @@ void FailPopup::OnRewardedDismissed(Ads::AAdManager&, const Ads::EventArgs&) {
 }
 
 void FailPopup::OnRewardedAdsReady(Ads::AAdManager&, const Ads::EventArgs&) {
-    if (continueButton)
-        continueButton->interactable = !isClickReward && Ads::AdManagerFactory::GetAdManager()->IsRewardedVideoAvailable();
+    if (continueButton) continueButton->interactable = !isClickReward && Ads::AdManagerFactory::GetAdManager()->IsRewardedVideoAvailable();
 }
 
 void FailPopup::OnFullscreenAdsHidden() {

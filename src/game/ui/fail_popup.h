@@ -18,19 +18,19 @@ class FullscreenAdsHiddenEvent;
 
 class FailPopup final : public Popup {
 public:
-    engine::Ref<engine::GameObject> ParentContinue;  // the continue block, with a canvas group
-    engine::Ref<engine::Image> ContinueImage;        // countdown indicator; its fill runs from 1 to 0
-    engine::Ref<engine::Text> ContinueText;          // countdown number
-    engine::Ref<engine::Button> continueButton;      // continue after a rewarded video
-    engine::Ref<engine::Button> noButton;            // decline the continue
+    engine::Ref<engine::GameObject> ParentContinue;      // the continue block, with a canvas group
+    engine::Ref<engine::Image> ContinueImage;            // countdown indicator; its fill runs from 1 to 0
+    engine::Ref<engine::Text> ContinueText;              // countdown number
+    engine::Ref<engine::Button> continueButton;          // continue after a rewarded video
+    engine::Ref<engine::Button> noButton;                // decline the continue
     engine::Ref<skeleton::CanvasSkeleton> gameOverAnim;  // plays its animation "animation"
-    engine::Ref<engine::Text> videoText;             // the continue button's label
-    bool isClickReward = false;                      // the continue button was pressed in this offer
-    int timeCounter = 5;                             // the countdown number
-    tween::Tween tweener;                            // the continue button's pulse
-    bool shouldShowContinue = false;                 // this opening is the continue form
+    engine::Ref<engine::Text> videoText;                 // the continue button's label
+    bool isClickReward = false;                          // the continue button was pressed in this offer
+    int timeCounter = 5;                                 // the countdown number
+    tween::Tween tweener;                                // the continue button's pulse
+    bool shouldShowContinue = false;                     // this opening is the continue form
     FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;
-    Navigation navigation = Navigation::NoWhere;     // RestartLevel while an interstitial before a restart is up
+    Navigation navigation = Navigation::NoWhere;  // RestartLevel while an interstitial before a restart is up
 
     // Plain form: the animation, then a restart.
     void OnOpen() override;

@@ -69,7 +69,9 @@ void GagReplay::Play(const Gag& gag, std::function<void(bool levelRestarted)> do
     if (ClipController* intro = LevelIntroOf(*copy))
         intro->OnPlayClip();
     else
-        StartStage(controller->lstStageController.empty() || !controller->lstStageController.front() ? 0 : controller->lstStageController.front()->id);
+        StartStage(controller->lstStageController.empty() || !controller->lstStageController.front()
+                       ? 0
+                       : controller->lstStageController.front()->id);
     world().SetTimeScale(kLeadUpSpeed);
 }
 
@@ -88,7 +90,8 @@ void GagReplay::OnClipEnded(ClipController& clip) {
             if (stage->id == gag_.stageId) return PlayGag();
             for (const ChooseItem& item : stage->lstChooseItem)
                 if (item.clipControl && item.clipControl->clipType == ClipType::Pass) return item.clipControl->OnPlayClip();
-            engine::Log::ErrorF("The gag {} cannot be replayed: stage {} of level {} has no right item", gag_.item, stage->id, gag_.levelId + 1);
+            engine::Log::ErrorF("The gag {} cannot be replayed: stage {} of level {} has no right item", gag_.item, stage->id,
+                                gag_.levelId + 1);
             return Stop();
         }
         case ClipType::Pass:
@@ -97,7 +100,8 @@ void GagReplay::OnClipEnded(ClipController& clip) {
             break;
         case ClipType::Fail:
             // The gag's last picture stays a moment, as it does before the fail popup.
-            TaskUtil::Schedule(this, [this] { Stop(); }, kHoldAtEnd);
+            TaskUtil::Schedule(
+                this, [this] { Stop(); }, kHoldAtEnd);
             break;
         case ClipType::StoryIntro:
         case ClipType::StoryAction: break;
@@ -142,7 +146,8 @@ void GagReplay::Stop() {
     copy_ = {};
     level_ = {};
     // A gag may have made its own music the music.
-    if (SoundController* sound = SoundController::instance; sound && !sound->Listbg.empty()) sound->PlayMusicBg(sound->Listbg.front(), 1.3f);
+    if (SoundController* sound = SoundController::instance; sound && !sound->Listbg.empty())
+        sound->PlayMusicBg(sound->Listbg.front(), 1.3f);
     const bool restarted = tween::KillAllCount() != killAllsAtStart_ && GamePlayController::instance;
     if (restarted) GamePlayController::instance->StartCurrentLevel();
     if (auto done = std::exchange(done_, {})) done(restarted);

@@ -18,7 +18,7 @@ class ChooseStagePopup;
 
 class ItemChooseButton final : public engine::Component {
 public:
-    int ID = 0;                                   // the item's index in its stage's list
+    int ID = 0;  // the item's index in its stage's list
     ChooseItem chooseItem;
     engine::Ref<ChooseStagePopup> currentPopup;   // its isClick allows one choice per showing
     engine::Ref<engine::Image> imageCurent;       // shows the item's picture

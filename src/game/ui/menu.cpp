@@ -116,7 +116,8 @@ void Menu::OnDisable() {
 
 void Menu::Start() {
     // Scheduled first, so that the level still loads when the checks below fail.
-    TaskUtil::Schedule(this, [this] { FitScreen(); }, 0.01f);
+    TaskUtil::Schedule(
+        this, [this] { FitScreen(); }, 0.01f);
     const bool building = GameConfigManager::instance && GameConfigManager::instance->gameconfig.runningMode == RunningMode::StageBuilding;
     if (reloadLevelBtn) reloadLevelBtn->SetActive(building);
     if (infoNotice) {
@@ -204,10 +205,13 @@ void Menu::LoadTheFirstLevel() {
 
 void Menu::RestartCurrentLevel() {
     FadeInPanel(1);
-    TaskUtil::Schedule(this, [this] {
-        GamePlayController::instance->StartCurrentLevel();
-        FadeOutPanel();
-    }, 0.15f);
+    TaskUtil::Schedule(
+        this,
+        [this] {
+            GamePlayController::instance->StartCurrentLevel();
+            FadeOutPanel();
+        },
+        0.15f);
 }
 
 void Menu::ReloadCurrentLevel() { ReloadLevel(GameManager::instance->levelData.Current); }

@@ -56,10 +56,10 @@ public:
     engine::Ref<RatingPopup> ratingPopup;
     engine::Ref<SettingPopup> settingPopup;
     engine::Ref<PausePopup> pausePopup;
-    engine::Ref<AlbumPopup> albumPopup;  // the fail album, opened from the menu
-    engine::Ref<engine::GameObject> panel;             // full-screen fade panel, with an Image
+    engine::Ref<AlbumPopup> albumPopup;     // the fail album, opened from the menu
+    engine::Ref<engine::GameObject> panel;  // full-screen fade panel, with an Image
     engine::Ref<LoadingPanel> loadingPanel;
-    engine::Ref<UIInfoNotice> infoNotice;              // must be assigned
+    engine::Ref<UIInfoNotice> infoNotice;  // must be assigned
     // The stage progress bar: the cell template, the cells' container, the two labels and their texts.
     std::shared_ptr<const engine::Template> progressBarPrefab;
     engine::Ref<engine::Transform> progressBarParentTransform;
@@ -68,12 +68,12 @@ public:
     engine::Ref<engine::Text> LastLevelText;
     engine::Ref<engine::Text> CurrentLevelText;
     std::vector<engine::Ref<ProgressBarItem>> progressBarItems;  // the current level's cells, in order
-    bool hasPlayed = false;                  // play has started at least once this run
-    bool isPlayingAnimShow = false;          // the entrance runs: the buttons ignore presses
-    bool hasAdjustedChooseStagePosY = false; // the banner adjustment was attempted (once per run)
-    BannerLoadedEvent* bannerLoadedEvent = nullptr;  // kept for unsubscribing
-    tween::Tween tweenerStartText;  // the start text's endless pulse
-    tween::Tween tweenerLogo;       // the logo's endless pulse
+    bool hasPlayed = false;                                      // play has started at least once this run
+    bool isPlayingAnimShow = false;                              // the entrance runs: the buttons ignore presses
+    bool hasAdjustedChooseStagePosY = false;                     // the banner adjustment was attempted (once per run)
+    BannerLoadedEvent* bannerLoadedEvent = nullptr;              // kept for unsubscribing
+    tween::Tween tweenerStartText;                               // the start text's endless pulse
+    tween::Tween tweenerLogo;                                    // the logo's endless pulse
 
     // Loads the furthest level reached, falling back to the one before it, then to the first.
     void LoadCurrentLevel();
@@ -147,7 +147,7 @@ private:
     void KillPulses();
 
     std::optional<uint64_t> fittedGeneration_;  // the screen the camera and canvas were fitted to
-    bool bannerShown_ = false;                   // the banner was asked onto the screen
+    bool bannerShown_ = false;                  // the banner was asked onto the screen
 };
 
 }  // namespace Torvane::Dralen

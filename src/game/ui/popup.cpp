@@ -11,8 +11,6 @@ void Popup::OnClose() { gameObject().SetActive(false); }
 
 bool Popup::IsOpening() const { return gameObject().activeInHierarchy(); }
 
-void Popup::Reflect(engine::TypeBuilder<Popup>& t) {
-    t.Method("OnOpen", &Popup::OnOpen).Method("OnClose", &Popup::OnClose);
-}
+void Popup::Reflect(engine::TypeBuilder<Popup>& t) { t.Method("OnOpen", &Popup::OnOpen).Method("OnClose", &Popup::OnClose); }
 
 }  // namespace Torvane::Dralen

@@ -3,8 +3,8 @@
 // ones at once.
 
 #include "engine/transform.h"
-#include "tween/handle.h"
 #include "tween/ease.h"
+#include "tween/handle.h"
 
 namespace Torvane::Dralen {
 

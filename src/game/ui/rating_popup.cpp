@@ -42,14 +42,18 @@ void RatingPopup::OnOpen() {
 
 void RatingPopup::OnRating(int star) {
     for (size_t i = 0; i < ListButton.size() && static_cast<int>(i) <= star; ++i) SetStarLit(i, true);
-    TaskUtil::Schedule(this, [this, star] {
-        if (star < 4) {
-            OnOpenThankyou();
-            return;
-        }
-        GameManager::instance->RequestInAppReview();
-        TaskUtil::Schedule(this, [this] { OnClose5Start(); }, 0.01f);
-    }, 0.5f);
+    TaskUtil::Schedule(
+        this,
+        [this, star] {
+            if (star < 4) {
+                OnOpenThankyou();
+                return;
+            }
+            GameManager::instance->RequestInAppReview();
+            TaskUtil::Schedule(
+                this, [this] { OnClose5Start(); }, 0.01f);
+        },
+        0.5f);
 }
 
 void RatingPopup::OnOpenThankyou() {
@@ -57,7 +61,10 @@ void RatingPopup::OnOpenThankyou() {
     FadeGroup(&gameObject(), 0, 0.25f, [this] {
         if (ContentGO) ContentGO->SetActive(false);
         if (ContentGoThankyou) ContentGoThankyou->SetActive(true);
-        ShowPanel(ContentGoThankyou.Get(), [this] { TaskUtil::Schedule(this, [this] { OnCloseThankyou(); }, 1.0f); });
+        ShowPanel(ContentGoThankyou.Get(), [this] {
+            TaskUtil::Schedule(
+                this, [this] { OnCloseThankyou(); }, 1.0f);
+        });
     });
 }
 

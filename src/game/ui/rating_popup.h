@@ -12,8 +12,8 @@ namespace Torvane::Dralen {
 
 class RatingPopup final : public Popup {
 public:
-    engine::Ref<engine::GameObject> ContentGO;          // the star panel, with a canvas group
-    engine::Ref<engine::GameObject> ContentGoThankyou;  // the thank-you panel, with a canvas group
+    engine::Ref<engine::GameObject> ContentGO;                // the star panel, with a canvas group
+    engine::Ref<engine::GameObject> ContentGoThankyou;        // the thank-you panel, with a canvas group
     std::vector<engine::Ref<engine::GameObject>> ListButton;  // the five stars; each one's first child is its lit image
     // The dimmed screen behind the panels, outside the popup's own fade: it stays while the star
     // panel gives way to the thank-you, so the win popup under it does not flash through.

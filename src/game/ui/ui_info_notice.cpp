@@ -14,8 +14,7 @@ void UIInfoNotice::ShowNotice(const std::string& noticeKey) {
                NoticeFlyingDirection::Up, LONG_MOVE_DURATION_TIME);
 }
 
-void UIInfoNotice::ShowNotice(float startX, float startY, const std::string& noticeKey, NoticeFlyingDirection direction,
-                              float movingTime) {
+void UIInfoNotice::ShowNotice(float startX, float startY, const std::string& noticeKey, NoticeFlyingDirection direction, float movingTime) {
     if (sequence.IsPlaying()) sequence.Kill(true);
     if (!notice) return;
     notice->SetKey(noticeKey);
@@ -25,12 +24,10 @@ void UIInfoNotice::ShowNotice(float startX, float startY, const std::string& not
 
     const float endY = direction == NoticeFlyingDirection::Up ? startY * (1 + END_Y_MULTIPLIER) : startY * (1 - END_Y_MULTIPLIER);
     sequence = tween::NewSequence();
-    sequence.Append(tween::MoveY(transform(), endY, movingTime))
-        .Append(tween::Fade(*notice, 0, FADE_DURATION_TIME))
-        .AppendCallback([this] {
-            gameObject().SetActive(false);
-            sequence = {};
-        });
+    sequence.Append(tween::MoveY(transform(), endY, movingTime)).Append(tween::Fade(*notice, 0, FADE_DURATION_TIME)).AppendCallback([this] {
+        gameObject().SetActive(false);
+        sequence = {};
+    });
 }
 
 void UIInfoNotice::OnDestroy() {
@@ -39,7 +36,8 @@ void UIInfoNotice::OnDestroy() {
 }
 
 void UIInfoNotice::Reflect(engine::TypeBuilder<UIInfoNotice>& t) {
-    t.Field("notice", &UIInfoNotice::notice).Method("ShowNotice", static_cast<void (UIInfoNotice::*)(const std::string&)>(&UIInfoNotice::ShowNotice));
+    t.Field("notice", &UIInfoNotice::notice)
+        .Method("ShowNotice", static_cast<void (UIInfoNotice::*)(const std::string&)>(&UIInfoNotice::ShowNotice));
 }
 
 }  // namespace Torvane::Dralen

@@ -31,8 +31,7 @@ void UILevelItem::UpdateDisplay(const Level& data) {
         if (passedMark) passedMark->SetActive(data.passed);
         ShowOnly(inProgressComponent);
         // Not kept: it ends with the row.
-        if (inProgressComponent)
-            Pulse(inProgressComponent->transform(), 1.15f, 1.0f, tween::Ease::Linear);
+        if (inProgressComponent) Pulse(inProgressComponent->transform(), 1.15f, 1.0f, tween::Ease::Linear);
     } else if (data.unlocked) {
         if (doneTitle) doneTitle->text = number;
         const int stars = GameManager::instance->BestStarsOfLevel(data);

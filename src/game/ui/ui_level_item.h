@@ -26,13 +26,13 @@ public:
     engine::Ref<engine::GameObject> doneComponent;
     engine::Ref<engine::Text> inProgressTitle;
     engine::Ref<engine::Text> doneTitle;
-    engine::Ref<engine::Text> lockedTitle;                 // level number under the lock
-    std::vector<engine::Ref<engine::Text>> nameTitles;     // the level's name beside its number, one per look
-    engine::Ref<engine::GameObject> passedMark;            // on the in-progress look: this level was won before
+    engine::Ref<engine::Text> lockedTitle;                  // level number under the lock
+    std::vector<engine::Ref<engine::Text>> nameTitles;      // the level's name beside its number, one per look
+    engine::Ref<engine::GameObject> passedMark;             // on the in-progress look: this level was won before
     std::vector<engine::Ref<engine::GameObject>> starsLit;  // on the done look: the lit stars, first earned first
-    engine::Ref<BaseButton> button;                        // the press animation that leads to OnLevelSelected
-    std::shared_ptr<const engine::AudioClip> lockedSound;  // a press on a locked row
-    engine::Ref<Popup> popup;  // the list that owns the row
+    engine::Ref<BaseButton> button;                         // the press animation that leads to OnLevelSelected
+    std::shared_ptr<const engine::AudioClip> lockedSound;   // a press on a locked row
+    engine::Ref<Popup> popup;                               // the list that owns the row
     Level levelData;
 
     // Binds the row to `data` and shows its look.

@@ -70,7 +70,8 @@ void UILevelsPopup::OnOpen() {
 }
 
 void UILevelsPopup::OnClose() {
-    if (contentGO) closingScale_ = tween::LocalScale(contentGO->transform(), {0.8f, 0.8f, 0.8f}, 0.25f).SetEase(tween::Ease::OutExpo).SetUnscaled();
+    if (contentGO)
+        closingScale_ = tween::LocalScale(contentGO->transform(), {0.8f, 0.8f, 0.8f}, 0.25f).SetEase(tween::Ease::OutExpo).SetUnscaled();
     closingFade_ = FadeGroup(&gameObject(), 0, 0.25f, [this] { Popup::OnClose(); });
     closingFade_.SetUnscaled();
     // Back once the panel is nearly gone, so the two are not seen through each other.

@@ -15,9 +15,9 @@ namespace Torvane::Dralen {
 
 class UILevelsPopup final : public Popup {
 public:
-    engine::Ref<engine::GameObject> contentContainer;          // parent of the rows
-    std::shared_ptr<const engine::Template> levelItemPrefab;   // one row, with a UILevelItem
-    engine::Ref<engine::GameObject> contentGO;                 // the panel that scales in and out, with a canvas group
+    engine::Ref<engine::GameObject> contentContainer;         // parent of the rows
+    std::shared_ptr<const engine::Template> levelItemPrefab;  // one row, with a UILevelItem
+    engine::Ref<engine::GameObject> contentGO;                // the panel that scales in and out, with a canvas group
     engine::Ref<engine::ScrollRect> scrollRect;
     std::vector<engine::Ref<engine::GameObject>> fadedBehind;  // what the list opens over, each with a canvas group: faded out meanwhile
     bool isInitiated = false;                                  // the rows have been built

@@ -42,7 +42,8 @@ engine::Image& WinFireworks::AddPicture(const char* name, int index, const std::
 void WinFireworks::Build() {
     if (!burstImages_.empty() || bursts.empty()) return;
     for (int i = 0; i < sparkleCount; ++i) sparkleImages_.emplace_back(&AddPicture("Sparkle", i, sparkle, kSparkleSize));
-    for (int i = 0; i < burstCount; ++i) burstImages_.emplace_back(&AddPicture("Burst", i, bursts[static_cast<size_t>(i) % bursts.size()], kBurstSize));
+    for (int i = 0; i < burstCount; ++i)
+        burstImages_.emplace_back(&AddPicture("Burst", i, bursts[static_cast<size_t>(i) % bursts.size()], kBurstSize));
 }
 
 void WinFireworks::OnEnable() {

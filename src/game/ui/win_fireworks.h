@@ -19,7 +19,7 @@ class WinFireworks final : public engine::Component {
 public:
     std::vector<std::shared_ptr<const engine::Sprite>> bursts;  // burst pictures, used in turn
     std::shared_ptr<const engine::Sprite> sparkle;
-    int burstCount = 5;           // bursts that can be on screen at once
+    int burstCount = 5;  // bursts that can be on screen at once
     int sparkleCount = 10;
     float burstEvery = 0.4f;      // seconds from one burst to the next
     engine::Vec2 area{900, 800};  // canvas units the show spreads over, centred on this object

@@ -41,8 +41,14 @@ void WinPopup::OnOpen() {
     navigation = Navigation::NoWhere;
     if (ParentContinue) ParentContinue->SetActive(false);
 
-    TaskUtil::Schedule(this, [this] { if (fireWork) fireWork->SetActive(true); }, 0.5f);
-    TaskUtil::Schedule(this, [this] { ShowResult(); }, 0.75f);
+    TaskUtil::Schedule(
+        this,
+        [this] {
+            if (fireWork) fireWork->SetActive(true);
+        },
+        0.5f);
+    TaskUtil::Schedule(
+        this, [this] { ShowResult(); }, 0.75f);
 }
 
 void WinPopup::ShowResult() {
@@ -50,10 +56,13 @@ void WinPopup::ShowResult() {
     SetGroupAlpha(ParentContinue.Get(), 0);
     FadeGroup(ParentContinue.Get(), 1, 0.25f);
     if (SoundController::instance) SoundController::instance->PlaySfxIfExist(SoundController::instance->LevelSuccess, 1.3f);
-    TaskUtil::Schedule(this, [this] {
-        ShowRatingIfDue();
-        ShowNextButton();
-    }, 1.0f);
+    TaskUtil::Schedule(
+        this,
+        [this] {
+            ShowRatingIfDue();
+            ShowNextButton();
+        },
+        1.0f);
     isClickEnabled = true;
 }
 

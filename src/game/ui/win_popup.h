@@ -15,11 +15,11 @@ public:
     engine::Ref<engine::GameObject> ParentContinue;  // the result block, with a canvas group
     engine::Ref<engine::GameObject> btnNextGO;       // the next-level button
     engine::Ref<engine::GameObject> fireWork;
-    int levelId = 0;                                 // 0-based id of the level just won
-    bool isClickEnabled = false;                     // the next-level button accepts presses
-    tween::Tween tweener;                            // the button's pulse
+    int levelId = 0;              // 0-based id of the level just won
+    bool isClickEnabled = false;  // the next-level button accepts presses
+    tween::Tween tweener;         // the button's pulse
     FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;
-    Navigation navigation = Navigation::NoWhere;     // NextLevel while an interstitial for it is up
+    Navigation navigation = Navigation::NoWhere;  // NextLevel while an interstitial for it is up
 
     void SetLevelId(int currentLevelId) { levelId = currentLevelId; }
     // Pops in; fireworks at 0.5 s, the result at 0.75 s, the button (and the rating offer) at 1.75 s.

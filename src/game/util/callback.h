@@ -18,8 +18,7 @@ public:
     Callback() = default;
     // One target (a lambda, a function, a std::function; an empty one adds nothing).
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, Callback>) && std::invocable<F&, Args...>
-    Callback(F&& target) {
+    requires(!std::same_as<std::remove_cvref_t<F>, Callback>) && std::invocable<F&, Args...> Callback(F&& target) {
         Target t(std::forward<F>(target));
         if (t) targets_ = std::make_shared<const std::vector<Target>>(1, std::move(t));
     }

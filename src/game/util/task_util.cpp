@@ -37,8 +37,7 @@ std::string TaskUtil::SecondsToString(std::chrono::milliseconds t) {
     const int64_t hoursPart = duration_cast<hours>(t).count() % 24;
     const int64_t minutesPart = duration_cast<minutes>(t).count() % 60;
     const int64_t secondsPart = duration_cast<seconds>(t).count() % 60;
-    const std::string clock =
-        fmt::format("{}:{}:{}:{}", days, TwoDigits(hoursPart), TwoDigits(minutesPart), TwoDigits(secondsPart));
+    const std::string clock = fmt::format("{}:{}:{}:{}", days, TwoDigits(hoursPart), TwoDigits(minutesPart), TwoDigits(secondsPart));
 
     // Keep everything after the last ':' that comes before the first non-zero digit.
     size_t lastSeparator = std::string::npos;
@@ -52,8 +51,7 @@ void TaskUtil::LogEvents(std::string_view animationName, const skeleton::Skeleto
     const auto& data = skeletonAnimation.skeletonData();
     const skeleton::Animation* animation = data ? data->FindAnimation(animationName) : nullptr;
     if (!animation) {
-        engine::Log::ErrorF("{}: no animation \"{}\" to list the events of", skeletonAnimation.gameObject().Path(),
-                            animationName);
+        engine::Log::ErrorF("{}: no animation \"{}\" to list the events of", skeletonAnimation.gameObject().Path(), animationName);
         return;
     }
     for (const skeleton::Event& event : animation->events)

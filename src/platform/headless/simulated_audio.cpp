@@ -17,9 +17,7 @@ SimulatedAudio::SimVoice* SimulatedAudio::Find(Voice voice) {
     return voice >= 0 && static_cast<size_t>(voice) < voices_.size() && voices_[voice].active ? &voices_[voice] : nullptr;
 }
 
-const SimulatedAudio::SimVoice* SimulatedAudio::Find(Voice voice) const {
-    return const_cast<SimulatedAudio*>(this)->Find(voice);
-}
+const SimulatedAudio::SimVoice* SimulatedAudio::Find(Voice voice) const { return const_cast<SimulatedAudio*>(this)->Find(voice); }
 
 void SimulatedAudio::Stop(Voice voice) {
     if (auto* v = Find(voice)) v->active = false;

@@ -46,8 +46,8 @@ bool WriteContactSheet(const std::vector<SheetTile>& tiles, int columns, const s
     columns = std::clamp(columns, 1, static_cast<int>(tiles.size()));
     const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
     const int cellHeight = tileHeight + kCaptionHeight + kGap;
-    Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, kGap + columns * (kTileWidth + kGap), kGap + rows * cellHeight, 32,
-                                                 SDL_PIXELFORMAT_RGBA32));
+    Surface sheet(
+        SDL_CreateRGBSurfaceWithFormat(0, kGap + columns * (kTileWidth + kGap), kGap + rows * cellHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (!sheet) {
         error = SDL_GetError();
         return false;

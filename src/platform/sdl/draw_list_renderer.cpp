@@ -148,7 +148,8 @@ void DrawListRenderer::DrawBackdrop(const engine::DrawList& list, size_t first) 
     // level's own art runs out to the window's sides instead of black bars. It is drawn small and
     // stretched, which blurs it: that suits a backdrop.
     const int sw = engine::Screen::surfaceWidth, sh = engine::Screen::surfaceHeight;
-    const int bw = std::max(1, (sw + kBackdropDivisor - 1) / kBackdropDivisor), bh = std::max(1, (sh + kBackdropDivisor - 1) / kBackdropDivisor);
+    const int bw = std::max(1, (sw + kBackdropDivisor - 1) / kBackdropDivisor),
+              bh = std::max(1, (sh + kBackdropDivisor - 1) / kBackdropDivisor);
     if (!backdrop_ || bw != backdropWidth_ || bh != backdropHeight_) {
         if (backdrop_) SDL_DestroyTexture(backdrop_);
         backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh);

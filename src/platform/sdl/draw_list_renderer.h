@@ -55,7 +55,7 @@ private:
     std::vector<SDL_Vertex> pending_;
     std::vector<ImageRequest> requests_;
     SDL_Texture* pendingTexture_ = nullptr;
-    bool pendingSeeThrough_ = false;  // some vertex of the pending triangles is not fully opaque
+    bool pendingSeeThrough_ = false;   // some vertex of the pending triangles is not fully opaque
     SDL_Texture* backdrop_ = nullptr;  // the world beside the column, at a third of the surface's size
     int backdropWidth_ = 0, backdropHeight_ = 0;
     double filled_ = 0;

@@ -74,9 +74,8 @@ TTF_Font* FontSet::For(std::string_view text, bool bold, int pixelSize) {
         TTF_Font* probe = Sized(face, bold, kProbeSize);
         if (!probe) continue;
         chosen = face;
-        const bool hasAll = std::all_of(characters.begin(), characters.end(), [&](char32_t c) {
-            return c == '\n' || TTF_GlyphIsProvided32(probe, static_cast<Uint32>(c)) != 0;
-        });
+        const bool hasAll = std::all_of(characters.begin(), characters.end(),
+                                        [&](char32_t c) { return c == '\n' || TTF_GlyphIsProvided32(probe, static_cast<Uint32>(c)) != 0; });
         if (hasAll) break;
     }
     return chosen ? Sized(*chosen, bold, pixelSize) : nullptr;

@@ -141,7 +141,8 @@ ImageCache::Entry& ImageCache::Open(const std::string& file) {
         entry.svgText = text.str();
         const auto size = engine::ReadImageSize(file);
         if (!in || entry.svgText.empty() || !size || size->x <= 0 || size->y <= 0) {
-            engine::Log::ErrorF("Cannot load image {}: {}", file, !in || entry.svgText.empty() ? "missing or empty" : "an SVG without a width and height");
+            engine::Log::ErrorF("Cannot load image {}: {}", file,
+                                !in || entry.svgText.empty() ? "missing or empty" : "an SVG without a width and height");
             entry.broken = true;
         } else {
             entry.nativeSize = *size;
@@ -186,8 +187,9 @@ SDL_Texture* ImageCache::Adopt(const std::string& file, Entry& entry, int width,
         return nullptr;
     }
     if (entry.rasters.size() >= kMaxRasters) {
-        auto worst = std::max_element(entry.rasters.begin(), entry.rasters.end(),
-                                      [&](const Raster& a, const Raster& b) { return std::abs(a.width - width) < std::abs(b.width - width); });
+        auto worst = std::max_element(entry.rasters.begin(), entry.rasters.end(), [&](const Raster& a, const Raster& b) {
+            return std::abs(a.width - width) < std::abs(b.width - width);
+        });
         Free(entry, static_cast<size_t>(worst - entry.rasters.begin()));
     }
     Keep(entry, madeWidth, texture);

@@ -65,8 +65,8 @@ private:
     struct Entry {
         bool svg = false;
         bool broken = false;
-        engine::Vec2 nativeSize;   // SVG: its own size, for the proportions
-        std::string svgText;       // SVG: the document, rasterised again for each new size
+        engine::Vec2 nativeSize;  // SVG: its own size, for the proportions
+        std::string svgText;      // SVG: the document, rasterised again for each new size
         std::vector<Raster> rasters;
     };
     Entry& Open(const std::string& file);

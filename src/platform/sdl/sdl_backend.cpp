@@ -108,8 +108,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlConfig& config) {
 }
 
 SdlBackend::SdlBackend(const SdlConfig& config, SDL_Window* window, SDL_Renderer* renderer)
-    : config_(config), window_(window), renderer_(renderer),
-      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fonts)), audio_(std::make_unique<MixerAudio>()) {
+    : config_(config),
+      window_(window),
+      renderer_(renderer),
+      drawer_(std::make_unique<DrawListRenderer>(renderer, config.fonts)),
+      audio_(std::make_unique<MixerAudio>()) {
     FitScreen();
 }
 

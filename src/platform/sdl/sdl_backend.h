@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/backend.h"
-#include "engine/screen.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/screen.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/sdl_input.h"
@@ -22,12 +22,12 @@ namespace sdl {
 
 struct SdlConfig {
     std::string title = "Dralen";
-    int width = 450;   // window size in points; a window larger than the desktop is shrunk, keeping its shape
+    int width = 450;  // window size in points; a window larger than the desktop is shrunk, keeping its shape
     int height = 950;
     std::optional<engine::Insets> safeArea;  // simulated insets in pixels, in place of the display's
-    bool offscreen = false;  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
-    bool fixedStep = false;  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
-    bool drawFrames = true;  // false: Present only keeps the frame's draw list, which screenshots draw
+    bool offscreen = false;                  // SDL's offscreen video driver and dummy audio driver: nothing on the desktop
+    bool fixedStep = false;                  // every frame advances exactly 1/60 s (a virtual clock) instead of the time measured
+    bool drawFrames = true;                  // false: Present only keeps the frame's draw list, which screenshots draw
     // A browser page holds the window: its animation frames pace the frames (none waits), and the
     // page passes its insets as safeArea, since the display's bounds say nothing of them there.
     bool browserPage = false;
@@ -79,8 +79,8 @@ private:
     std::unique_ptr<DrawListRenderer> drawer_;
     std::unique_ptr<MixerAudio> audio_;
     engine::DrawListBuilder builder_;
-    engine::DrawList shown_;   // the frame on screen
-    bool stale_ = true;        // the window must be drawn again whatever the frame (new, resized, uncovered)
+    engine::DrawList shown_;  // the frame on screen
+    bool stale_ = true;       // the window must be drawn again whatever the frame (new, resized, uncovered)
     float lastFill_ = 0;
     PointerTracker pointer_;
     int targetFrameRate_ = 60;

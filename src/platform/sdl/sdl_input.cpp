@@ -26,7 +26,9 @@ std::optional<engine::InputEvent> PointerTracker::Translate(const SDL_Event& e, 
     const auto mouse = [&](Kind kind, int x, int y) {
         return engine::InputEvent{kind, {static_cast<float>(x) - columnX, static_cast<float>(y)}, ""};
     };
-    const auto touch = [&](Kind kind) { return engine::InputEvent{kind, {e.tfinger.x * surface.x - columnX, e.tfinger.y * surface.y}, ""}; };
+    const auto touch = [&](Kind kind) {
+        return engine::InputEvent{kind, {e.tfinger.x * surface.x - columnX, e.tfinger.y * surface.y}, ""};
+    };
     switch (e.type) {
         case SDL_QUIT: return engine::InputEvent{Kind::Quit, {}, ""};
         case SDL_WINDOWEVENT:
