@@ -14,11 +14,14 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level16/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
-# The view is aimed low, so that the ground stays above the cards on a 3:4 screen.
-VIEW_Y = -0.8
+# The view is aimed low, so that the ground and the puddle stay above the cards on a 16:9 screen.
+VIEW_Y = -1.6
 GROUND = -3.35
 NUNA_AT = (-4.0, GROUND)
 KELO_AT = (-2.0, GROUND)
+# Knocked flat, Kelo lies a little up the field, so that he stays clear of the cards.
+FALLEN = GROUND + 0.4
+PUDDLE_AT = (1.8, -3.0)
 HAT_ON_NUNA = (-4.0, -0.55)
 FENCE_POST = (4.4, -1.0)
 SCARECROW_TOP = (3.4, 1.0)
@@ -32,8 +35,8 @@ def build():
     lv = Level(16, sky="#86CFF0")
     lv.sprite("Farm", ART + "Farm", (0, VIEW_Y), order=-100, background=True)
     lv.aim(VIEW_Y)
-    lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 30, -95, (0, 7.0))
-    puddle = lv.sprite("Puddle", ART + "Puddle", (1.8, -3.3), order=3)
+    lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 30, -95, (0, VIEW_Y + 7.8))
+    puddle = lv.sprite("Puddle", ART + "Puddle", PUDDLE_AT, order=3)
     scarecrow = lv.sprite("Scarecrow", ART + "Scarecrow", (3.4, -1.55), order=2, scale=[0.85, 0.85, 1], active=False)
     ditch = lv.sprite("Ditch", ART + "Ditch", DITCH_AT, order=2, active=False)
     lamb = lv.sprite("Lamb", ART + "Lamb", LAMB_IN_DITCH, order=3, scale=[0.8, 0.8, 1], active=False)
@@ -72,7 +75,7 @@ def build():
     s1.intro.reset(boots, sponge, pig, splat, stars)
     t.tell_whole(s1.intro, [
         [wait(0.3), place(kelo, KELO_AT), anim(kelo, "idle", 0.1), place(nuna, NUNA_AT, 0.9), anim(nuna, "happy", 0.1),
-         place(hat, HAT_ON_NUNA, 0.6), place(puddle, (1.8, -3.3)), show(puddle), hide(crow), show(flying), place(flying, (-7.0, 3.0), RIGHTWARD)],
+         place(hat, HAT_ON_NUNA, 0.6), place(puddle, PUDDLE_AT), show(puddle), hide(crow), show(flying), place(flying, (-7.0, 3.0), RIGHTWARD)],
         [move(flying, (-4.0, -0.3), 0.8, "InQuad"), snd("Caw")],
         [move(flying, FENCE_POST, 1.2, "OutQuad"), move(hat, (4.6, -1.3), 1.2, "OutQuad"), anim(nuna, "scared", 0.1)],
         [hide(flying), show(crow), move(hat, (4.2, -1.3), 0)],
@@ -84,9 +87,9 @@ def build():
     t.tell_whole(s1.item("Sponge", ITEMS + "Sponge", right=False), [
         [pop(sponge, 0.6), anim(kelo, "hold", 0.1)],
         [jump(sponge, (1.8, -2.9), 1.0, 1, 0.5)],
-        [scale(sponge, 3.2, 1.0, "OutBack"), move(sponge, (1.8, -1.8), 1.0, "OutBack"), scale(puddle, [0.3, 0.3, 1], 1.0), snd("Squelch")],
+        [scale(sponge, 2.4, 1.0, "OutBack"), move(sponge, (1.8, -0.9), 1.0, "OutBack"), scale(puddle, [0.3, 0.3, 1], 1.0), snd("Squelch")],
         [walk(kelo, (-0.4, GROUND), 0.4)],
-        [jump(kelo, (-1.8, GROUND), 1.0, 1, 0.5), sfx("Boing")],
+        [jump(kelo, (-1.8, FALLEN), 1.0, 1, 0.5), sfx("Boing")],
         [anim(kelo, "fail", once=True)],
         [wait(1.0)]])
     # The pig loves mud: it dives in and showers everyone.
@@ -128,7 +131,7 @@ def build():
     t.tell_whole(s2.item("Cowbell", ITEMS + "Cowbell", right=False), [
         [pop(bell, 0.6), anim(kelo, "hold", 0.1), snd("Clang")],
         [show(cow), move(cow, (0.2, -2.3), 1.0, "InQuad"), snd("Moo"), hide(bell)],
-        [jump(kelo, (2.4, GROUND), 0.8, 1, 0.4), anim(kelo, "scared", 0.1)],
+        [jump(kelo, (2.4, FALLEN), 0.8, 1, 0.4), anim(kelo, "scared", 0.1)],
         [shake(cow, [0.06, 0.06, 0], 1.0), snd("Lick"), anim(kelo, "fail", once=True)],
         [wait(1.2)]])
     # Seeds bring the crow down, but it snatches the hat up again and flies off calling.
@@ -166,7 +169,7 @@ def build():
         [jump(cabbage, (2.0, -2.2), 1.2, 1, 0.6), scale(cabbage, 0.6, 0.6)],
         [sfx_repeat("Chomp", 3, 0.3), scale(cabbage, 0.2, 0.9), shake(lamb, [0.03, 0.04, 0], 0.9)],
         [hide(cabbage), pop(burp, 0.5), snd("Burp"), anim(kelo, "scared", 0.1)],
-        [jump(lamb, (2.3, -1.5), 0.8, 1, 0.4)],
+        [hide(burp), jump(lamb, (2.3, -1.5), 0.8, 1, 0.4)],
         [move(lamb, LAMB_IN_DITCH, 0.4, "InQuad"), snd("Slide")],
         [wait(1.2), anim(kelo, "sad", 0.1)]])
     # A plank for a ramp: the lamb trots out, and the crow gives Nuna her hat back.
@@ -181,7 +184,7 @@ def build():
         [move(flying, (-7.5, 3.5), 0.8, "InQuad"), pop(hearts), sfx("Chime"), anim(nuna, "wave", 1.2)],
         [wait(1.2)]])
     # What each choice and each gag is about, for the framing check.
-    s1.focus(kelo, puddle).gag("Sponge", kelo).gag("Pig", kelo, pig)
-    s2.focus(kelo, scarecrow).gag("Fan", kelo).gag("Cowbell", kelo)
-    s3.focus(kelo, ditch).gag("Pillow", kelo).gag("Cabbage", kelo)
+    s1.focus(kelo, puddle).gag("Sponge", kelo, sponge).gag("Pig", kelo, pig)
+    s2.focus(kelo, crow).gag("Fan", kelo).gag("Cowbell", kelo, cow)
+    s3.focus(kelo, lamb).gag("Pillow", lamb).gag("Cabbage", lamb)
     return lv

@@ -13,14 +13,17 @@ from steps import Teller, pop, wait
 ART = "Sprites/Level17/"
 ITEMS = ART + "Items/"
 GAGS = "Sprites/Gags/"
-# The view is aimed low, so that the ground stays above the cards on a 3:4 screen.
-VIEW_Y = -0.8
+# The view is aimed low, so that Kelo's feet stay above the cards on a 16:9 screen.
+VIEW_Y = -1.6
 GROUND = -3.35
 KELO_AT = (-1.4, GROUND)
+# Knocked flat, Kelo lies a little up the path, clear of the cards.
+FALLEN = GROUND + 0.4
 CART_AT = (1.6, -1.5)
 WHEEL_AT = (1.8, -2.95)
 CONES_AT = (1.5, -0.9)
 SERVE = (-0.6, -1.7)
+ELEPHANT_AT = (2.7, -1.3)
 # Where Kelo holds a thing up to the elephant.
 OFFER = (-1.6, -1.6)
 
@@ -29,8 +32,8 @@ def build():
     lv = Level(17, sky="#7FCDF2")
     lv.sprite("Zoo", ART + "Zoo", (0, VIEW_Y), order=-100, background=True)
     lv.aim(VIEW_Y)
-    sun = lv.sprite("HotSun", ART + "HotSun", (3.3, 3.2), order=-90, active=False, scale=[0, 0, 1])
-    elephant = lv.sprite("Elephant", ART + "Elephant", (8.5, -1.2), order=4, scale=[0.9, 0.9, 1], active=False)
+    sun = lv.sprite("HotSun", ART + "HotSun", (3.3, VIEW_Y + 4.0), order=-90, active=False, scale=[0, 0, 1])
+    elephant = lv.sprite("Elephant", ART + "Elephant", (8.5, ELEPHANT_AT[1]), order=4, scale=[0.8, 0.8, 1], active=False)
     cart = lv.sprite("Cart", ART + "Cart", CART_AT, order=5, scale=[0.8, 0.8, 1])
     wheel = lv.sprite("Wheel", ART + "Wheel", WHEEL_AT, order=6, scale=[0.8, 0.8, 1])
     flat = lv.sprite("WheelFlat", ART + "WheelFlat", WHEEL_AT, order=6, scale=[0.8, 0.8, 1], active=False)
@@ -134,25 +137,26 @@ def build():
     s3.intro.reset(one_cone, tub, spoon, cup, sneeze, stars, hearts, sparkles, umbrella, puddle, splat, smoke)
     t.tell_whole(s3.intro, [
         [wait(0.3), place(kelo, (-2.6, GROUND)), anim(kelo, "idle", 0.1), place(cart, (-0.4, -1.5), 0.8), place(wheel, (-0.2, -2.95), 0.8),
-         place(cones, (-0.5, -0.9), 0.8), show([cart, wheel, cones, elephant]), hide([flat, melting]), hide(sun), place(elephant, (8.5, -1.2), 0.9)],
-        [move(elephant, (3.1, -1.2), 1.4), sfx_repeat("Level17/Stomp", 4, 0.35), shake(lv.camera, [0.1, 0.1, 0], 1.4), anim(kelo, "scared", 0.1)],
+         place(cones, (-0.5, -0.9), 0.8), show([cart, wheel, cones, elephant]), hide([flat, melting]), hide(sun), place(elephant, (8.5, ELEPHANT_AT[1]), 0.8)],
+        [move(elephant, ELEPHANT_AT, 1.4), sfx_repeat("Level17/Stomp", 4, 0.35), shake(lv.camera, [0.1, 0.1, 0], 1.4), anim(kelo, "scared", 0.1)],
         [wait(0.5), anim(kelo, "idle", 0.1)],
         [pop(one_cone, 0.3), snd("Trumpet"), anim(kelo, "happy", 0.1)],
-        [move(one_cone, (1.3, 0.4), 0.6, "InOutSine"), scale(one_cone, 0.25, 0.6)],
+        [move(one_cone, (1.1, 0.4), 0.6, "InOutSine"), scale(one_cone, 0.25, 0.6)],
         [hide(one_cone), sfx("Gulp"), shake(elephant, [0.06, 0.02, 0], 0.4)],
         [shake(elephant, [0.04, 0.08, 0], 0.8), snd("Rumble"), anim(kelo, "scared", 0.6)]])
     # A spoonful tickles the trunk: the sneeze blows Kelo off his feet.
     t.tell_whole(s3.item("Spoon", ITEMS + "Spoon", right=False), [
         [pop(spoon, 0.5), anim(kelo, "hold", 0.1)],
-        [move(spoon, (1.0, 0.2), 0.6, "InOutSine"), scale(spoon, 0.3, 0.6)],
+        [move(spoon, (0.8, 0.2), 0.6, "InOutSine"), scale(spoon, 0.3, 0.6)],
         [shake(elephant, [0.06, 0.06, 0], 0.6), snd("Sniff")],
         [hide(spoon), pop(sneeze, 1, 0.25), snd("Achoo"), move(sneeze, (-1.8, -0.2), 0.5)],
-        [jump(kelo, (-3.5, GROUND), 1.2, 1, 0.6), anim(kelo, "fail", once=True)],
+        # He tumbles over in the air, so that he lands with his head towards the cart, not off the screen.
+        [jump(kelo, (-3.0, FALLEN), 1.2, 1, 0.6), scale(kelo, [-1, 1, 1], 0.6), anim(kelo, "fail", once=True)],
         [wait(1.0)]])
     # The teacup is too small to hold: it slips off the trunk and lands on Kelo's head.
     t.tell_whole(s3.item("Teacup", ITEMS + "Teacup", right=False), [
         [pop(cup, 0.5), anim(kelo, "hold", 0.1)],
-        [move(cup, (1.2, 0.3), 0.6, "InOutSine"), scale(cup, 0.35, 0.6)],
+        [move(cup, (1.0, 0.3), 0.6, "InOutSine"), scale(cup, 0.35, 0.6)],
         [shake(cup, [0.05, 0.05, 0], 0.6)],
         [jump(cup, (-2.6, -0.2), 1.5, 1, 0.6), rotate(cup, 180, 0.6), scale(cup, 0.6, 0.6)],
         [pop(stars), snd("Clink"), anim(kelo, "dizzy", 0.1)],
@@ -160,14 +164,14 @@ def build():
     # A whole bucket of ice cream: the elephant trumpets for joy.
     t.tell_whole(s3.item("Bucket", ITEMS + "Bucket", right=True), [
         [pop(tub, 0.6), anim(kelo, "hold", 0.1)],
-        [move(tub, (1.2, 0.2), 0.8, "InOutSine"), scale(tub, 0.8, 0.8)],
+        [move(tub, (1.0, 0.2), 0.8, "InOutSine"), scale(tub, 0.8, 0.8)],
         [shake(tub, [0.05, 0.05, 0], 0.6), sfx("Chomp"), shake(elephant, [0.03, 0.03, 0], 0.6)],
         [hide(tub), pop(hearts), snd("Trumpet"), anim(kelo, "happy", 0.1)],
-        [jump(elephant, (3.1, -1.2), 0.6, 2, 1.0), jump(kelo, (-2.6, GROUND), 0.8, 2, 1.0)],
+        [jump(elephant, ELEPHANT_AT, 0.6, 2, 1.0), jump(kelo, (-2.6, GROUND), 0.8, 2, 1.0)],
         [pop(sparkles), move(sparkles, (1.5, 1.2), 0), sfx("Chime"), anim(kelo, "wave", 1.2)],
         [wait(1.2)]])
     # What each choice and each gag is about, for the framing check.
-    s1.focus(kelo, cart).gag("Donut", kelo, cart).gag("Snail", kelo, cart)
-    s2.focus(kelo, cart).gag("Fan", kelo).gag("Magnifier", kelo)
-    s3.focus(kelo, elephant).gag("Spoon", kelo, elephant).gag("Teacup", kelo, elephant)
+    s1.focus(kelo, flat).gag("Donut", kelo, donut).gag("Snail", kelo, snail)
+    s2.focus(kelo, melting).gag("Fan", kelo, splat).gag("Magnifier", smoke, puddle)
+    s3.focus(kelo, elephant).gag("Spoon", kelo, sneeze).gag("Teacup", kelo, cup)
     return lv
