@@ -23,6 +23,7 @@ MATCH_AT = (-1.5, -1.2)
 
 def build():
     lv = Level(3, sky="#F8D9B5")
+    lv.aim(-0.8)
     lv.sprite("Background", ART + "Bakery", order=-100, background=True)
     lv.sprite("Counter", ART + "Counter", (0.4, -1.85), order=-20)
     oven = lv.sprite("Oven", ART + "Oven", (3.35, -0.9), order=-22)

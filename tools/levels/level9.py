@@ -20,12 +20,14 @@ FAR_SIDE = 1.5
 
 def build():
     lv = Level(9, sky="#7CC8F0")
+    lv.aim(-0.8)
     lv.sprite("City", ART + "City", order=-100, background=True)
     lv.loop("Clouds", [ART + "Clouds"] * 2, 10.8, 16, -95, (0, 8.2))
     clouds = lv.root.children[-1]
     lv.loop("Traffic", [ART + "Traffic"] * 2, 10.8, 2.4, 20, (0, -1.0))
     traffic = lv.root.children[-1]
-    lamppost = lv.sprite("Lamppost", ART + "Lamppost", (3.7, 0.6), order=5, active=False)
+    # A shorter post keeps the caught balloon under the top bar.
+    lamppost = lv.sprite("Lamppost", ART + "Lamppost", (3.7, 0.03), order=5, active=False, scale=[0.85, 0.85, 1])
     bin_ = lv.sprite("TrashCan", ART + "TrashCan", (2.4, -1.75), order=32, active=False)
     bus_stop = lv.sprite("BusStop", ART + "BusStop", (-3.9, -0.2), order=4, active=False)
     bus = lv.sprite("Bus", ART + "Bus", (-10, -0.6), order=22, active=False)
@@ -88,8 +90,8 @@ def build():
         [pop(board, 0.8), anim(nuna, "happy", 0.1)],
         [walk(nuna, (3.4, GROUND), 1.0, name="scared", ease="InQuad"), move(board, (3.4, -3.1), 1.0, "InQuad")],
         [snd("Crash"), shake(lv.camera, [0.2, 0.2, 0], 0.5)],
-        [move(nuna, (2.6, GROUND), 0.9, "OutQuad"), move(board, (2.6, -3.1), 0.9, "OutQuad"), anim(nuna, "faint", once=True),
-         anim(kelo, "scared", 0.1), place(stars, (2.6, 0.0), 0)],
+        [move(nuna, (1.9, -2.2), 0.9, "OutQuad"), move(board, (1.9, -2.3), 0.9, "OutQuad"), anim(nuna, "faint", once=True),
+         anim(kelo, "scared", 0.1), place(stars, (2.9, 0.8), 0)],
         [pop(stars), wait(0.8)]])
 
     # Stage 2: the wind takes Nuna's balloon up the lamppost.
@@ -100,7 +102,7 @@ def build():
          show([lamppost, bin_, balloon]), place(balloon, (0.9, -0.7)), place(pigeon, (6.5, 5.5)),
          hide([pogo, gum, bubble, whistle, pigeon])],
         [wait(1.2)],
-        [move(balloon, (3.9, 4.1), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
+        [move(balloon, (3.9, 2.4), 1.4, "OutQuad"), anim(nuna, "scared", 0.1)],
         [anim(nuna, "sad", 1.0)]])
     # Bouncing for the balloon, Kelo lands in the bin.
     t.tell(s2.item("Pogo", ITEMS + "Pogo", right=False), [
@@ -144,8 +146,8 @@ def build():
         [pop(flag, 0.8), anim(kelo, "wave", 0.1)],
         [[rotate(flag, 20, 0.25), rotate(flag, -20, 0.25), rotate(flag, 0, 0.25)]],
         [move(bus, (12, -0.6), 0.9, "InQuad"), hide(fare), snd("Toot")],
-        [jump(kelo, (2.6, GROUND), 3.0, 1, 0.9), jump(flag, (3.2, -0.4), 3.0, 1, 0.9), sfx("Whoosh"), anim(kelo, "scared", 0.1)],
-        [anim(kelo, "fail", once=True), sfx("Thud"), place(stars, (2.6, -0.2), 0), move(flag, (7.0, 5.0), 1.2, "InQuad")],
+        [jump(kelo, (3.8, -2.2), 3.0, 1, 0.9), jump(flag, (4.3, 0.4), 3.0, 1, 0.9), sfx("Whoosh"), anim(kelo, "scared", 0.1)],
+        [anim(kelo, "fail", once=True), sfx("Thud"), place(stars, (2.6, 0.6), 0), move(flag, (7.0, 5.0), 1.2, "InQuad")],
         [pop(stars), anim(nuna, "scared", 0.1), wait(0.8)]])
     # He sprints after the bus and trips over his own laces.
     t.tell(s3.item("Sneakers", ITEMS + "Sneakers", right=False), [
