@@ -82,9 +82,14 @@ def notes():
     return svg(260, 160, n(40, 140), n(160, 100))
 
 
-def tightrope():
+def tightrope_poles():
     pole = lambda x: [rect(x - 14, 120, 28, 900, GREY, sw=6), rect(x - 70, 100, 140, 30, BROWN, rx=8, sw=6)]
-    return svg(1000, 1020, *pole(60), *pole(940), path("M60 104 L940 104", stroke=INK, sw=8))
+    return svg(1000, 1020, *pole(60), *pole(940))
+
+
+def tightrope():
+    """The wire alone, so that a stage can be about it without its poles, which reach far below."""
+    return svg(890, 20, path("M5 10 L885 10", stroke=INK, sw=8))
 
 
 def safety_net():
@@ -184,6 +189,7 @@ def draw():
     save(d + "Roar.svg", roar_lines())
     save(d + "Notes.svg", notes())
     save(d + "Tightrope.svg", tightrope())
+    save(d + "TightropePoles.svg", tightrope_poles())
     save(d + "Net.svg", safety_net())
     save(d + "Cannon.svg", cannon())
     save(d + "Cushion.svg", cushion())

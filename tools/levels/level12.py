@@ -16,24 +16,29 @@ ITEMS = ART + "Items/"
 GROUND = -3.0
 LION_SIZE = 0.6
 LION_HOME = (2.6, -1.35)
-WIRE = 3.05
+WIRE = 1.4
+WIRE_START, WIRE_END = -3.7, 3.7
+NET_AT = (0, -1.5)
 CURTAINS_OPEN = 7.6
 BOWL_AT = (3.7, -3.05)
 CATCHER = (3.6, -1.7)
-FUSE_END = (-0.2, -3.2)
-FUSE_IN = (-1.9, -3.15)
+FUSE_END = (-0.2, -2.8)
+FUSE_IN = (-1.9, -2.75)
 NUNA_BY_FUSE = (1.0, GROUND)
-MUZZLE = (-0.9, -1.0)
+MUZZLE = (-0.9, -0.6)
 CIRCUS = "Level12/Circus"
 
 
 def build():
     lv = Level(12, sky="#2B1E3F")
+    lv.aim(-0.8)
     lv.sprite("BigTop", ART + "BigTop", order=-100, background=True)
     spot = lv.sprite("Spotlight", ART + "Spotlight", (0, 4.6), order=30, active=False)
-    wire = lv.sprite("Tightrope", ART + "Tightrope", (0, -1.06), order=2, active=False)
-    net = lv.sprite("Net", ART + "Net", (0, -1.0), order=14, active=False)
-    cannon = lv.sprite("Cannon", ART + "Cannon", (-2.4, -1.8), order=12, active=False)
+    # The poles stand behind the wire, which is what the stage is about.
+    poles = lv.sprite("TightropePoles", ART + "TightropePoles", (0, WIRE - 4.11), order=2, active=False)
+    wire = lv.sprite("Tightrope", ART + "Tightrope", (0, WIRE - 0.05), order=3, active=False)
+    net = lv.sprite("Net", ART + "Net", NET_AT, order=14, active=False)
+    cannon = lv.sprite("Cannon", ART + "Cannon", (-2.4, -1.4), order=12, active=False)
     cushion = lv.sprite("Cushion", ART + "Cushion", (3.2, -2.8), order=7, active=False)
     bowl = lv.sprite("FoodBowl", ART + "FoodBowl", BOWL_AT, order=7, scale=[0.6, 0.6, 1])
     lion = lv.sprite("LionAngry", ART + "LionAngry", LION_HOME, order=6, scale=[LION_SIZE, LION_SIZE, 1])
@@ -51,14 +56,14 @@ def build():
     broken = prop("ChairBroken", ART + "ChairBroken", (0.6, -2.0))
     comb = prop("Comb", ITEMS + "Comb", (1.6, -0.6))
     notes = prop("Notes", ART + "Notes", (2.6, 1.0), 22)
-    skates = prop("Skates", ITEMS + "Skates", (-4.3, 3.2))
-    banana = prop("Banana", ITEMS + "Banana", (-1.6, 3.25))
-    umbrella = prop("Umbrella", ART + "UmbrellaOpen", (-4.2, 4.9))
+    skates = prop("Skates", ITEMS + "Skates", (WIRE_START, WIRE + 0.15))
+    banana = prop("Banana", ITEMS + "Banana", (-1.6, WIRE + 0.2))
+    umbrella = prop("Umbrella", ART + "UmbrellaOpen", (WIRE_START + 0.1, WIRE + 1.85))
     match = prop("Match", ITEMS + "Match", (0.5, -1.9))
     spark = prop("Spark", "Sprites/Gags/Sparkles", FUSE_END, 22)
     blast = prop("Blast", "Sprites/Gags/Puff", MUZZLE, 22)
     pepper = prop("Pepper", ITEMS + "Pepper", (-0.6, -1.0))
-    sneeze = prop("Sneeze", ART + "Sneeze", (-0.2, 0.4), 22)
+    sneeze = prop("Sneeze", ART + "Sneeze", (-0.2, 0.8), 22)
     stars = prop("Stars", ART + "Stars", (0, 0), 23)
     snd = lambda name: sfx("Level12/" + name)
     t = Teller(lv)
@@ -117,37 +122,37 @@ def build():
     # Stage 2: the high wire.
     s2 = lv.stage()
     t.tell(s2.intro, [
-        [hide([lion, lion_happy, bowl, notes, skates, banana, umbrella, stars]), show([wire, net]), music(CIRCUS),
-         place(kelo, (-4.3, WIRE), 0.7), place(umbrella, (-4.2, 4.9), 0), anim(kelo, "idle", 0.1)],
+        [hide([lion, lion_happy, bowl, notes, skates, banana, umbrella, stars]), show([poles, wire, net]), music(CIRCUS),
+         place(kelo, (WIRE_START, WIRE), 0.7), place(umbrella, (WIRE_START + 0.1, WIRE + 1.85), 0), anim(kelo, "idle", 0.1)],
         [zoom(lv.camera, -0.8, 1.2), anim(kelo, "scared", 0.1)],
         [shake(kelo, [0.04, 0, 0], 1.2)],
         [zoom(lv.camera, 0, 0.4)]])
     # Skates on a wire: too fast, and off into the net.
     t.tell(s2.item("Skates", ITEMS + "Skates", right=False), [
         [pop(skates, 0.4)],
-        [walk(kelo, (1.0, WIRE), 0.5, name="scared", ease="InQuad"), move(skates, (1.0, 3.2), 0.5, "InQuad")],
-        [jump(kelo, (2.0, -1.3), 1.0, 1, 0.6), hide(skates), snd("Whee")],
+        [walk(kelo, (1.0, WIRE), 0.5, name="scared", ease="InQuad"), move(skates, (1.0, WIRE + 0.15), 0.5, "InQuad")],
+        [jump(kelo, (2.0, NET_AT[1] - 0.3), 1.0, 1, 0.6), hide(skates), snd("Whee")],
         [shake(net, [0.05, 0.15, 0], 0.6), anim(kelo, "fail", once=True)]])
     t.tell(s2.item("Umbrella", ITEMS + "Umbrella", right=True, fade_next=True), [
         [pop(umbrella, 0.5), anim(kelo, "hold", 0.1)],
-        [walk(kelo, (4.3, WIRE), 3.4), move(umbrella, (4.4, 4.9), 3.4),
+        [walk(kelo, (WIRE_END, WIRE), 3.4), move(umbrella, (WIRE_END + 0.1, WIRE + 1.85), 3.4),
          [rotate(umbrella, 15, 0.5), rotate(umbrella, -15, 1.0), rotate(umbrella, 10, 1.0), rotate(umbrella, 0, 0.5)]],
         [anim(kelo, "happy", 2.0), snd("Cheer")]])
     # A banana skin on the wire: his feet go over his head and he hangs under it, swinging.
     t.tell(s2.item("Banana", ITEMS + "Banana", right=False), [
         [pop(banana, 0.5)],
         [walk(kelo, (-1.6, WIRE), 1.0)],
-        [rotate(kelo, 180, 0.45, "OutBack"), snd("Slip"), move(banana, (-0.4, -1.2), 0.8, "InQuad")],
-        [anim(kelo, "scared", 0.1), shake(kelo, [0.12, 0, 0], 1.4, 6), hide(banana), place(stars, (-1.6, 0.7), 0)],
+        [rotate(kelo, 180, 0.45, "OutBack"), snd("Slip"), move(banana, (-0.4, NET_AT[1] - 0.2), 0.8, "InQuad")],
+        [anim(kelo, "scared", 0.1), shake(kelo, [0.12, 0, 0], 1.4, 6), hide(banana), place(stars, (-1.6, WIRE - 2.35), 0)],
         [pop(stars)]])
 
     # Stage 3: the human cannonball, helmet on; the lion Kelo combed waits with the cushion.
     s3 = lv.stage()
     t.tell(s3.intro, [
-        [hide([wire, net, umbrella, match, spark, blast, pepper, sneeze, stars, lion]), show([cannon, cushion, lion_happy]), music(CIRCUS),
+        [hide([poles, wire, net, umbrella, match, spark, blast, pepper, sneeze, stars, lion]), show([cannon, cushion, lion_happy]), music(CIRCUS),
          place(lion_happy, CATCHER, LION_SIZE), place(kelo, (-0.8, GROUND)), place(nuna, (-3.8, GROUND), 0.9), skin(kelo, "Astro"),
          layer(kelo, 10), anim(kelo, "idle", 0.1)],
-        [walk(kelo, (-2.6, -2.0), 1.2), layer(kelo, 8), walk(nuna, NUNA_BY_FUSE, 1.2)],
+        [walk(kelo, (-2.6, -1.6), 1.2), layer(kelo, 8), walk(nuna, NUNA_BY_FUSE, 1.2)],
         [anim(nuna, "wave", 1.4), anim(kelo, "happy", 0.1)],
         [anim(kelo, "idle", 0.8)]])
     # Nuna lights the fuse; it sparks into the cannon, and off he goes.
@@ -168,8 +173,8 @@ def build():
         [move(pepper, MUZZLE, 0.4), shake(pepper, [0.08, 0.08, 0], 0.6)],
         [hide(pepper), shake(cannon, [0.08, 0.04, 0], 0.6)],
         [pop(sneeze, 1.2, 0.3), snd("Achoo"), layer(kelo, 20)],
-        [jump(kelo, (-0.8, GROUND), 1.6, 1, 0.8), [rotate(kelo, 120, 0.27), rotate(kelo, -120, 0.27), rotate(kelo, 0, 0.26)],
-         [wait(0.5), hide(sneeze)], place(stars, (-0.6, -0.4), 0)],
+        [jump(kelo, (-0.8, -2.2), 1.6, 1, 0.8), [rotate(kelo, 120, 0.27), rotate(kelo, -120, 0.27), rotate(kelo, 0, 0.26)],
+         [wait(0.5), hide(sneeze)], place(stars, (-0.6, 0.4), 0)],
         [anim(kelo, "fail", once=True), pop(stars)]])
     # What each choice and each gag is about, for the framing check.
     s1.focus(kelo, lion).gag("Steak", kelo, lion).gag("Chair", kelo, broken)

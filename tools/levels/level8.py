@@ -18,6 +18,7 @@ GROUND = -3.0
 
 def build():
     lv = Level(8, sky="#8FD0EE")
+    lv.aim(-0.8)
     lv.sprite("Desert", ART + "Desert", order=-100, background=True)
     sun = lv.sprite("Sun", ART + "Sun", (2.6, 6.6), order=-95)
     lv.loop("Wisps", [ART + "Wisps"] * 2, 10.8, 14, -90, (0, 7.6))
@@ -68,8 +69,8 @@ def build():
     # Stage 1: the sun beats down.
     s1 = lv.stage()
     t.tell(s1.intro, [
-        [place(kelo, (0.6, GROUND)), place(sun, (2.2, 5.6)), hide([card, scarf, melon, mug, steam, sand])],
-        [scale(sun, 1.3, 0.5, "OutBack"), anim(kelo, "sad", 0.1), pop(sweat)],
+        [place(kelo, (0.6, GROUND)), place(sun, (2.4, 1.9)), hide([card, scarf, melon, mug, steam, sand])],
+        [scale(sun, 1.15, 0.5, "OutBack"), anim(kelo, "sad", 0.1), pop(sweat)],
         [shake(sun, [0.15, 0.15, 0], 0.6)],
         [anim(kelo, "sad", 0.8)]])
     # A woolly scarf in the desert: he melts into a puddle of fur.
@@ -94,7 +95,7 @@ def build():
     t.tell(s2.intro, [
         [place(kelo, (-3.4, GROUND)), place(sun, (2.2, 5.6)), fade_spine(kelo, 1, 0.01), anim(kelo, "idle", 0.1),
          show(lying), hide([standing, sweat, rope, harmonica, notes, sandwich, zzz]),
-         place(lying, (1.8, -2.6)), place(standing, (1.8, -1.4))],
+         place(lying, (1.8, -1.6)), place(standing, (1.8, -1.4))],
         [walk(kelo, (-1.6, GROUND), 1.6), [wait(0.4), *pop(zzz)], sfx_repeat("Level8/Snore", 1, 1.2)],
         [anim(kelo, "scared", 1.0), shake(lying, [0.06, 0.02, 0], 0.4)]])
     # Pulling: the rope snaps and Kelo tumbles back.
@@ -124,7 +125,7 @@ def build():
     t.tell(s3.intro, [
         [place(kelo, (-2.6, GROUND)), fade_spine(kelo, 1, 0.01), anim(kelo, "idle", 0.1),
          hide([lying, standing, notes, harmonica, ring, binoculars, real_oasis, sparkle]),
-         show(oasis), fade(oasis, 0, 0), place(oasis, (1.2, -2.2))],
+         show(oasis), fade(oasis, 0, 0), place(oasis, (1.2, -1.2))],
         [fade(oasis, 0.55, 1.2)],
         [anim(kelo, "happy", 0.8), [scale(oasis, [1.08, 0.94, 1], 0.3), scale(oasis, [0.94, 1.06, 1], 0.3), scale(oasis, 1, 0.3)],
          [fade(oasis, 0.3, 0.45), fade(oasis, 0.6, 0.45)]]])
@@ -132,7 +133,7 @@ def build():
     t.tell(s3.item("Ring", ITEMS + "SwimRing", right=False), [
         [pop(ring, 0.8)],
         [move(ring, (-2.6, -2.6), 0.3), anim(kelo, "happy", 0.1)],
-        [jump(kelo, (2.4, -2.4), 2.0, 1, 0.8), jump(ring, (2.4, -1.8), 2.0, 1, 0.8)],
+        [jump(kelo, (2.4, 0.0), 2.0, 1, 0.8), jump(ring, (2.4, 0.6), 2.0, 1, 0.8)],
         [fade(oasis, 0, 0.3), rotate(kelo, 180, 0.2), snd("Thud")],
         [shake(kelo, [0.1, 0.05, 0], 0.6), anim(kelo, "scared", 0.1)]])
     # A closer look: a mirage; the real oasis is further on.
@@ -163,7 +164,7 @@ def build():
     t.tell(s4.item("Kite", ITEMS + "Kite", right=False), [
         [pop(kite, 0.9), anim(kelo, "hold", 0.1)],
         [move(kite, (1.2, 2.6), 0.5, "OutQuad"), snd("Flutter")],
-        [jump(kelo, (1.6, -2.0), 2.6, 1, 0.9), rotate(kelo, 180, 0.9), anim(kelo, "scared", 0.1), move(kite, (7.4, 8.0), 1.0, "InQuad")],
+        [jump(kelo, (1.6, 0.0), 2.6, 1, 0.9), rotate(kelo, 180, 0.9), anim(kelo, "scared", 0.1), move(kite, (7.4, 8.0), 1.0, "InQuad")],
         [place(sand, (1.6, -2.6), 0), pop(sand, 1.0, 0.2), snd("Thud")],
         [shake(kelo, [0.08, 0, 0], 1.2)]])
     # Goggles on, he walks straight through, and the storm blows over.
