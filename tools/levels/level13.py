@@ -202,7 +202,7 @@ def build():
         [jump(kelo, KELO_AT, 0.8, 2, 0.8)],
         [wait(1.2)]])
     # What each choice and each gag is about, for the framing check.
-    s1.focus(kelo, heap).gag("Hairdryer", kelo, sand_cloud).gag("Vacuum", kelo)
-    s2.focus(kelo, castle, crab).gag("Magnet", kelo, crab).gag("SwimRing", kelo, crab)
-    s3.focus(kelo, crab_sad).gag("Sock", kelo, crab_sad).gag("IceCream", kelo, crab_sad)
+    s1.focus(kelo, heap).gag("Hairdryer", kelo, sand_hat).gag("Vacuum", kelo, crab)
+    s2.focus(kelo, castle, crab).gag("Magnet", kelo, spade).gag("SwimRing", kelo, ring)
+    s3.focus(kelo, crab_sad).gag("Sock", sock, stars).gag("IceCream", crab_sad, puddle)
     return lv
