@@ -195,7 +195,7 @@ def build():
         [anim(mimi, "hug", 1.2), anim(kelo, "happy", 0.1), pop(hearts)],
         [wait(1.2)]])
     # What each choice and each gag is about, for the framing check.
-    s1.focus(kelo, carrot).gag("Goat", kelo, goat).gag("Rod", kelo)
-    s2.focus(kelo, mimi).gag("Pepper", kelo, mimi).gag("Kettle", kelo, mimi)
-    s3.focus(kelo, mimi).gag("Medicine", kelo, mimi).gag("Blanket", kelo, mimi)
+    s1.focus(kelo, top).gag("Goat", kelo, goat).gag("Rod", kelo, stars)
+    s2.focus(kelo, bowl, hot).gag("Pepper", kelo, fire).gag("Kettle", kelo, spill)
+    s3.focus(kelo, mimi, thermo_hot).gag("Medicine", mimi, yuck).gag("Blanket", kelo, pile)
     return lv
