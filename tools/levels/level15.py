@@ -171,7 +171,7 @@ def build():
         [anim(kelo, "happy", 0.1), anim(nuna, "wave", 1.2)],
         [wait(1.4)]])
     # What each choice and each gag is about, for the framing check.
-    s1.focus(kelo, sofa).gag("Cat", kelo, cat).gag("Trumpet", kelo)
-    s2.focus(kelo, shelf_glint).gag("Balloons", kelo).gag("Racket", kelo)
-    s3.focus(kelo, nuna).gag("Binoculars", kelo, nuna).gag("LampItem", kelo, nuna)
+    s1.focus(kelo, glint).gag("Cat", sofa, zzz).gag("Trumpet", kelo, books)
+    s2.focus(kelo, shelf_glint).gag("Balloons", kelo, balloons).gag("Racket", kelo, ball)
+    s3.focus(kelo, nuna, glasses).gag("Binoculars", kelo, nuna).gag("LampItem", lamp, puff)
     return lv
