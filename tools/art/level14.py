@@ -34,7 +34,7 @@ def garden_background():
         parts.append(flower(x, 934, 9, rnd.choice([PINK, CORAL, YELLOW])))
     parts += cloud(385, 560, 80, 50, WHITE, sw=3) + cloud(430, 470, 100, 60, WHITE, sw=3)
     parts += [lollipop_tree(880, 830, 120), lollipop_tree(1010, 900, 80, GREEN)]
-    # The lawn the hero stands on (world y -3.35 is 1475), a picket fence behind it.
+    # The lawn the hero stands on (world y -2.85 is 1425), a picket fence behind it.
     parts += [rect(-10, 1180, 1100, 1400, GRASS, stroke=None), path("M-10 1180 L1090 1180", stroke=INK, sw=6)]
     for x in range(500, 1090, 70):
         parts.append(path(f"M{x} 1190 L{x} 1100 L{x + 20} 1080 L{x + 40} 1100 L{x + 40} 1190 Z", CREAM, sw=5))
@@ -42,9 +42,9 @@ def garden_background():
     for _ in range(40):
         parts.append(tuft(rnd.uniform(0, 1080), rnd.uniform(1520, 2260), rnd.uniform(10, 18), GRASS_DARK))
     # The vegetable patch on the right: dark rows of soil with small sprouts.
-    parts.append(path("M560 1380 Q820 1340 1100 1370 L1100 1500 Q820 1480 560 1500 Z", SOIL, sw=6))
+    parts.append(path("M560 1330 Q820 1290 1100 1320 L1100 1450 Q820 1430 560 1450 Z", SOIL, sw=6))
     for x in (620, 700, 960, 1040):
-        parts += [path(f"M{x} 1420 Q{x - 14} 1390 {x - 24} 1392 M{x} 1420 Q{x + 12} 1386 {x + 24} 1390", stroke=GREEN, sw=7)]
+        parts += [path(f"M{x} 1370 Q{x - 14} 1340 {x - 24} 1342 M{x} 1370 Q{x + 12} 1336 {x + 24} 1340", stroke=GREEN, sw=7)]
     for y in (1600, 1800):
         parts.append(ellipse(rnd.uniform(150, 900), y, 60, 14, GRASS_DARK, stroke=None, extra='opacity="0.5"'))
     return backdrop(1080, VIEW_HEIGHT, *parts, defs=defs)

@@ -30,15 +30,15 @@ def books_row(x0, x1, y, rnd):
 
 def library_background():
     rnd = random.Random(151)
-    parts = [rect(0, 0, 1080, 1480, WALL, stroke=None)]
+    parts = [rect(0, 0, 1080, 1430, WALL, stroke=None)]
     for x in range(0, 1080, 90):
-        parts.append(path(f"M{x} 0 L{x} 1480", stroke=WALL_DARK, sw=8))
+        parts.append(path(f"M{x} 0 L{x} 1430", stroke=WALL_DARK, sw=8))
     # A tall arched window with the sky in it, and a clock.
     parts += [path("M60 1100 L60 620 Q200 480 340 620 L340 1100 Z", "#9ED8F2", sw=8),
               path("M200 540 L200 1100 M60 830 L340 830", stroke=WOOD, sw=12), *cloud(150, 700, 110, 50, WHITE, sw=3),
               rect(40, 1100, 320, 26, WOOD, rx=6, sw=6)]
     # The tall bookcase on the right: its top shelf at world y 2.4 (pixel 900).
-    parts.append(rect(760, 620, 330, 870, WOOD_DARK, sw=8))
+    parts.append(rect(760, 620, 330, 820, WOOD_DARK, sw=8))
     for y in (900, 1140, 1380):
         parts += books_row(780, 1080, y, rnd)
         parts.append(rect(760, y, 330, 22, WOOD, sw=6))
@@ -47,11 +47,11 @@ def library_background():
               circle(480, 845, 9, INK, stroke=None), circle(520, 845, 9, INK, stroke=None), path("M470 885 Q500 905 530 885", stroke=INK, sw=6),
               poly([(450, 810), (465, 770), (480, 805)], YELLOW, sw=4), poly([(520, 805), (535, 770), (550, 810)], YELLOW, sw=4),
               rect(420, 960, 160, 36, CORAL, rx=8, sw=4)]
-    # The floor (the hero stands at world y -3.35, pixel 1475) and a round rug.
-    parts += [rect(-10, 1480, 1100, 1100, FLOOR, stroke=None), path("M-10 1480 L1090 1480", stroke=INK, sw=7)]
-    for y in range(1560, VIEW_HEIGHT, 90):
+    # The floor (the hero stands at world y -2.85, pixel 1425) and a round rug.
+    parts += [rect(-10, 1430, 1100, 1150, FLOOR, stroke=None), path("M-10 1430 L1090 1430", stroke=INK, sw=7)]
+    for y in range(1510, VIEW_HEIGHT, 90):
         parts.append(path(f"M-10 {y} L1090 {y}", stroke=FLOOR_DARK, sw=5))
-    parts += [ellipse(540, 1760, 420, 110, RUG, sw=6), ellipse(540, 1760, 320, 76, "none", stroke=CREAM, sw=8)]
+    parts += [ellipse(540, 1710, 420, 110, RUG, sw=6), ellipse(540, 1710, 320, 76, "none", stroke=CREAM, sw=8)]
     return backdrop(1080, VIEW_HEIGHT, *parts)
 
 
