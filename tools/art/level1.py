@@ -171,13 +171,21 @@ def drum_drawing(cx, cy, s):
             circle(cx - 86 * s, cy - 98 * s, 10 * s, CREAM, sw=5)]
 
 
+STREAM_WATER = "M112 140 Q82 360 30 640 Q10 800 0 1040 L300 1040 Q290 800 270 640 Q218 360 188 140 Z"
+
+
 def stream_back():
     """A stream crossing the meadow toward the viewer, 3 by 10.4 units, narrow where it comes from.
     It rises no higher than the path's far edge (y 140 here), so nothing of it stands above the path."""
-    water = "M112 140 Q82 360 30 640 Q10 800 0 1040 L300 1040 Q290 800 270 640 Q218 360 188 140 Z"
     return svg(300, 1040,
-               path(water, "#3C78B5", sw=7),
+               path(STREAM_WATER, "#3C78B5", sw=7),
                path("M118 220 Q140 212 164 220 M100 330 Q130 320 160 330 M170 520 Q210 506 250 520", stroke="#5BA0D8", sw=6))
+
+
+def stream_gap():
+    """The stream's own top where it breaks the path (x 105..195, y 140..185 of the stream), drawn
+    again over it: the stretch Kelo has to cross, small enough to stay clear of the cards."""
+    return svg(90, 45, group("translate(-105 -140)", path(STREAM_WATER, "#3C78B5", sw=7)))
 
 
 def stream_front():
@@ -261,6 +269,7 @@ def draw():
     save(d + "UmbrellaOpen.svg", svg(320, 320, *umbrella_drawing(160, 130, 140)))
     save(d + "IceCreamCone.svg", svg(120, 200, *ice_cream_drawing(60, 104, 0.9)))
     save(d + "Stream.svg", stream_back())
+    save(d + "StreamGap.svg", stream_gap())
     save(d + "StreamFront.svg", stream_front())
     save(d + "Plank.svg", svg(400, 70, *plank_drawing(200, 35, 384, 52)))
     save(d + "Balloons.svg", svg(260, 420, *balloons_drawing(130, 410, 80, 62)))
