@@ -5,6 +5,10 @@ import random
 from common import *
 
 
+# The backdrops reach 2.4 units below the usual view, for a view aimed 1.2 units low.
+VIEW_HEIGHT = 2520
+
+
 def park_background():
     rnd = random.Random(11)
     defs = vgradient("sky", [(0, "#6FC0EC"), (1, "#D4F2FB")], 0, 1300)
@@ -23,7 +27,7 @@ def park_background():
     for i in range(14):
         x = 40 + i * 78 + rnd.uniform(-15, 15)
         parts.append(ellipse(x, 1486 + rnd.uniform(-14, 14), rnd.uniform(10, 18), rnd.uniform(5, 8), "#E4C28E", stroke=None))
-    parts.append(rect(-10, 1900, 1100, 400, "#69B557", stroke=None))
+    parts.append(rect(-10, 1900, 1100, VIEW_HEIGHT - 1880, "#69B557", stroke=None))
     parts.append(path("M-10 1900 Q270 1870 540 1900 Q810 1930 1090 1900", stroke="#5AA54C", sw=8))
     for i in range(60):
         x, y = rnd.uniform(20, 1060), rnd.uniform(1570, 2260)
@@ -31,7 +35,10 @@ def park_background():
     for i in range(26):
         x, y = rnd.uniform(40, 1040), rnd.uniform(1580, 2240)
         parts.append(flower(x, y, rnd.uniform(9, 14), rnd.choice([PINK, CREAM, CORAL, WHITE])))
-    return backdrop(1080, 2280, *parts, defs=defs)
+    for i in range(20):
+        x, y = rnd.uniform(20, 1060), rnd.uniform(2280, VIEW_HEIGHT - 20)
+        parts.append(tuft(x, y, rnd.uniform(9, 16), "#57A64B"))
+    return backdrop(1080, VIEW_HEIGHT, *parts, defs=defs)
 
 
 def clouds_tile(seed):
@@ -78,7 +85,7 @@ def rain_tile():
 
 
 def gloom():
-    return backdrop(1080, 2280, rect(0, 0, 1080, 2280, NAVY, stroke=None))
+    return backdrop(1080, VIEW_HEIGHT, rect(0, 0, 1080, VIEW_HEIGHT, NAVY, stroke=None))
 
 
 def rainbow():
