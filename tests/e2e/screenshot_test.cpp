@@ -61,7 +61,7 @@ const ScriptedRun kRuns[] = {
         {"level list button", 45, 75, kYellow},
         {"settings button", 445, 100, kYellow},
         {"sky", 270, 450, {180, 226, 246}},
-        {"path", 270, 745, {246, 217, 168}},
+        {"path", 270, 685, {246, 217, 168}},
         {"tap to start plate", 120, 990, {74, 84, 72}}}},
       {"choice.png",
        {{"level number", 84, 104, kYellow},

@@ -5,6 +5,10 @@ import random
 from common import *
 
 
+# The backdrops reach 2.4 units below the usual view, for a view aimed 1.2 units low.
+VIEW_HEIGHT = 2520
+
+
 def park_background():
     rnd = random.Random(11)
     defs = vgradient("sky", [(0, "#6FC0EC"), (1, "#D4F2FB")], 0, 1300)
@@ -23,7 +27,7 @@ def park_background():
     for i in range(14):
         x = 40 + i * 78 + rnd.uniform(-15, 15)
         parts.append(ellipse(x, 1486 + rnd.uniform(-14, 14), rnd.uniform(10, 18), rnd.uniform(5, 8), "#E4C28E", stroke=None))
-    parts.append(rect(-10, 1900, 1100, 400, "#69B557", stroke=None))
+    parts.append(rect(-10, 1900, 1100, VIEW_HEIGHT - 1880, "#69B557", stroke=None))
     parts.append(path("M-10 1900 Q270 1870 540 1900 Q810 1930 1090 1900", stroke="#5AA54C", sw=8))
     for i in range(60):
         x, y = rnd.uniform(20, 1060), rnd.uniform(1570, 2260)
@@ -31,7 +35,10 @@ def park_background():
     for i in range(26):
         x, y = rnd.uniform(40, 1040), rnd.uniform(1580, 2240)
         parts.append(flower(x, y, rnd.uniform(9, 14), rnd.choice([PINK, CREAM, CORAL, WHITE])))
-    return backdrop(1080, 2280, *parts, defs=defs)
+    for i in range(20):
+        x, y = rnd.uniform(20, 1060), rnd.uniform(2280, VIEW_HEIGHT - 20)
+        parts.append(tuft(x, y, rnd.uniform(9, 16), "#57A64B"))
+    return backdrop(1080, VIEW_HEIGHT, *parts, defs=defs)
 
 
 def clouds_tile(seed):
@@ -78,7 +85,7 @@ def rain_tile():
 
 
 def gloom():
-    return backdrop(1080, 2280, rect(0, 0, 1080, 2280, NAVY, stroke=None))
+    return backdrop(1080, VIEW_HEIGHT, rect(0, 0, 1080, VIEW_HEIGHT, NAVY, stroke=None))
 
 
 def rainbow():
@@ -171,13 +178,21 @@ def drum_drawing(cx, cy, s):
             circle(cx - 86 * s, cy - 98 * s, 10 * s, CREAM, sw=5)]
 
 
+STREAM_WATER = "M112 140 Q82 360 30 640 Q10 800 0 1040 L300 1040 Q290 800 270 640 Q218 360 188 140 Z"
+
+
 def stream_back():
     """A stream crossing the meadow toward the viewer, 3 by 10.4 units, narrow where it comes from.
     It rises no higher than the path's far edge (y 140 here), so nothing of it stands above the path."""
-    water = "M112 140 Q82 360 30 640 Q10 800 0 1040 L300 1040 Q290 800 270 640 Q218 360 188 140 Z"
     return svg(300, 1040,
-               path(water, "#3C78B5", sw=7),
+               path(STREAM_WATER, "#3C78B5", sw=7),
                path("M118 220 Q140 212 164 220 M100 330 Q130 320 160 330 M170 520 Q210 506 250 520", stroke="#5BA0D8", sw=6))
+
+
+def stream_gap():
+    """The stream's own top where it breaks the path (x 105..195, y 140..185 of the stream), drawn
+    again over it: the stretch Kelo has to cross, small enough to stay clear of the cards."""
+    return svg(90, 45, group("translate(-105 -140)", path(STREAM_WATER, "#3C78B5", sw=7)))
 
 
 def stream_front():
@@ -261,6 +276,7 @@ def draw():
     save(d + "UmbrellaOpen.svg", svg(320, 320, *umbrella_drawing(160, 130, 140)))
     save(d + "IceCreamCone.svg", svg(120, 200, *ice_cream_drawing(60, 104, 0.9)))
     save(d + "Stream.svg", stream_back())
+    save(d + "StreamGap.svg", stream_gap())
     save(d + "StreamFront.svg", stream_front())
     save(d + "Plank.svg", svg(400, 70, *plank_drawing(200, 35, 384, 52)))
     save(d + "Balloons.svg", svg(260, 420, *balloons_drawing(130, 410, 80, 62)))
