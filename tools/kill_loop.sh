@@ -5,18 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills="${1:-50}"
-game="${2:-build/ci}/src/dralen"
-[ -x "$game" ] || { echo "kill_loop: no game at $game (build it first)" >&2; exit 2; }
-command -v sqlite3 >/dev/null || { echo "kill_loop: sqlite3 is missing (tools/setup.sh installs it)" >&2; exit 2; }
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/dralen-kill-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-store="$data/prefs.sqlite"
-mkdir -p "$data"
-# Rated already, so that no rating popup stands in the way of the script's taps.
-sqlite3 "$store" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('RateKey', 1);"
-echo '{ "ads": { "initialises": false } }' > "$work/services.json"
+source tools/store_loop_setup.sh
+store_loop_setup kill_loop "${2:-build/ci}"
 
 # Failing the first stage of whatever level is on: a failure saved, and the level starts over.
 fail_cycle='wait_active Main/UI/UIMenu/TapToStart 90

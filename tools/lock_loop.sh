@@ -7,18 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels="${1:-5}"
-game="${2:-build/ci}/src/dralen"
-[ -x "$game" ] || { echo "lock_loop: no game at $game (build it first)" >&2; exit 2; }
-command -v sqlite3 >/dev/null || { echo "lock_loop: sqlite3 is missing (tools/setup.sh installs it)" >&2; exit 2; }
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/dralen-locks-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-data="$work/data"
-store="$data/prefs.sqlite"
-mkdir -p "$data"
-# Rated already and no ads: nothing but the levels stands in the script's way.
-sqlite3 "$store" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('RateKey', 1);"
-echo '{ "ads": { "initialises": false } }' > "$work/services.json"
+source tools/store_loop_setup.sh
+store_loop_setup lock_loop "${2:-build/ci}"
 
 for n in $(seq "$levels"); do
   stages=$(grep -o '"countStageShowInLevel": *[0-9]*' "assets/LevelNormal/Level$n.json" | grep -o '[0-9]*$')
