@@ -21,6 +21,7 @@ SHORE_GONE = (-9.8, -3.5)
 ISLAND_AT = (2.3, -2.18)
 # Small enough that the sand and the palm fit the narrowest screen.
 ISLAND_SIZE = [0.7, 0.7, 1]
+CHEST_SIZE = 0.8
 
 
 def build():
@@ -32,7 +33,7 @@ def build():
     lv.loop("WavesBack", [ART + "WavesBack"] * 3, 10.8, 14, -60, (0, -1.3))
     island = lv.sprite("Island", ART + "Island", (8.8, -2.18), order=-20, scale=ISLAND_SIZE)
     chest = lv.sprite("Chest", ART + "Chest", (1.65, -2.9), order=-15, active=False, scale=[0, 0, 1])
-    opened = lv.sprite("ChestOpen", ART + "ChestOpen", (1.65, -2.9), order=-15, active=False)
+    opened = lv.sprite("ChestOpen", ART + "ChestOpen", (1.65, -2.9), order=-15, active=False, scale=[CHEST_SIZE, CHEST_SIZE, 1])
     fin = lv.sprite("Fin", ART + "Fin", (6.6, -3.1), order=-10)
     shark = lv.sprite("Shark", ART + "Shark", (4.0, -2.2), order=-9, active=False, scale=[0, 0, 1])
     kite = lv.sprite("Kite", ART + "KiteFlying", (2.4, 0.4), order=18, active=False, scale=[0, 0, 1])
@@ -199,7 +200,7 @@ def build():
     i.at(0, anim(kelo, "idle"))
     i.at(0.1, move(island, ISLAND_AT, 1.6, "OutQuad"))
     i.at(1.8, jump(kelo, ON_ISLAND, 1.2, 1, 0.5))
-    i.at(1.8, move(boat, (-0.6, -3.25), 1.0))
+    i.at(1.8, move(boat, (-1.4, -3.25), 1.0))
     i.at(2.4, anim(kelo, "wave", 1.2))
     i.at(3.6, anim(kelo, "idle"))
     i.end(3.8)
@@ -210,7 +211,7 @@ def build():
         dig.at(0.3 + 0.4 * k, rotate(shovel, -40, 0.2))
         dig.at(0.5 + 0.4 * k, rotate(shovel, 0, 0.2))
     dig.at(1.5, hide(shovel))
-    dig.pop(1.5, chest)
+    dig.pop(1.5, chest, CHEST_SIZE)
     dig.at(2.1, sfx("Creak"))
     dig.at(2.1, hide(chest))
     dig.at(2.1, show(opened))
