@@ -60,7 +60,8 @@ def shore():
 
 
 def island():
-    return svg(700, 700, path("M20 520 Q120 380 350 370 Q580 380 680 520 Z", SAND, sw=7),
+    # Cut off under the foam so the picture ends where the sand does.
+    return svg(700, 580, path("M20 520 Q120 380 350 370 Q580 380 680 520 Z", SAND, sw=7),
                path("M20 520 Q350 560 680 520", stroke=FOAM, sw=10), *palm(520, 400, 360),
                path("M230 440 L280 470 M280 440 L230 470", stroke=CORAL, sw=10))
 

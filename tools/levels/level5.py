@@ -15,20 +15,25 @@ GAGS = "Sprites/Gags/"
 ON_SHORE = (-3.2, -3.45)
 BY_BOAT = (-0.8, -3.45)
 IN_BOAT = (1.6, -2.95)
-ON_ISLAND = (3.8, -3.0)
+ON_ISLAND = (2.9, -3.0)
 SHORE_AT = (-2.6, -3.5)
 SHORE_GONE = (-9.8, -3.5)
-ISLAND_AT = (3.0, -2.4)
+ISLAND_AT = (2.3, -2.18)
+# Small enough that the sand and the palm fit the narrowest screen.
+ISLAND_SIZE = [0.7, 0.7, 1]
+CHEST_SIZE = 0.8
 
 
 def build():
     lv = Level(5, sky="#7FD0F5")
+    # The sea lies low: aim under it so the boat rides clear of the choice cards on wide screens.
+    lv.aim(-2.2)
     lv.sprite("Background", ART + "Sea", order=-100, background=True)
     lv.loop("Clouds", [ART + "Clouds"] * 3, 10.8, 30, -95, (0, 6.2))
     lv.loop("WavesBack", [ART + "WavesBack"] * 3, 10.8, 14, -60, (0, -1.3))
-    island = lv.sprite("Island", ART + "Island", (8.8, -2.4), order=-20)
-    chest = lv.sprite("Chest", ART + "Chest", (2.05, -3.0), order=-15, active=False, scale=[0, 0, 1])
-    opened = lv.sprite("ChestOpen", ART + "ChestOpen", (2.05, -3.0), order=-15, active=False)
+    island = lv.sprite("Island", ART + "Island", (8.8, -2.18), order=-20, scale=ISLAND_SIZE)
+    chest = lv.sprite("Chest", ART + "Chest", (1.65, -2.9), order=-15, active=False, scale=[0, 0, 1])
+    opened = lv.sprite("ChestOpen", ART + "ChestOpen", (1.65, -2.9), order=-15, active=False, scale=[CHEST_SIZE, CHEST_SIZE, 1])
     fin = lv.sprite("Fin", ART + "Fin", (6.6, -3.1), order=-10)
     shark = lv.sprite("Shark", ART + "Shark", (4.0, -2.2), order=-9, active=False, scale=[0, 0, 1])
     kite = lv.sprite("Kite", ART + "KiteFlying", (2.4, 0.4), order=18, active=False, scale=[0, 0, 1])
@@ -42,17 +47,17 @@ def build():
     sword = lv.sprite("Sword", ART + "Sword", (0.9, -1.5), order=16, active=False, scale=[0, 0, 1])
     fish = lv.sprite("Fish", ART + "Fish", (1.0, -1.4), order=16, active=False, scale=[0, 0, 1])
     duck = lv.sprite("Duck", ART + "RubberDuck", (1.0, -1.4), order=16, active=False, scale=[0, 0, 1])
-    hoard = [lv.sprite(f"HoardDuck{k}", ART + "RubberDuck", (2.05, -2.8), order=-14, active=False, scale=[0, 0, 1]) for k in range(3)]
-    shovel = lv.sprite("Shovel", ART + "Shovel", (2.6, -1.9), order=16, active=False, scale=[0, 0, 1])
-    dynamite = lv.sprite("Dynamite", ART + "Dynamite", (2.1, -2.7), order=16, active=False, scale=[0, 0, 1])
-    soot = lv.sprite("Soot", ART + "Soot", (3.8, -1.3), order=17, active=False, scale=[0, 0, 1])
+    hoard = [lv.sprite(f"HoardDuck{k}", ART + "RubberDuck", (1.65, -2.7), order=-14, active=False, scale=[0, 0, 1]) for k in range(3)]
+    shovel = lv.sprite("Shovel", ART + "Shovel", (2.2, -1.9), order=16, active=False, scale=[0, 0, 1])
+    dynamite = lv.sprite("Dynamite", ART + "Dynamite", (1.7, -2.7), order=16, active=False, scale=[0, 0, 1])
+    soot = lv.sprite("Soot", ART + "Soot", (2.9, -1.3), order=17, active=False, scale=[0, 0, 1])
     treasure_map = lv.sprite("Map", ART + "Map", (-1.4, 0.8), order=20, active=False, scale=[0, 0, 1])
     poof = lv.sprite("Poof", GAGS + "Puff", (-0.8, -1.8), order=21, active=False, scale=[0, 0, 1])
     splash = lv.sprite("Splash", "Sprites/Level4/Splash", (3.8, -3.0), order=22, active=False, scale=[0, 0, 1])
     hearts = lv.sprite("Hearts", GAGS + "Hearts", (3.4, -0.6), order=22, active=False, scale=[0, 0, 1])
-    sparkles = lv.sprite("Sparkles", GAGS + "Sparkles", (2.05, -1.6), order=22, active=False, scale=[0, 0, 1])
+    sparkles = lv.sprite("Sparkles", GAGS + "Sparkles", (1.65, -1.5), order=22, active=False, scale=[0, 0, 1])
     stars = lv.sprite("DizzyStars", GAGS + "DizzyStars", (-1.0, -1.6), order=23, active=False, scale=[0, 0, 1])
-    bang = lv.sprite("Bang", GAGS + "Bang", (2.1, -2.0), order=24, active=False, scale=[0, 0, 1])
+    bang = lv.sprite("Bang", GAGS + "Bang", (1.7, -2.0), order=24, active=False, scale=[0, 0, 1])
 
     story, action = lv.open_with_story()
     story.at(0, sfx_repeat("Gull", 2, 0.9))
@@ -129,7 +134,7 @@ def build():
     i.at(0, place(kelo, IN_BOAT))
     i.at(0, place(boat, (1.8, -3.25)))
     i.at(0, anim(kelo, "idle"))
-    i.at(0.1, move(fin, (4.3, -3.1), 1.4, "OutSine"))
+    i.at(0.1, move(fin, (3.6, -3.1), 1.4, "OutSine"))
     i.at(0.3, sfx("SharkNear"))
     i.at(1.3, anim(kelo, "scared"))
     i.at(1.5, shake(fin, [0.1, 0.05, 0], 1.2, 8))
@@ -147,9 +152,9 @@ def build():
     fight.at(1.9, shake(boat, [0.2, 0.1, 0], 0.6, 15))
     fight.at(1.9, rotate(boat, 18, 0.4))
     fight.at(1.9, anim(kelo, "scared", 1.2))
-    fight.at(2.3, jump(kelo, (-1.2, -4.3), 1.8, 1, 0.7))
+    fight.at(2.3, jump(kelo, (-1.2, -3.5), 1.8, 1, 0.7))
     fight.at(2.3, rotate(kelo, 70, 0.7))
-    fight.at(3.0, place(splash, (-1.2, -3.0), 0))
+    fight.at(3.0, place(splash, (-1.2, -2.8), 0))
     fight.pop(3.02, splash)
     fight.at(3.0, sfx("Sploosh"))
     fight.end(4.2)
@@ -173,7 +178,7 @@ def build():
     charm.pop(0, duck, 0.7)
     charm.at(0.4, jump(duck, (3.3, -3.2), 1.4, 1, 0.6))
     charm.at(1.0, sfx_repeat("Squeak", 3, 0.3))
-    charm.at(1.0, move(fin, (3.9, -3.1), 0.5))
+    charm.at(1.0, move(fin, (3.3, -3.1), 0.5))
     charm.pop(1.4, shark, 0.8)
     charm.at(1.4, scale(wish, 0, 0.3, "InBack"))
     charm.pop(1.6, hearts)
@@ -184,18 +189,18 @@ def build():
     charm.at(3.9, anim(kelo, "wave", 1.2))
     charm.end(5.1)
 
-    # Stage 3: the island and the X. A shovel digs the chest up; dynamite digs Kelo into the sea.
+    # Stage 3: the island and the X. A shovel digs the chest up; dynamite blows Kelo sky-high.
     s3 = lv.stage()
     i = s3.intro
     i.reset(chest, opened, shovel, dynamite, soot, sparkles, stars, bang, splash, shark, hearts, wish, oars, *hoard)
     i.at(0, place(kelo, IN_BOAT))
     i.at(0, place(boat, (1.8, -3.25)))
-    i.at(0, place(island, (8.8, -2.4)))
+    i.at(0, place(island, (8.8, -2.18), ISLAND_SIZE))
     i.at(0, fade_spine(kelo, 1, 0))
     i.at(0, anim(kelo, "idle"))
     i.at(0.1, move(island, ISLAND_AT, 1.6, "OutQuad"))
     i.at(1.8, jump(kelo, ON_ISLAND, 1.2, 1, 0.5))
-    i.at(1.8, move(boat, (-0.6, -3.25), 1.0))
+    i.at(1.8, move(boat, (-1.4, -3.25), 1.0))
     i.at(2.4, anim(kelo, "wave", 1.2))
     i.at(3.6, anim(kelo, "idle"))
     i.end(3.8)
@@ -206,14 +211,14 @@ def build():
         dig.at(0.3 + 0.4 * k, rotate(shovel, -40, 0.2))
         dig.at(0.5 + 0.4 * k, rotate(shovel, 0, 0.2))
     dig.at(1.5, hide(shovel))
-    dig.pop(1.5, chest)
+    dig.pop(1.5, chest, CHEST_SIZE)
     dig.at(2.1, sfx("Creak"))
     dig.at(2.1, hide(chest))
     dig.at(2.1, show(opened))
     dig.pop(2.2, sparkles)
     dig.at(2.2, anim(kelo, "happy", 1.2))
     # No gold: the chest is packed with rubber ducks, and they tumble out.
-    for k, to in enumerate(((0.8, -2.1), (1.6, -1.2), (2.9, -1.7))):
+    for k, to in enumerate(((0.4, -2.1), (1.2, -1.2), (2.5, -1.7))):
         dig.pop(2.6 + 0.25 * k, hoard[k], 0.6)
         dig.at(2.62 + 0.25 * k, jump(hoard[k], to, 1.2, 1, 0.5))
     dig.at(2.6, sfx_repeat("Squeak", 3, 0.25))
@@ -248,5 +253,5 @@ def build():
     # What each choice and each gag is about, for the framing check.
     s1.focus(kelo, boat).gag("Kite", kelo)
     s2.focus(kelo, boat, fin).gag("Sword", kelo, splash).gag("Fish", kelo)
-    s3.focus(kelo, island).gag("Dynamite", kelo, splash)
+    s3.focus(kelo, island).gag("Dynamite", kelo, soot)
     return lv
