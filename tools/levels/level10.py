@@ -5,7 +5,14 @@ splashing in the river scares every fish from Kelo's rod, and catches one for hi
 Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. The torch's card
 shows its flat battery and the fish flee the bear before the rod is offered; Kelo now stands clear of
 the fail popup, so the frozen campfire, the smoke, the squashed sleeping bag and the boot on his head
-stay in view; the bear that frightens him at night catches his breakfast at dawn."""
+stay in view; the bear that frightens him at night catches his breakfast at dawn.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 3, funny 2, clear 4, story 4. the flashlight's low-
+battery mark is on its card (good); at dawn the fishing rod by the river is sensible and loses to
+honey with no reason shown / the ice and the rod shots are already under the fail popup: their
+payoff is never seen; bucket and flashlight repeat the sprawl / night scene readable, fire, jar and
+bear clear / a night alone, a bear visitor who becomes a friend, breakfast at dawn"""
 
 from kit import *
 from steps import Teller, pop, wait

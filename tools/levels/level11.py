@@ -7,7 +7,14 @@ Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4.
 word: the powder box shows an eruption, the sharpener holds a pencil, and the stool is plainly too
 low for the frame; the soaked volcano slumps and splashes mud on Kelo, the pumped one bursts, the
 balloons leave Nuna dangling higher still, and the lemon's sour face holds for the photo; the day
-runs class, fair, break, photo, and the grumpy face turns into the class's best smile."""
+runs class, fair, break, photo, and the grumpy face turns into the class's best smile.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 4, funny 3, clear 4, story 3. sharpener, the eruption
+kit, the trampoline (the stool is visibly too short), feather for a smile / the beaver chewing the
+pencil is good; balloons float the panda off, the third float-off; the lemon is only a sour face /
+classroom readable, chalkboard and clock clear of the top bar, the kit box reads by its volcano / a
+school day of errands, no twist"""
 
 from kit import *
 from steps import Teller, pop, wait

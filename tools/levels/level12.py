@@ -6,7 +6,14 @@ Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4.
 the full bowl show what the lion wants before the pick; the match lights the fuse it is drawn with,
 and the pepper only makes Kelo sneeze himself out of the barrel; the steak slaps back in his face,
 the chair gives way, the banana leaves him hanging upside down from the wire, the skates shoot him
-into the net: each its own gag; the roaring lion of the first stage is the catcher of the last."""
+into the net: each its own gag; the roaring lion of the first stage is the catcher of the last.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 4, funny 4, clear 4, story 3. the full meat bowl shows
+why the steak fails and the twig in the mane asks for the comb; umbrella to balance, match lights
+the cannon / steak in the face, pepper sneeze; the banana slip repeats level 2 / crowd dots are busy
+but the cast reads; the pepper shaker could be salt / the last level: a show finale, but after the
+win only the usual popup, no ending"""
 
 from kit import *
 from steps import Teller, pop, then_start, wait

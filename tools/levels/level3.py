@@ -6,7 +6,14 @@ Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4.
 their card and the hairdryer only blows, so the dry match is the one fire a child would pick; the
 dough explosion, the hissing smog and the firecracker chasing Mimi are each their own gag; the
 matchbox card lies flat so it does not read as candles; the party is the goal from the invitation on,
-and the turn is the cake she hands back to the baker."""
+and the turn is the cake she hands back to the baker.
+
+Independent review (of the version before its last rework; by someone who had not seen the level,
+from its contact sheets alone): fair 3, funny 4, clear 4, story 3. chili fire-breath beats the hair
+dryer, the item a player would pick to warm a cold oven, and nothing shows why the dryer can't (wet
+logs are shown dripping: good) / the pumped dough blob is the best gag of the game, firecracker
+blows the cake top off / snowflake on the oven says the trouble, yeast packet reads by its rising
+arrows / cake for the bunny, who only appears at the end"""
 
 from kit import *
 

@@ -6,7 +6,14 @@ Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4.
 that freezes him solid, skates that glide on the one frozen pond, a pillow that catches; the ice
 block, the plunge through the melted ice and Mimi as the snowman's head are three different gags;
 Mimi's face and mittens show in her snowball; the turn: the runaway ride was the best of her day,
-and she is straight back up the hill for another go."""
+and she is straight back up the hill for another go.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 3, funny 4, clear 3, story 3. stage 3: nothing says the
+bunny in the snowball needs a soft catch, and what the ramp is for can't be guessed / frozen solid
+by the fan, plunge through the melted ice / the bunny-in-a-snowball on the hill reads as a snowman's
+head; a penguin appears under the hero in the skate shot; the melted hole is a flat blue box / cold,
+cross to the friend, catch the friend: goal clear, no twist"""
 
 from kit import *
 

@@ -6,7 +6,13 @@ rubber ducks, and the shark he cheered up comes for its share.
 Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. A rowing boat in a
 windless bay takes the oars; the shark's thought bubble shows the duck it lost before the pick; the
 kite on his head, the fish slapped back, the sword swallowed and the sooty blast are four gags; the
-map with its X opens stage 1, and the ducks in the chest turn the shark's sulk into the ending."""
+map with its X opens stage 1, and the ducks in the chest turn the shark's sulk into the ending.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 4, funny 3, clear 4, story 3. oars and shovel obvious,
+the shark's thought bubble shows it wants the duck / the kite just hangs in the sky, fish and sword
+mild; dynamite soot is good / readable; in the oar shot the oars cover his face / the treasure is
+never set up: no map, no X until stage 3"""
 
 from kit import *
 

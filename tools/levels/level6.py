@@ -6,7 +6,14 @@ itself and so the night with it).
 Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4. The player watches
 the gust snuff the chandelier, so the candle failing is no surprise and the flashlight is what a
 child would pick; Kelo and the ghost stand in front of the darkness, lit; eyes in the dark, a burst
-vacuum and a frozen blue moment are each their own gag; the scary ghost turns out a lonely child."""
+vacuum and a frozen blue moment are each their own gag; the scary ghost turns out a lonely child.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 4, funny 3, clear 4, story 4. flashlight over candle is
+the sensible pick; teddy for the shy ghost and the bedtime book read once the ghost hugs the teddy /
+vacuum swelling the ghost with a bang is good; the candle shows only two eyes; the hourglass gag
+can't be read / dark, but hero and ghost are lit with enough contrast / the ghost is a scared child
+who wants a bedtime story: a real twist"""
 
 from kit import *
 

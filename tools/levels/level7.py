@@ -7,7 +7,14 @@ Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4.
 too short, the clam shows it is ticklish and strong before the pick, and the puffer only puffs up once
 Kelo's wake sweeps away the mirror it was admiring itself in; Kelo swells up with sea water, bobs
 under his balloon, is bonked by the crowbar and fizzes from the jellyfish; the glint that makes him
-dive is the pearl he brings up."""
+dive is the pearl he brings up.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 3, funny 3, clear 4, story 3. the crowbar, the sensible
+tool for a clam, fails with no reason shown while a feather tickles it open; pin vs mirror for the
+puffer is a guess / the puffer swelling into the hero is good; the balloon float repeats level 1;
+the crowbar only wobbles / bright and readable; the puffer covers the clam in stage 2 / the clam
+sits there from stage 1, but nothing says what we want from it until it opens"""
 
 from kit import *
 

@@ -6,7 +6,15 @@ Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4.
 cocoa are plainly wrong in the heat; the camel snores before the pick, so the tune that wakes it beats
 the rope; the oasis is see-through and wobbles, so the binoculars make sense; Kelo melts flat,
 steams, lands in the sand, plants head first in a dune; the postcard's oasis is the goal and the
-mirage the turn."""
+mirage the turn.
+
+Independent review (of this version, before its framing moves; by someone who had not seen the
+level, from its contact sheets alone): fair 4, funny 3, clear 3, story 4. melon, harmonica for the
+sleeping camel, binoculars, goggles in the storm: all explainable; the near oasis isn't visibly a
+mirage before the pick / melting into a puddle under the scarf is great, but cocoa, rope, can and
+kite all end in the same hero-flat-on-the-sand pose / the storm haze washes the hero out; a thin
+vertical seam line runs through the storm overlay (through the sun and hero in the goggles shot);
+mirage and real oasis look alike / a trek with a camel, and the mirage is a twist"""
 
 from kit import *
 from steps import Teller, pop, wait

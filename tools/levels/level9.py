@@ -7,7 +7,15 @@ Review (contact sheets, English and Chinese): fair 4, funny 4, clear 4, story 4.
 sneakers (laces trailing on the card) and now the flag (the driver's bubble asks for a carrot) each
 show why they fail; every wrong item ends in a gag on screen (the cone on Nuna's head, the skateboard
 crash, the bin, the popped bubble, the flag sailing Kelo off his feet, the trip); the helper of the
-middle stage comes back for the ending."""
+middle stage comes back for the ending.
+
+Independent review (of the version before its last rework; by someone who had not seen the level,
+from its contact sheets alone): fair 2, funny 4, clear 3, story 3. the whistle works because a
+pigeon comes, but no pigeon is in the picture before the pick; waving a flag, the sensible way to
+stop a bus, loses to a carrot for the bunny driver; the pause remote is magic / pausing the traffic,
+the gum bubble floating him off, the skateboard sprawl / the gum card reads as a sticking plaster;
+the bus-stop sign looks like "no entry" / cross, fetch a balloon, catch a bus: errands, no goal
+shown at the start"""
 
 from kit import *
 from steps import Teller, pop, then_start, wait
