@@ -382,12 +382,10 @@ private:
         p.script.Add(fmt::format("wait_popup winPopup {}", kChoicesWithin), "the win popup after the last stage");
         p.script.Add(fmt::format("dump {}", (p.dir / "win.json").string()));
         if (shape) return Prepare(p, false);
-        if (!options_.shots.empty()) {
-            p.script.Add("wait 1");
-            p.script.Add(Shot(p, "win", "win"));
-        }
         p.script.Add(fmt::format("wait_active {} 15", kNextButton), "the win popup's next button");
         p.script.Add("wait 1");
+        // Taken once the popup has settled: every star in and its buttons faded in.
+        if (!options_.shots.empty()) p.script.Add(Shot(p, "win", "win"));
         p.script.Add(fmt::format("tap {}", kNextButton), "the win popup's next button");
         // The next button goes wherever a template is; past the last one it tells of levels to come.
         if (NextTemplateExists(level))
