@@ -3,6 +3,7 @@
 // prints the frames a second, the frames missed (each gap past one 60 Hz frame counts the frames
 // it swallowed), the 95th percentile and the worst gap, on the idle menu and in level 1's play.
 // Usage: node bench/web_frame_cost.mjs [PAGE_FOLDER ...]   (default: the web preset's page)
+// Environment: SECONDS_A_SCENE (10), CPU_THROTTLE (4), SETTLE_MS (2000: the wait before the menu).
 // Run from anywhere once tests/web has its packages (tools/web-test.sh installs them).
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -15,6 +16,8 @@ import { servePage } from '../tests/web/serve_page.mjs';
 const { chromium } = createRequire(path.join(paths.root, 'tests/web/package.json'))('playwright-core');
 const seconds = Number(process.env.SECONDS_A_SCENE ?? 10);
 const throttle = Number(process.env.CPU_THROTTLE ?? 4);
+// Time the menu is given after its first frame before it is measured.
+const settleMs = Number(process.env.SETTLE_MS ?? 2000);
 const frameMs = 1000 / 60;
 
 // Gaps between animation frames over `ms`, measured in the page.
@@ -58,7 +61,7 @@ async function measure(folder) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
     await page.goto(server.url);
     await page.waitForFunction(() => window.dralenPage?.frames > 0, null, { timeout: 60_000 });
-    await page.waitForTimeout(2000);  // the menu's pictures made, its entrance played
+    await page.waitForTimeout(settleMs);  // the menu's pictures made, its entrance played
     console.log(`${folder} | menu | ${summary(await gaps(page, seconds * 1000))}`);
     await page.touchscreen.tap(195, 650);  // tap to start
     await page.waitForTimeout(1000);
