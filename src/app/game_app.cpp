@@ -155,6 +155,7 @@ void GameApp::Frame() {
     const auto start = FrameStats::Clock::now();
     world_->Step(delta);
     backend_->audio().Advance(delta);
+    backend_->CountFill(!options_.frameStats.empty() || (console_ && console_->isOpen()));
     backend_->Present(*world_);
     if (options_.framing) framing_.Update(*world_, world_->time().time);
     const auto shown = FrameStats::Clock::now();

@@ -24,6 +24,8 @@ public:
     virtual void Present(World& world) = 0;
     // The pixels the last Present filled, as a multiple of the screen's pixels: 0 when it drew nothing.
     virtual float LastFrameFill() const = 0;
+    // Whether Present counts the pixels it fills; off by default, as the count costs a little a frame.
+    virtual void CountFill(bool /*on*/) {}
     // Writes a PNG of the last presented frame; false with an error logged when it cannot.
     virtual bool SaveScreenshot(const std::string& file) = 0;
     // Writes a `size` × `size` PNG of the middle of the view in the last presented frame; false

@@ -238,7 +238,7 @@ void DrawListRenderer::DrawRange(const engine::DrawList& list, size_t begin, siz
             if (vertex.color.a < 1) pendingSeeThrough_ = true;
         }
         const SDL_Vertex* t = pending_.data() + pending_.size() - c.count;
-        for (uint32_t v = 0; v + 2 < c.count; v += 3) {
+        for (uint32_t v = 0; countFill_ && v + 2 < c.count; v += 3) {
             const auto at = [&](uint32_t k) { return engine::Vec2{t[v + k].position.x, t[v + k].position.y}; };
             filled_ += engine::CoveredArea(at(0), at(1), at(2), counted);
         }

@@ -29,6 +29,9 @@ public:
     void Draw(const engine::DrawList& list);
     // The pixels the last Draw filled, as a multiple of the surface's pixels (1: each painted once).
     float LastFill() const { return lastFill_; }
+    // Whether Draw counts each triangle's pixels (a debug figure that costs a little every frame);
+    // off, LastFill counts only the copies and the texts.
+    void CountFill(bool on) { countFill_ = on; }
     // Drops the image textures, to be read again from their files.
     void ForgetImages() { images_.Clear(); }
 
@@ -60,6 +63,7 @@ private:
     int backdropWidth_ = 0, backdropHeight_ = 0;
     double filled_ = 0;
     float lastFill_ = 0;
+    bool countFill_ = false;
 };
 
 }  // namespace sdl

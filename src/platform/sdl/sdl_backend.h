@@ -54,6 +54,9 @@ public:
     // Draws the frame unless it is the same as the one on screen and nothing uncovered the window.
     void Present(engine::World& world) override;
     float LastFrameFill() const override { return lastFill_; }
+    void CountFill(bool on) override {
+        if (drawer_) drawer_->CountFill(on);
+    }
     // Draws the last presented frame again, at the screen's size, and writes it as a PNG.
     bool SaveScreenshot(const std::string& file) override;
     bool SaveStill(const std::string& file, int size) override;
